@@ -1,0 +1,41 @@
+#pragma once
+// The board as the whole game sees it: 64 signed squares indexed (row, column), both 1..8,
+// row 1 at the top of the screen and column 1 at the left.
+
+#include <array>
+#include <cstdint>
+
+namespace flipdom {
+
+// Colour values. The opponent of a colour is its negation, so that the sum of all squares is
+// White's discs minus Black's and value + 1 is a base-3 digit (Black 0, empty 1, White 2).
+constexpr int16_t White = 1;
+constexpr int16_t Black = -1;
+constexpr int16_t Empty = 0;
+
+struct Square {
+    int16_t row = 0; // 0 means no square
+    int16_t col = 0;
+    bool operator==(const Square&) const = default;
+};
+
+struct Board {
+    std::array<int16_t, 64> cells{};
+
+    int16_t& at(int row, int col) { return cells[(row - 1) * 8 + (col - 1)]; }
+    int16_t at(int row, int col) const { return cells[(row - 1) * 8 + (col - 1)]; }
+    bool operator==(const Board&) const = default;
+};
+
+inline bool onBoard(int row, int col) { return row >= 1 && row <= 8 && col >= 1 && col <= 8; }
+
+// The eight directions every move walks, in the order the game flips them: north first, then
+// clockwise. Rows grow downward, columns to the right.
+struct Direction {
+    int8_t rowStep;
+    int8_t colStep;
+};
+constexpr std::array<Direction, 8> Directions{{
+    {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
+
+} // namespace flipdom

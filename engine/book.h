@@ -1,0 +1,40 @@
+#pragma once
+// The opening book: positions with the reply to play, read from "open.pos" at every game start
+// and looked up under the four symmetries of the starting position.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "board/board.h"
+
+namespace flipdom {
+
+constexpr int BookRecordBytes = 18;
+constexpr int BookCapacity = 200;
+
+struct BookRecord {
+    std::array<int16_t, 8> packedRow{}; // each row as base 3, column 1 most significant
+    int16_t moveCode = 0; // +-(10 * row + column); positive when White is to move
+};
+
+struct OpeningBook {
+    int16_t bookCount = 0;
+    std::array<BookRecord, BookCapacity> entries{}; // entry i of the file is entries[i - 1]
+};
+
+// Reads record n (1-based) of the book file into the bytes given; bytes past the end of the
+// file keep what they held.
+using RecordReader = std::function<void(int recordNumber, std::span<uint8_t> into)>;
+
+// Fills `book` in place from the records; what a short or missing file does not deliver keeps
+// its earlier value. At most 200 entries are read; a count of 0 or below reads none.
+void loadOpeningBook(OpeningBook& book, const RecordReader& read);
+
+int16_t packRow(const Board& board, int row);
+
+// The reply for sideToMove mapped back onto the board, or (0, 0) when no entry matches.
+Square lookupBookMove(const Board& board, const OpeningBook& book, int16_t sideToMove);
+
+} // namespace flipdom

@@ -1,0 +1,31 @@
+#pragma once
+// The emulated PC handed to the game, and the `flipdom` command line that builds it on a
+// backend (an SDL2 window, or headless from a key script).
+
+#include <functional>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/text.h"
+#include "platform/video.h"
+
+namespace platform {
+
+struct Machine {
+    Video& video;
+    Text& text;
+    Keyboard& keyboard;
+    Clock& clock;
+    Random& random;
+    Speaker& speaker;
+    Disk& disk;
+};
+
+// Parses the command line, builds the machine, runs `program` on it and returns the exit
+// status: 0 when the program returned; 1 for a PlatformFailure that escaped it (one line on
+// stderr) or no display; 2 bad usage or a bad key script; 3 (headless) the key script ran out
+// while the program waited for a key.
+int runMachine(int argc, char** argv, const std::function<void(Machine&)>& program);
+
+} // namespace platform

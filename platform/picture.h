@@ -1,0 +1,16 @@
+#pragma once
+// Picture files: the marker byte 0xFD, two ignored 16-bit words, the data length n (16-bit
+// little-endian) and n bytes copied into an image buffer from its first byte on.
+
+#include <string_view>
+
+#include "platform/files.h"
+#include "platform/video.h"
+
+namespace platform {
+
+// A missing file, a wrong marker, fewer bytes than announced or more than the buffer holds is a
+// PlatformFailure naming the file and the reason.
+void loadPicture(const Disk& disk, std::string_view name, ImageBuffer& into);
+
+} // namespace platform

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/notation.h"
+#include "board/play_move.h"
+
+using namespace flipdom;
+
+namespace {
+
+struct RecordingDrawer : SquareDrawer {
+    std::vector<std::tuple<int, int, int>> drawn;
+    void drawSquare(int row, int col, int16_t value) override { drawn.emplace_back(row, col, value); }
+};
+
+struct MoveCase {
+    const char* name;
+    const char* before;
+    int16_t side;
+    Square move;
+    std::vector<std::tuple<int, int, int>> drawn; // in drawing order
+};
+
+class PlayMoveTest : public testing::TestWithParam<MoveCase> {};
+
+} // namespace
+
+TEST_P(PlayMoveTest, DrawsChangedSquaresInDirectionOrder) {
+    const MoveCase& c = GetParam();
+    Board board = *parseBoard(c.before);
+    Board expected = board;
+    for (auto [r, col, v] : c.drawn) expected.at(r, col) = static_cast<int16_t>(v);
+    RecordingDrawer drawer;
+    bool applied = PlayMove(board, c.move.row, c.move.col, c.side, drawer);
+    EXPECT_EQ(applied, !c.drawn.empty());
+    EXPECT_EQ(drawer.drawn, c.drawn);
+    EXPECT_EQ(boardText(board), boardText(expected));
+}
+
+// Boards are written row by row, eight characters a row.
+INSTANTIATE_TEST_SUITE_P(
+    Moves, PlayMoveTest,
+    testing::Values(
+        MoveCase{"OpeningMoveD3",
+                 "---------------------------OX------XO---------------------------",
+                 Black,
+                 {3, 4},
+                 {{3, 4, -1}, {4, 4, -1}}},
+        // North, then west; the new disc is drawn again for the second line. The run south
+        // ends at an empty square and flips nothing.
+        MoveCase{"LinesInDirectionOrderNearestFirst",
+                 "--------"
+                 "---X----"
+                 "---O----"
+                 "XOO-----"
+                 "---O----"
+                 "--------"
+                 "--------"
+                 "--------",
+                 Black,
+                 {4, 4},
+                 {{4, 4, -1}, {3, 4, -1}, {4, 4, -1}, {4, 3, -1}, {4, 2, -1}}},
+        MoveCase{"CornerEastThenSouth",
+                 "-OOX----"
+                 "O-------"
+                 "X-------"
+                 "--------"
+                 "--------"
+                 "--------"
+                 "--------"
+                 "--------",
+                 Black,
+                 {1, 1},
+                 {{1, 1, -1}, {1, 2, -1}, {1, 3, -1}, {1, 1, -1}, {2, 1, -1}}},
+        MoveCase{"RunsEndingAtEdgeOrEmptyFlipNothing",
+                 "-OOOOOOO"
+                 "O-------"
+                 "--------"
+                 "--------"
+                 "--------"
+                 "--------"
+                 "--------"
+                 "--------",
+                 Black,
+                 {1, 1},
+                 {}},
+        MoveCase{"WhiteFlipsBlack",
+                 "---------------------------OX------XO---------------------------",
+                 White,
+                 {4, 6},
+                 {{4, 6, 1}, {4, 5, 1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
