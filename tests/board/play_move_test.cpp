@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/legal.h"
 #include "board/notation.h"
 #include "board/play_move.h"
 
@@ -91,3 +92,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {4, 6},
                  {{4, 6, 1}, {4, 5, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LegalMoves, AgreeWithPlayMoveOnEverySquare) {
+    struct NullDrawer : SquareDrawer {
+        void drawSquare(int, int, int16_t) override {}
+    } none;
+    for (const char* text :
+         {"---------------------------OX------XO---------------------------",
+          "XOXOXOXO-OXOXOXOXXXXXXXXOOOOOOOO--------XXXXXXXXOOOOOOOOXOXOXOX-"}) {
+        Board board = *parseBoard(text);
+        for (int16_t side : {Black, White}) {
+            bool any = false;
+            for (int r = 1; r <= 8; ++r)
+                for (int c = 1; c <= 8; ++c) {
+                    if (board.at(r, c) != Empty) continue;
+                    Board copy = board;
+                    bool legal = PlayMove(copy, r, c, side, none);
+                    EXPECT_EQ(isLegalMove(board, r, c, side), legal) << text << " " << r << c;
+                    any = any || legal;
+                }
+            EXPECT_EQ(hasLegalMove(board, side), any);
+        }
+    }
+}

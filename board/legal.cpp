@@ -1,0 +1,26 @@
+#include "board/legal.h"
+
+namespace flipdom {
+
+bool isLegalMove(const Board& board, int row, int col, int16_t side) {
+    if (board.at(row, col) != Empty) return false;
+    for (Direction d : Directions) {
+        int r = row + d.rowStep, c = col + d.colStep, n = 0;
+        while (onBoard(r, c) && board.at(r, c) == -side) {
+            ++n;
+            r += d.rowStep;
+            c += d.colStep;
+        }
+        if (n > 0 && onBoard(r, c) && board.at(r, c) == side) return true;
+    }
+    return false;
+}
+
+bool hasLegalMove(const Board& board, int16_t side) {
+    for (int row = 1; row <= 8; ++row)
+        for (int col = 1; col <= 8; ++col)
+            if (isLegalMove(board, row, col, side)) return true;
+    return false;
+}
+
+} // namespace flipdom
