@@ -1,0 +1,38 @@
+#include "settings/game_settings.h"
+
+#include <array>
+
+namespace flipdom {
+namespace {
+
+// One row per level. A depth of 0 means the player chooses it; the endgame threshold is then
+// that depth + ChosenDepthMargin.
+struct LevelRow {
+    int16_t chosenDepth;
+    int16_t levelCode;
+    int16_t endgameThreshold;
+    int16_t masterLevel;
+};
+
+constexpr std::array<LevelRow, 3> LevelTable{{
+    {2, 2, 3, 0}, // Novice
+    {2, 1, 6, 0}, // Intermediate
+    {0, 0, 0, 1}, // Master: depth chosen, threshold depth + ChosenDepthMargin
+}};
+
+constexpr int16_t ChosenDepthMargin = 6;
+
+} // namespace
+
+// Both front ends set a level through here, so the table above is the only place it is defined.
+void applyLevel(GameSettings& settings, Level level, int16_t masterDepth) {
+    const LevelRow& row = LevelTable[static_cast<int>(level)];
+    bool depthChosen = row.chosenDepth == 0;
+    settings.chosenDepth = depthChosen ? masterDepth : row.chosenDepth;
+    settings.levelCode = row.levelCode;
+    settings.endgameThreshold =
+        depthChosen ? static_cast<int16_t>(masterDepth + ChosenDepthMargin) : row.endgameThreshold;
+    settings.masterLevel = row.masterLevel;
+}
+
+} // namespace flipdom

@@ -1,0 +1,15 @@
+#pragma once
+// The questions before every game that fill GameSettings.
+
+#include <cstdint>
+
+#include "platform/machine.h"
+#include "settings/game_settings.h"
+
+namespace flipdom {
+
+// Clears the screen; on the CGA path (displayMode 99) runs the typed questionnaire, else the
+// graphical settings screen. Returns once the player has confirmed the answers.
+void runQuestionnaire(platform::Machine& machine, int16_t displayMode, GameSettings& settings);
+
+} // namespace flipdom
