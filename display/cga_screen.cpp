@@ -1,0 +1,101 @@
+#include "display/screen_paths.h"
+#include "platform/picture.h"
+
+namespace flipdom {
+namespace {
+
+constexpr int Ink = 1; // white; 0 is black
+constexpr int Paper = 0;
+constexpr int CursorRadius = 10;
+constexpr int DiscRadius = 17;
+constexpr double Aspect = 0.45;       // vertical radius / horizontal radius on the 200-line screen
+constexpr Pixel CentreOffset{22, 10}; // from a square's corner to its centre
+
+// Around the board, in absolute coordinates.
+constexpr int ClipLeft = 126, ClipTop = 4, ClipRight = 494, ClipBottom = 170;
+
+// The felt of the centre squares: rows 10001000 and 00100010.
+constexpr std::array<uint8_t, 2> FeltTile{0x88, 0x22};
+
+// White discs are filled with ink; Black discs keep the paper inside their outline.
+struct StartingDisc {
+    int row;
+    int col;
+    int fillColour;
+};
+constexpr std::array<StartingDisc, 4> StartingDiscs{{
+    {4, 4, Ink},
+    {5, 5, Ink},
+    {4, 5, Paper},
+    {5, 4, Paper},
+}};
+
+bool isCentreSquare(int row, int col) {
+    return (row == 4 || row == 5) && (col == 4 || col == 5);
+}
+
+Pixel squareCentre(const GeometryRow& geometry, int row, int col) {
+    Pixel corner = squareCorner(geometry, row, col);
+    return {corner.x + CentreOffset.x, corner.y + CentreOffset.y};
+}
+
+// The cursor marker on the blank screen, a ring with a dotted inside.
+void captureCursor(platform::Video& video, const GeometryRow& geometry, BoardScreen& screen) {
+    Pixel centre = squareCentre(geometry, MarkerRow, MarkerCol);
+    video.ellipse(centre.x, centre.y, CursorRadius, Ink, Aspect);
+    video.fillTile(centre.x, centre.y, DottedTile, Ink);
+    captureSquare(video, geometry, MarkerRow, MarkerCol, screen.cursor);
+}
+
+void drawStartingDiscs(platform::Video& video, const GeometryRow& geometry) {
+    for (const StartingDisc& disc : StartingDiscs) {
+        Pixel centre = squareCentre(geometry, disc.row, disc.col);
+        video.ellipse(centre.x, centre.y, DiscRadius, Ink, Aspect);
+        video.fill(centre.x, centre.y, disc.fillColour, disc.fillColour);
+    }
+}
+
+// The felt around the centre discs and the grid lines between and around the centre squares:
+// both centre columns keep their own edge lines, so they are parted by a 2-pixel line.
+void drawCentreBackground(platform::Video& video, const GeometryRow& geometry) {
+    Pixel topLeft = squareCorner(geometry, 4, 4);
+    Pixel middle = squareCorner(geometry, 5, 5);
+    Pixel below = squareCorner(geometry, 6, 6);
+    int right = below.x - 1;
+    video.fillTile(middle.x, middle.y, FeltTile, Ink);
+    video.line(middle.x, topLeft.y, middle.x, below.y, Ink);
+    video.line(right, topLeft.y, right, below.y, Ink);
+    video.line(middle.x - 1, topLeft.y, middle.x - 1, below.y, Ink);
+    video.line(topLeft.x, topLeft.y, topLeft.x, below.y, Ink);
+    video.line(topLeft.x, middle.y, right, middle.y, Ink);
+}
+
+} // namespace
+
+// The centre squares are never drawn from the picture: their felt and lines are drawn around
+// the discs, and the disc images are then taken from the lower centre squares.
+void buildCgaScreen(platform::Machine& machine, const GeometryRow& geometry, BoardScreen& screen) {
+    platform::Video& video = machine.video;
+    machine.text.setWholeWindow();
+    machine.text.clearScreen();
+    video.setMode(platform::VideoMode::Cga4Colour);
+    video.setMode(platform::VideoMode::Cga2Colour);
+    platform::loadPicture(machine.disk, "flipdom.cga", screen.emptySquare);
+    video.setClip(ClipLeft, ClipTop, ClipRight, ClipBottom);
+    captureCursor(video, geometry, screen);
+    for (int row = 1; row <= 8; ++row)
+        for (int col = 1; col <= 8; ++col) {
+            if (isCentreSquare(row, col)) continue;
+            Pixel corner = squareCorner(geometry, row, col);
+            video.putImage(corner.x, corner.y, screen.emptySquare, platform::RasterOp::Replace);
+        }
+    screen.geometry = geometry;
+    drawStartingDiscs(video, geometry);
+    drawCentreBackground(video, geometry);
+    captureSquare(video, geometry, 5, 5, screen.whiteDisc);
+    captureSquare(video, geometry, 5, 4, screen.blackDisc);
+    Pixel marker = squareCorner(geometry, MarkerRow, MarkerCol);
+    video.putImage(marker.x, marker.y, screen.whiteDisc, platform::RasterOp::Replace);
+}
+
+} // namespace flipdom

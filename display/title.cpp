@@ -1,0 +1,116 @@
+#include "display/title.h"
+
+#include <array>
+#include <string_view>
+
+#include "display/game_palette.h"
+#include "platform/picture.h"
+
+namespace flipdom {
+namespace {
+
+constexpr int16_t CgaPath = 99;
+constexpr int TitleAttribute = 3; // black on the blue background
+constexpr int TextAttribute = 5;
+
+// Rows 2 to 10 from column 2, 13 cells each, framed with the half blocks of code page 437.
+constexpr int TitleRow = 2;
+constexpr int TitleCol = 2;
+constexpr std::array<std::string_view, 9> TitleBox{
+    "\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC",
+    "\xDD"
+    "Flipdom 4.1"
+    "\xDE",
+    "\xDD"
+    "Othello for"
+    "\xDE",
+    "\xDD"
+    "  the PC   "
+    "\xDE",
+    "\xDD"
+    "           "
+    "\xDE",
+    "\xDD"
+    "  Flipdom  "
+    "\xDE",
+    "\xDD"
+    "    team   "
+    "\xDE",
+    "\xDD"
+    " March 1987"
+    "\xDE",
+    "\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF",
+};
+
+// The label picture goes over the top of the title box.
+constexpr std::size_t LabelPictureCapacity = 8004;
+constexpr int LabelX = 8;
+constexpr int LabelY = 21;
+
+// The level line: its word and, on the EGA path, its text attribute, by levelIndex.
+struct LevelLabel {
+    std::string_view word;
+    int attribute;
+};
+constexpr std::array<LevelLabel, 3> LevelLabels{{
+    {"NOVICE", 13},
+    {"ADVANCED", 8},
+    {"MASTER", 9},
+}};
+constexpr int LevelRow = 20;
+constexpr int LevelCol = 67;
+
+void drawTitleBox(platform::Text& text) {
+    text.setWholeWindow();
+    for (std::size_t i = 0; i < TitleBox.size(); ++i) {
+        text.locate(TitleRow + static_cast<int>(i), TitleCol);
+        text.print(TitleBox[i]);
+    }
+}
+
+void drawLabelPicture(platform::Machine& machine) {
+    machine.video.resetClip();
+    platform::ImageBuffer labelPicture(LabelPictureCapacity);
+    platform::loadPicture(machine.disk, "fdmlab.ega", labelPicture);
+    machine.video.putImage(LabelX, LabelY, labelPicture, platform::RasterOp::Replace);
+}
+
+// ADVANCED only for level code 1, NOVICE for any other; the Master flag wins over the code.
+int16_t levelIndexOf(const GameSettings& settings) {
+    int16_t levelIndex = settings.levelCode == 1 ? AdvancedIndex : NoviceIndex;
+    if (settings.masterLevel == 1) levelIndex = MasterIndex;
+    return levelIndex;
+}
+
+void drawLevelLine(platform::Text& text, bool ega, int16_t levelIndex) {
+    const LevelLabel& label = LevelLabels[levelIndex];
+    text.setWholeWindow();
+    text.locate(LevelRow, LevelCol);
+    if (ega) text.setForeground(label.attribute);
+    text.print("Level =");
+    text.locate(LevelRow + 1, LevelCol);
+    text.print(label.word);
+    if (ega) text.setForeground(TextAttribute);
+}
+
+} // namespace
+
+// On the CGA path no colour is touched and the label picture is not used.
+int16_t drawTitleAndLabels(platform::Machine& machine, int16_t displayMode,
+                           const GameSettings& settings) {
+    bool ega = displayMode != CgaPath;
+    if (ega) {
+        machine.video.setPalette(WhiteDiscColour.attribute, WhiteDiscColour.egaColour);
+        machine.text.setForeground(TitleAttribute);
+    }
+    drawTitleBox(machine.text);
+    if (ega) {
+        drawLabelPicture(machine);
+        machine.text.setForeground(TextAttribute);
+    }
+    int16_t levelIndex = levelIndexOf(settings);
+    drawLevelLine(machine.text, ega, levelIndex);
+    return levelIndex;
+}
+
+} // namespace flipdom
