@@ -13,33 +13,17 @@ constexpr int16_t CgaPath = 99;
 constexpr int TitleAttribute = 3; // black on the blue background
 constexpr int TextAttribute = 5;
 
-// Rows 2 to 10 from column 2, 13 cells each, framed with the half blocks of code page 437.
+// Rows 2 to 10 from column 2, 13 cells each, framed with the half blocks of code page 437: the
+// title, a two-line subtitle, an empty line and three lines of credits.
 constexpr int TitleRow = 2;
 constexpr int TitleCol = 2;
-constexpr std::array<std::string_view, 9> TitleBox{
-    "\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC",
-    "\xDD"
-    "Flipdom 4.1"
-    "\xDE",
-    "\xDD"
-    "Othello for"
-    "\xDE",
-    "\xDD"
-    "  the PC   "
-    "\xDE",
-    "\xDD"
-    "           "
-    "\xDE",
-    "\xDD"
-    "  Flipdom  "
-    "\xDE",
-    "\xDD"
-    "    team   "
-    "\xDE",
-    "\xDD"
-    " March 1987"
-    "\xDE",
-    "\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF",
+constexpr std::string_view TopEdge = "\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC";
+constexpr std::string_view BottomEdge = "\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF";
+constexpr std::string_view LeftEdge = "\xDD";
+constexpr std::string_view RightEdge = "\xDE";
+constexpr std::array<std::string_view, 7> TitleLines{
+    "Flipdom 4.1", "Othello for", "  the PC   ", "           ",
+    "  Flipdom  ", "    team   ", " March 1987",
 };
 
 // The label picture goes over the top of the title box.
@@ -62,10 +46,17 @@ constexpr int LevelCol = 67;
 
 void drawTitleBox(platform::Text& text) {
     text.setWholeWindow();
-    for (std::size_t i = 0; i < TitleBox.size(); ++i) {
-        text.locate(TitleRow + static_cast<int>(i), TitleCol);
-        text.print(TitleBox[i]);
+    int row = TitleRow;
+    text.locate(row++, TitleCol);
+    text.print(TopEdge);
+    for (std::string_view line : TitleLines) {
+        text.locate(row++, TitleCol);
+        text.print(LeftEdge);
+        text.print(line);
+        text.print(RightEdge);
     }
+    text.locate(row, TitleCol);
+    text.print(BottomEdge);
 }
 
 void drawLabelPicture(platform::Machine& machine) {
