@@ -1,6 +1,8 @@
 #pragma once
 // The keyboard as a PC delivers it, and the Escape trap.
 
+#include <cstddef>
+#include <deque>
 #include <string>
 
 namespace platform {
@@ -8,8 +10,28 @@ namespace platform {
 // Thrown by the Escape trap when it fires: control leaves whatever runs for the exit pages.
 struct EscapeTrap {};
 
+// One key press: the characters poll() delivers for it, and whether it is the trap's key
+// (Escape, scan code 1, with no Shift held).
+struct Key {
+    std::string code;
+    bool escape = false;
+};
+
+class Keyboard;
+
+// What fills the keyboard: the window's events or the key script. `programWaits` is true when
+// the program polls for a key (a window may then sleep briefly), false for the frequent
+// escape checks, which must stay cheap.
+class KeySource {
+  public:
+    virtual ~KeySource() = default;
+    virtual void deliver(Keyboard& keyboard, bool programWaits) = 0;
+};
+
 class Keyboard {
-public:
+  public:
+    explicit Keyboard(KeySource& source);
+
     // Non-blocking: "" when no key waits, one character for an ordinary key, or "\0" followed by
     // the scan code for an extended key (Up 72, Down 80, Left 75, Right 77, ...). While the game
     // polls, the window stays responsive and the process sleeps instead of spinning.
@@ -21,12 +43,25 @@ public:
     void checkEscape();
 
     // The trap is armed at every game start; once disabled (the failure trap was entered) the
-    // game never enables it again, and Escape reaches poll() as character 27.
+    // game never enables it again, and Escape reaches poll() as character 27. It starts
+    // disabled, as on a PC before the program defines it.
     void setEscapeTrapEnabled(bool enabled);
     bool escapeTrapEnabled() const;
 
-private:
-    // The key queue and the backend that fills it; laid out as the implementation sees fit.
+    // Called by the key source for each key press. With the trap enabled the trap's key does
+    // not enter the key buffer: like the PC's key trap it is taken at the moment of the press
+    // and fires at the next poll or escape check. A full buffer (15 keys, as in the BIOS)
+    // drops the press.
+    void press(const Key& key);
+    bool keyWaiting() const;
+
+  private:
+    static constexpr std::size_t BufferSize = 15;
+
+    KeySource& source_;
+    std::deque<Key> buffer_;
+    bool trapEnabled_ = false;
+    bool trapPending_ = false;
 };
 
 } // namespace platform

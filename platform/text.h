@@ -3,6 +3,7 @@
 // window, cursor, colours, printing with or without a line end, and the typed-line input.
 // Characters are bytes of code page 437.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,21 +17,30 @@ class Keyboard;
 std::string numberText(int value);
 
 class Text {
-public:
+  public:
+    // Rows of the text grid; its columns are 80 (40 in the 320x200 mode).
+    static constexpr int Rows = 25;
+
     Text(Video& video, Keyboard& keyboard);
+    ~Text();
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
 
     // Clears the text window (the whole screen when the window is the whole screen), graphics
     // included, and puts the cursor at the window's first row, column 1.
     void clearScreen();
+    // Rows topRow..bottomRow become the window; the cursor goes to its first row, column 1.
     void setWindow(int topRow, int bottomRow);
     void setWholeWindow();
     void locate(int row, int col);
     int cursorRow() const;
     int cursorCol() const;
+    int columns() const;
 
     // Prints at the cursor. In graphics modes every character repaints its whole cell: glyph
     // pixels in the foreground attribute, the rest in attribute 0. A line end moves the cursor
     // to column 1 of the next row, scrolling the window when that row lies past its last row.
+    // A character that would fall past the last column goes to the start of the next row.
     void print(std::string_view cp437, bool endLine = false);
     void printNumber(int value, bool endLine = false);
 
@@ -46,8 +56,24 @@ public:
     // nothing was printed since the last clear or mode switch.
     std::string gridRow(int row) const;
 
-private:
-    // Window, cursor, colours and the text grid; laid out as the implementation sees fit.
+  private:
+    // The adapter tells the text layer of every mode switch.
+    friend class Video;
+    void resetForMode();
+
+    void newLine();
+    void putCharacter(uint8_t character);
+    void clearGridRows(int top, int bottom);
+
+    Video& video_;
+    Keyboard& keyboard_;
+    int windowTop_ = 1;
+    int windowBottom_ = Rows;
+    int row_ = 1;
+    int col_ = 1;
+    int foreground_ = 7;
+    int background_ = 0;
+    std::array<std::array<char, 80>, Rows> grid_{};
 };
 
 } // namespace platform

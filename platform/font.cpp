@@ -1,0 +1,14 @@
+// Glyph lookup in the font tables generated from the console fonts.
+
+#include "platform/font.h"
+
+#include "platform/font_tables.h"
+
+namespace platform {
+
+std::span<const uint8_t> glyph(uint8_t character, int cellHeight) {
+    if (cellHeight == 8) return {&Font8x8[character * 8], 8};
+    return {&Font8x14[character * 14], 14};
+}
+
+} // namespace platform
