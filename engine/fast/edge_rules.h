@@ -1,0 +1,39 @@
+#pragma once
+// The edge rules of the evaluation: for each C-square, a score for the edge from its empty
+// corner to the far corner, by who holds the C-square and whether it can be flipped.
+
+#include <array>
+#include <cstdint>
+
+#include "board/tables.h"
+#include "engine/fast/bitboard.h"
+
+namespace flipdom::fast {
+
+// One C-square entry laid out as bit indices: its edge from the corner K through P0 (the
+// C-square) to P6 (the far corner), the far corner's X-square, the square beside that X-square
+// towards P0, and the direction pointing into the board, along which the X-square is walked.
+struct EdgeLine {
+    std::array<uint8_t, 8> squares{}; // K, P0, P1, ..., P6
+    uint8_t farXSquare = 0;
+    uint8_t innerSquare = 0;
+    uint8_t inward = 0; // index into Directions
+};
+using EdgeLines = std::array<EdgeLine, 8>;
+
+// Lays out the entries of the C-square table (each one a C-square with its step away from its
+// corner).
+EdgeLines edgeLinesOf(const CSquareTable& cSquares);
+
+// The discs of both sides and which of them the other side could flip.
+struct DiscView {
+    Bitboard s = 0;        // the side to move
+    Bitboard o = 0;        // the other side
+    Bitboard sExposed = 0; // s discs on some flipping line of an o move
+    Bitboard oExposed = 0; // o discs on some flipping line of an s move
+};
+
+// The edge term: the sum of the rules over all eight entries.
+int edgeTerm(const EdgeLines& lines, const DiscView& v);
+
+} // namespace flipdom::fast
