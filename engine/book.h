@@ -16,7 +16,7 @@ constexpr int BookCapacity = 200;
 
 struct BookRecord {
     std::array<int16_t, 8> packedRow{}; // each row as base 3, column 1 most significant
-    int16_t moveCode = 0; // +-(10 * row + column); positive when White is to move
+    int16_t moveCode = 0;               // +-(10 * row + column); positive when White is to move
 };
 
 struct OpeningBook {

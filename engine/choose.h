@@ -14,7 +14,7 @@ namespace flipdom {
 
 // Uniform reals in [0, 1), reseeded from a real (the time of day in the game).
 class UniformSource {
-public:
+  public:
     virtual ~UniformSource() = default;
     virtual void reseed(double seed) = 0;
     virtual double next() = 0;

@@ -15,7 +15,7 @@ namespace flipdom {
 using PrincipalLine = std::array<int16_t, 61>;
 
 class EngineHooks {
-public:
+  public:
     virtual ~EngineHooks() = default;
     // Called at least once every 10,000 nodes; may throw to abandon the search for good.
     virtual void checkEscape() {}

@@ -12,10 +12,11 @@ struct SolveReport {
     uint64_t nodes = 0; // legal solver moves made
 };
 
-// 1 <= empties.count <= 15. Writes moveRow, moveCol and passCode as the search does.
-SolveReport solveEndgame(int displayMode, int16_t& passCode, const Board& board,
-                         int16_t sideToMove, int16_t& moveRow, int16_t& moveCol,
-                         const EmptySquares& empties, int searchDepth, int showThoughts,
-                         EngineHooks& hooks);
+// 1 <= empties.count <= 15 (the capacity of the solver's frames; outside it nothing is
+// written). Writes moveRow, moveCol and passCode as the search does; with one empty square
+// that the side to move can fill, passCode keeps its value.
+SolveReport solveEndgame(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
+                         int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
+                         int searchDepth, int showThoughts, EngineHooks& hooks);
 
 } // namespace flipdom

@@ -1,0 +1,15 @@
+#pragma once
+// Counting the leaves of the game tree, to check the move rules against known totals.
+
+#include <cstdint>
+
+#include "board/board.h"
+
+namespace flipdom {
+
+// The number of positions `depth` plies after `board` with `side` to move. A pass (no legal
+// move while the opponent has one) is a ply that leaves the board unchanged; a game that ends
+// before `depth` counts as one leaf.
+uint64_t perft(const Board& board, int16_t side, int depth);
+
+} // namespace flipdom

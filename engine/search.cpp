@@ -1,0 +1,221 @@
+#include "engine/search.h"
+
+#include <algorithm>
+
+namespace flipdom {
+namespace {
+
+constexpr int FrameCount = 61; // levels 0..60
+constexpr int16_t Lowest = -30000;
+constexpr uint64_t EscapeInterval = 4096; // legal moves between two escape checks
+
+// One level of the tree. A level's number is the count of plies still to be searched below
+// it: the top level is the search depth, level 0 holds the positions at the depth limit.
+struct LevelFrame {
+    Board levelBoard;
+    int16_t levelSide = 0;       // the side to move at this level
+    int16_t levelBest = 0;       // best value so far, from levelSide's point of view
+    int16_t levelCandidate = 0;  // EmptySquares index of the move being tried
+    int16_t levelState = 0;      // 0 no legal move yet, -1 one found, 1 the side passed
+    PrincipalLine principalLine; // entry i: the move played at level i in the best line
+};
+
+// One call of searchMove: the frames and the inputs, for the recursive node routine.
+class TreeSearch {
+  public:
+    TreeSearch(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
+               int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
+               const CSquareTable& cSquares, int depth, const EvalWeights& weights,
+               int showThoughts, EngineHooks& hooks)
+        : displayMode_(displayMode), passCode_(passCode), sideToMove_(sideToMove),
+          moveRow_(moveRow), moveCol_(moveCol), empties_(empties), cSquares_(cSquares),
+          depth_(depth), weights_(weights), showThoughts_(showThoughts), hooks_(hooks) {
+        frames_[depth_].levelBoard = board;
+    }
+
+    // The whole search: the top level and everything below it.
+    SearchReport run() {
+        passCode_ = 0;
+        searchTop();
+        return {frames_[depth_].levelBest, frames_[depth_].principalLine, nodes_};
+    }
+
+  private:
+    // Plays EmptySquares entry k for the side of level L on its board into level L - 1.
+    // Every line is read from the parent board, so the lines of one move do not interfere.
+    bool makeSearchMove(int level, int k) {
+        const Board& from = frames_[level].levelBoard;
+        Board& to = frames_[level - 1].levelBoard;
+        const int16_t x = frames_[level].levelSide;
+        const int row = empties_.row[k], col = empties_.col[k];
+        bool legal = false;
+        for (Direction d : Directions) {
+            int r = row + d.rowStep, c = col + d.colStep, run = 0;
+            while (onBoard(r, c) && from.at(r, c) == -x) {
+                ++run;
+                r += d.rowStep;
+                c += d.colStep;
+            }
+            if (run == 0 || !onBoard(r, c) || from.at(r, c) != x) continue;
+            if (!legal) {
+                to = from;
+                to.at(row, col) = x;
+                legal = true;
+            }
+            for (int i = 1; i <= run; ++i) to.at(row + i * d.rowStep, col + i * d.colStep) = x;
+        }
+        if (legal && ++nodes_ % EscapeInterval == 0) hooks_.checkEscape();
+        return legal;
+    }
+
+    // Whether EmptySquares entry k is already taken by a move on the path above level L.
+    bool takenOnPath(int level, int k) const {
+        for (int i = level + 1; i <= depth_; ++i)
+            if (frames_[i].levelCandidate == k) return true;
+        return false;
+    }
+
+    // Searches below level L, whose move has just been made, and returns the child's value
+    // from the point of view of level L. After a pass at the child the two sides are equal
+    // and the value is taken as it is; otherwise it is negated.
+    int16_t childValue(int level) {
+        if (level - 1 == 0) {
+            evaluateLevelZero();
+        } else {
+            searchNode(level - 1);
+        }
+        const LevelFrame& child = frames_[level - 1];
+        return static_cast<int16_t>(child.levelSide * frames_[level].levelSide * child.levelBest);
+    }
+
+    // A position at the depth limit: the evaluation for the side to move there.
+    void evaluateLevelZero() {
+        LevelFrame& f = frames_[0];
+        f.levelSide = static_cast<int16_t>(-frames_[1].levelSide);
+        f.levelBest =
+            evaluatePosition(f.levelBoard, f.levelSide, empties_.count, weights_, cSquares_);
+        for (int i = 1; i <= depth_; ++i) f.principalLine[i] = frames_[i].levelCandidate;
+    }
+
+    // A finished game on this line: won, lost or drawn for the side of the level. The levels
+    // at and below it carry no move in the line.
+    void scoreFinishedGame(int level) {
+        LevelFrame& f = frames_[level];
+        int white = 0, black = 0;
+        for (int16_t cell : f.levelBoard.cells) {
+            if (cell == White) ++white;
+            if (cell == Black) ++black;
+        }
+        const int32_t score = std::clamp<int32_t>((white - black) * 5000000, -30000, 30000);
+        f.levelBest = static_cast<int16_t>(f.levelSide * score);
+        for (int i = 1; i <= level; ++i) f.principalLine[i] = 0;
+        for (int i = level + 1; i <= depth_; ++i) f.principalLine[i] = frames_[i].levelCandidate;
+    }
+
+    // A level below the top. It stops trying moves once a child's value shows that the
+    // parent will not prefer this line, but only when the parent's side is the opponent: after
+    // a pass here both levels belong to one side and the parent's bound says nothing.
+    // Equal values replace, so the last of equally good moves is kept.
+    void searchNode(int level) {
+        LevelFrame& f = frames_[level];
+        const LevelFrame& parent = frames_[level + 1];
+        f.levelSide = static_cast<int16_t>(-parent.levelSide);
+        f.levelState = 0;
+        f.levelBest = Lowest;
+        for (;;) {
+            for (int k = 1; k <= empties_.count; ++k) {
+                f.levelCandidate = static_cast<int16_t>(k);
+                if (takenOnPath(level, k) || !makeSearchMove(level, k)) continue;
+                f.levelState = -1;
+                const int16_t v = childValue(level);
+                const bool cutOff = f.levelSide != parent.levelSide &&
+                                    parent.levelBest >= f.levelSide * parent.levelSide * v;
+                if (v >= f.levelBest) {
+                    f.levelBest = v;
+                    copyLine(level);
+                }
+                if (cutOff) break;
+            }
+            if (f.levelState == -1) return;
+            if (f.levelState == 1) {
+                scoreFinishedGame(level);
+                return;
+            }
+            f.levelState = 1;
+            f.levelSide = static_cast<int16_t>(-f.levelSide);
+        }
+    }
+
+    // The top level: the computer's moves. The first legal move is always recorded; after it
+    // only a strictly better one, so of equally good moves the first in square order wins.
+    void searchTop() {
+        LevelFrame& f = frames_[depth_];
+        f.levelSide = sideToMove_;
+        f.levelState = 0;
+        f.levelBest = Lowest;
+        bool recorded = false;
+        for (;;) {
+            for (int k = 1; k <= empties_.count; ++k) {
+                f.levelCandidate = static_cast<int16_t>(k);
+                if (!makeSearchMove(depth_, k)) continue;
+                if (f.levelState == 1) return; // the computer passes: no move, passCode 0
+                f.levelState = -1;
+                const int16_t v = childValue(depth_);
+                if (recorded && v <= f.levelBest) continue;
+                recorded = true;
+                f.levelBest = v;
+                passCode_ = frames_[depth_ - 1].levelSide == f.levelSide ? 1 : 0;
+                copyLine(depth_);
+                if (showThoughts_ != 0)
+                    hooks_.drawThoughtsBox(displayMode_, depth_, f.levelBest, f.principalLine,
+                                           empties_);
+            }
+            if (f.levelState == -1) {
+                const int k = f.principalLine[depth_];
+                moveRow_ = empties_.row[k];
+                moveCol_ = empties_.col[k];
+                return;
+            }
+            if (f.levelState == 1) {
+                passCode_ = 2;
+                return;
+            }
+            f.levelState = 1;
+            f.levelSide = static_cast<int16_t>(-f.levelSide);
+        }
+    }
+
+    // The child's line becomes this level's line.
+    void copyLine(int level) {
+        std::copy_n(frames_[level - 1].principalLine.begin() + 1, depth_,
+                    frames_[level].principalLine.begin() + 1);
+    }
+
+    int displayMode_;
+    int16_t& passCode_;
+    int16_t sideToMove_;
+    int16_t& moveRow_;
+    int16_t& moveCol_;
+    const EmptySquares& empties_;
+    const CSquareTable& cSquares_;
+    int depth_;
+    const EvalWeights& weights_;
+    int showThoughts_;
+    EngineHooks& hooks_;
+    uint64_t nodes_ = 0;
+    std::array<LevelFrame, FrameCount> frames_{};
+};
+
+} // namespace
+
+SearchReport searchMove(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
+                        int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
+                        const CSquareTable& cSquares, int searchDepth, const EvalWeights& weights,
+                        int showThoughts, EngineHooks& hooks) {
+    if (searchDepth < 2 || searchDepth >= FrameCount) return {};
+    TreeSearch search(displayMode, passCode, board, sideToMove, moveRow, moveCol, empties, cSquares,
+                      searchDepth, weights, showThoughts, hooks);
+    return search.run();
+}
+
+} // namespace flipdom

@@ -1,0 +1,219 @@
+#include "engine/solve.h"
+
+#include <array>
+
+namespace flipdom {
+namespace {
+
+constexpr int Capacity = 15;              // empty squares the solver can take on
+constexpr int16_t BelowEvery = -100;      // below every final disc difference
+constexpr uint64_t EscapeInterval = 4096; // legal moves between two escape checks
+
+// One level of the solve. A level's number is the count of empty squares on its board: the
+// root is level N, a full board is level 0 (which has a board only).
+struct LevelFrame {
+    Board levelBoard;
+    int16_t levelSide = 0;      // the side to move at this level
+    int16_t levelBest = 0;      // best final difference so far, from levelSide's view
+    int16_t levelCandidate = 0; // EmptySquares index of the move being tried
+    int16_t levelState = 0;     // 0 no legal move yet, -1 one made, 1 the side passed
+};
+
+// White's discs minus Black's: the final score of a finished game from White's side.
+int discDifference(const Board& board) {
+    int sum = 0;
+    for (int16_t cell : board.cells) sum += cell;
+    return sum;
+}
+
+// One call of solveEndgame: the frames and the inputs, for the recursive level routines.
+class EndgameSolve {
+  public:
+    EndgameSolve(int16_t& passCode, const Board& board, int16_t sideToMove, int16_t& moveRow,
+                 int16_t& moveCol, const EmptySquares& empties, EngineHooks& hooks)
+        : passCode_(passCode), board_(board), sideToMove_(sideToMove), moveRow_(moveRow),
+          moveCol_(moveCol), empties_(empties), n_(empties.count), hooks_(hooks) {
+        frames_[n_].levelBoard = board;
+    }
+
+    // Solves the root and reports its value from sideToMove's point of view.
+    SolveReport run() {
+        solveRoot();
+        return {value_, nodes_};
+    }
+
+  private:
+    // Plays EmptySquares entry levelCandidate(l) for the side of level l into level l - 1.
+    // Every line is read from the parent board; a board is copied only for a legal move.
+    bool makeSolverMove(int level) {
+        const LevelFrame& f = frames_[level];
+        const Board& from = f.levelBoard;
+        Board& to = frames_[level - 1].levelBoard;
+        const int row = empties_.row[f.levelCandidate], col = empties_.col[f.levelCandidate];
+        const int16_t m = f.levelSide;
+        bool legal = false;
+        for (Direction d : Directions) {
+            int r = row + d.rowStep, c = col + d.colStep, run = 0;
+            while (onBoard(r, c) && from.at(r, c) == -m) {
+                ++run;
+                r += d.rowStep;
+                c += d.colStep;
+            }
+            if (run == 0 || !onBoard(r, c) || from.at(r, c) != m) continue;
+            if (!legal) {
+                to = from;
+                legal = true;
+            }
+            to.at(row, col) = m;
+            for (int i = 1; i <= run; ++i) to.at(row + i * d.rowStep, col + i * d.colStep) = m;
+        }
+        if (legal && ++nodes_ % EscapeInterval == 0) hooks_.checkEscape();
+        return legal;
+    }
+
+    // Whether EmptySquares index k is taken by a move on the line above level L.
+    bool takenOnPath(int level, int k) const {
+        for (int i = level + 1; i <= n_; ++i)
+            if (frames_[i].levelCandidate == k) return true;
+        return false;
+    }
+
+    // Solves the level below L, whose move has just been made, and returns its value from
+    // the point of view of level L (negated unless the child passed back to L's side).
+    int16_t childValue(int level) {
+        if (level - 1 == 1) {
+            solveLastSquare();
+        } else {
+            solveInner(level - 1);
+        }
+        const LevelFrame& child = frames_[level - 1];
+        return static_cast<int16_t>(child.levelSide * frames_[level].levelSide * child.levelBest);
+    }
+
+    // The root: every move of the side to move is solved in full; the first of equally good
+    // moves wins. When the side has no move, the opponent's moves are solved before the
+    // answer (0, 0).
+    void solveRoot() {
+        LevelFrame& f = frames_[n_];
+        f.levelSide = sideToMove_;
+        f.levelBest = BelowEvery;
+        for (;;) {
+            for (int k = 1; k <= n_; ++k) {
+                f.levelCandidate = static_cast<int16_t>(k);
+                if (!makeSolverMove(n_)) continue;
+                f.levelState = -1;
+                if (n_ == 1) continue;
+                const int16_t value = childValue(n_);
+                if (value > f.levelBest) {
+                    f.levelBest = value;
+                    rootChoice_ = k;
+                    passCode_ = frames_[n_ - 1].levelSide == f.levelSide ? 1 : 0;
+                }
+            }
+            if (f.levelState == 1) {
+                passCode_ = 2;
+                value_ = static_cast<int16_t>(sideToMove_ * discDifference(board_));
+                return;
+            }
+            if (n_ == 1 && f.levelState == -1)
+                value_ = static_cast<int16_t>(sideToMove_ * discDifference(frames_[0].levelBoard));
+            if (rootPassed_) {
+                moveRow_ = 0;
+                moveCol_ = 0;
+                if (n_ > 1) value_ = static_cast<int16_t>(-f.levelBest);
+                return;
+            }
+            if (f.levelState == -1) {
+                const int k = n_ == 1 ? 1 : rootChoice_;
+                moveRow_ = empties_.row[k];
+                moveCol_ = empties_.col[k];
+                if (n_ > 1) value_ = f.levelBest;
+                hooks_.endTextLine();
+                return;
+            }
+            f.levelState = 1;
+            rootPassed_ = true;
+            f.levelSide = static_cast<int16_t>(-f.levelSide);
+        }
+    }
+
+    // A level between the root and the last square. It stops trying moves once the parent's
+    // best value is reached, but only when the parent's side is the opponent: after a pass
+    // here both levels belong to one side and the parent's bound says nothing about it.
+    void solveInner(int level) {
+        LevelFrame& f = frames_[level];
+        const LevelFrame& parent = frames_[level + 1];
+        f.levelState = 0;
+        f.levelSide = static_cast<int16_t>(-parent.levelSide);
+        f.levelBest = BelowEvery;
+        for (;;) {
+            f.levelCandidate = 0;
+            while (++f.levelCandidate <= n_) {
+                if (takenOnPath(level, f.levelCandidate) || !makeSolverMove(level)) continue;
+                f.levelState = -1;
+                const int16_t value = childValue(level);
+                if (f.levelSide != parent.levelSide &&
+                    parent.levelBest >= f.levelSide * parent.levelSide * value)
+                    f.levelCandidate = static_cast<int16_t>(n_);
+                if (value > f.levelBest) f.levelBest = value;
+            }
+            if (f.levelState == -1) return;
+            if (f.levelState == 1) {
+                f.levelBest = static_cast<int16_t>(f.levelSide * discDifference(f.levelBoard));
+                return;
+            }
+            f.levelState = 1;
+            f.levelSide = static_cast<int16_t>(-f.levelSide);
+        }
+    }
+
+    // Level 1: the one square left, tried for the side to move and, if it cannot take it,
+    // for the other side; when neither can, the game ends with that square empty.
+    void solveLastSquare() {
+        LevelFrame& f = frames_[1];
+        f.levelState = 0;
+        f.levelSide = static_cast<int16_t>(-frames_[2].levelSide);
+        f.levelCandidate = 1;
+        while (takenOnPath(1, f.levelCandidate)) ++f.levelCandidate;
+        for (;;) {
+            if (makeSolverMove(1)) {
+                f.levelBest =
+                    static_cast<int16_t>(f.levelSide * discDifference(frames_[0].levelBoard));
+                return;
+            }
+            if (f.levelState == 1) {
+                f.levelBest = static_cast<int16_t>(f.levelSide * discDifference(f.levelBoard));
+                return;
+            }
+            f.levelState = 1;
+            f.levelSide = static_cast<int16_t>(-f.levelSide);
+        }
+    }
+
+    int16_t& passCode_;
+    const Board& board_;
+    int16_t sideToMove_;
+    int16_t& moveRow_;
+    int16_t& moveCol_;
+    const EmptySquares& empties_;
+    int n_;
+    EngineHooks& hooks_;
+    int rootChoice_ = 0;
+    bool rootPassed_ = false;
+    int16_t value_ = 0;
+    uint64_t nodes_ = 0;
+    std::array<LevelFrame, Capacity + 1> frames_{};
+};
+
+} // namespace
+
+SolveReport solveEndgame(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
+                         int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
+                         int searchDepth, int showThoughts, EngineHooks& hooks) {
+    if (empties.count < 1 || empties.count > Capacity) return {};
+    if (showThoughts != 0) hooks.drawSolverNotice(displayMode, searchDepth);
+    EndgameSolve solve(passCode, board, sideToMove, moveRow, moveCol, empties, hooks);
+    return solve.run();
+}
+
+} // namespace flipdom

@@ -1,0 +1,95 @@
+#include "engine/tool/arguments.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "board/notation.h"
+
+namespace flipdom::tool {
+namespace {
+
+constexpr int WeightLimit = 1000;
+
+// A whole word as a decimal integer, or nothing.
+std::optional<long> wholeInteger(std::string_view word) {
+    long value = 0;
+    const char* end = word.data() + word.size();
+    auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (word.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::string quoted(std::string_view word) {
+    constexpr size_t Longest = 80;
+    std::string text = "'";
+    for (char c : word.substr(0, Longest))
+        text += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    if (word.size() > Longest) text += "...";
+    return text + "'";
+}
+
+Arguments::Arguments(std::span<const std::string_view> words, size_t positionalCount,
+                     std::initializer_list<std::string_view> known)
+    : words_(words) {
+    if (words.size() < positionalCount)
+        throw BadInput("missing arguments: expected " + std::to_string(positionalCount) +
+                       " before the options");
+    for (size_t i = positionalCount; i < words.size(); i += 2) {
+        const std::string_view name = words[i];
+        bool isKnown = false;
+        for (std::string_view k : known) isKnown = isKnown || k == name;
+        if (!isKnown) throw BadInput("unknown option or extra argument " + quoted(name));
+        if (i + 1 == words.size()) throw BadInput("option " + quoted(name) + " needs a value");
+        if (!options_.emplace(name, words[i + 1]).second)
+            throw BadInput("option " + quoted(name) + " given twice");
+    }
+}
+
+Position parsePosition(std::string_view boardWord, std::string_view sideWord) {
+    const std::optional<Board> board = parseBoard(boardWord);
+    if (!board)
+        throw BadInput("bad board " + quoted(boardWord) +
+                       ": expected 64 characters, each X or * (Black), O (White), - or . (empty)");
+    const std::optional<int16_t> side = parseSide(sideWord);
+    if (!side) throw BadInput("bad side " + quoted(sideWord) + ": expected X or O");
+    return {*board, *side};
+}
+
+int parseInteger(std::string_view word, int low, int high, std::string_view what) {
+    const std::optional<long> value = wholeInteger(word);
+    if (!value || *value < low || *value > high)
+        throw BadInput(std::string(what) + " " + quoted(word) +
+                       " out of range: expected an integer from " + std::to_string(low) + " to " +
+                       std::to_string(high));
+    return static_cast<int>(*value);
+}
+
+double parseSeed(std::string_view word) {
+    double seed = 0;
+    const char* end = word.data() + word.size();
+    auto [stop, error] = std::from_chars(word.data(), end, seed);
+    if (word.empty() || error != std::errc() || stop != end || !std::isfinite(seed))
+        throw BadInput("bad seed " + quoted(word) + ": expected a real number");
+    return seed;
+}
+
+EvalWeights parseWeights(std::string_view word) {
+    EvalWeights weights{};
+    std::string_view rest = word;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        const size_t comma = rest.find(',');
+        const bool last = i + 1 == weights.size();
+        const std::optional<long> value = wholeInteger(rest.substr(0, comma));
+        if ((comma == std::string_view::npos) != last || !value || *value < -WeightLimit ||
+            *value > WeightLimit)
+            throw BadInput("bad weights " + quoted(word) +
+                           ": expected five integers from -1000 to 1000 separated by commas");
+        weights[i] = static_cast<int16_t>(*value);
+        if (!last) rest.remove_prefix(comma + 1);
+    }
+    return weights;
+}
+
+} // namespace flipdom::tool

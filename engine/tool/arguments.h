@@ -1,0 +1,52 @@
+#pragma once
+// Reading the tool's command line: positions, numbers and "--name value" options. Every
+// problem is reported as BadInput, whose text names it in one line.
+
+#include <initializer_list>
+#include <map>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "board/board.h"
+#include "engine/evaluate.h"
+
+namespace flipdom::tool {
+
+struct BadInput : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A word of the command line as it may appear in a message: quoted, on one line, not too long.
+std::string quoted(std::string_view word);
+
+// The words after the command: a fixed number of positional words, then options, each a name
+// from `known` followed by its value, at most once each.
+class Arguments {
+  public:
+    Arguments(std::span<const std::string_view> words, size_t positionalCount,
+              std::initializer_list<std::string_view> known);
+    std::string_view positional(size_t i) const { return words_[i]; }
+    bool has(std::string_view name) const { return options_.contains(name); }
+    std::string_view option(std::string_view name) const { return options_.at(name); }
+
+  private:
+    std::span<const std::string_view> words_;
+    std::map<std::string_view, std::string_view> options_;
+};
+
+struct Position {
+    Board board;
+    int16_t side;
+};
+
+Position parsePosition(std::string_view boardWord, std::string_view sideWord);
+int parseInteger(std::string_view word, int low, int high, std::string_view what);
+double parseSeed(std::string_view word);
+
+// Five integers separated by commas. They are kept to -1000..1000, which holds every product
+// and sum of the evaluation within 32 bits.
+EvalWeights parseWeights(std::string_view word);
+
+} // namespace flipdom::tool
