@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "display/thoughts_box.h"
+#include "tests/display/pixels.h"
+#include "tests/display/test_machine.h"
+
+using namespace flipdom;
+
+namespace {
+
+constexpr int EgaPath = 0;
+
+const std::string Top(11, '\xDC');
+const std::string Bottom(11, '\xDF');
+const std::string Blank = "\xDD         \xDE";
+
+class ThoughtsBoxTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        pc.video.setMode(platform::VideoMode::Ega16Colour);
+        empties.count = 3;
+        empties.row[1] = 3, empties.col[1] = 4;
+        empties.row[2] = 8, empties.col[2] = 1;
+        empties.row[3] = 6, empties.col[3] = 5;
+    }
+
+    // Columns 3 to 13 of text row `row`.
+    std::string box(int row) const { return pc.text.gridRow(row).substr(2, 11); }
+
+    std::set<int> cellAttributes(int row, int col) const {
+        std::vector<int> pixels = test::pixelsAt(pc.video, (col - 1) * 8, (row - 1) * 14, 8, 14);
+        return {pixels.begin(), pixels.end()};
+    }
+
+    test::TestMachine pc;
+    EmptySquares empties;
+    PrincipalLine line{};
+};
+
+} // namespace
+
+TEST_F(ThoughtsBoxTest, DepthTwoShowsValueAndTheMoveToPlayOnTop) {
+    line[1] = 3; // the reply at the depth limit
+    line[2] = 1; // the move to play
+    drawThoughtsBox(pc.text, EgaPath, 2, -30000, line, empties);
+    EXPECT_EQ(box(11), Top);
+    EXPECT_EQ(box(12), "\xDD  Value  \xDE");
+    EXPECT_EQ(box(13), "\xDD  -30000 \xDE");
+    EXPECT_EQ(pc.text.gridRow(13).substr(13, 4), "    ") << "the padding past the edge is blank";
+    EXPECT_EQ(box(14), "\xDDROW  COL \xDE");
+    EXPECT_EQ(box(15), "\xDD  3    4 \xDE");
+    EXPECT_EQ(box(16), "\xDD  6    5 \xDE");
+    EXPECT_EQ(box(17), Bottom);
+    EXPECT_EQ(pc.text.gridRow(18), std::string(80, ' '));
+    EXPECT_EQ(cellAttributes(12, 6), (std::set<int>{0, 11}));
+    EXPECT_EQ(pc.text.cursorRow(), 18);
+    EXPECT_EQ(pc.text.cursorCol(), 1);
+}
+
+TEST_F(ThoughtsBoxTest, DepthNineReachesRowTwentyFourAndBlanksLevelsWithoutAMove) {
+    for (int i = 4; i <= 9; ++i) line[i] = 2;
+    drawThoughtsBox(pc.text, EgaPath, 9, 0, line, empties); // levels 1-3: the game ended there
+    EXPECT_EQ(box(13), "\xDD   0     \xDE");
+    for (int row = 15; row <= 20; ++row) {
+        EXPECT_EQ(box(row), "\xDD  8    1 \xDE") << row;
+    }
+    for (int row = 21; row <= 23; ++row) {
+        EXPECT_EQ(box(row), Blank) << row;
+    }
+    EXPECT_EQ(box(24), Bottom);
+    EXPECT_EQ(pc.text.gridRow(25), std::string(80, ' '));
+}
+
+TEST_F(ThoughtsBoxTest, LeavesTextColourSixOnTheEgaPath) {
+    line[1] = line[2] = 1;
+    drawThoughtsBox(pc.text, EgaPath, 2, 7, line, empties);
+    pc.text.locate(1, 1);
+    pc.text.print("\xDB");
+    EXPECT_EQ(cellAttributes(1, 1), (std::set<int>{6}));
+}
+
+TEST_F(ThoughtsBoxTest, SolverNoticeTakesTheBoxPlace) {
+    for (int depth : {2, 9}) {
+        pc.text.clearScreen();
+        drawSolverNotice(pc.text, EgaPath, depth);
+        EXPECT_EQ(box(11), Top);
+        EXPECT_EQ(box(12), "\xDD Perfect \xDE");
+        EXPECT_EQ(box(13), "\xDD Endgame \xDE");
+        EXPECT_EQ(box(14), "\xDD Solving.\xDE");
+        for (int row = 15; row < depth + 15; ++row) {
+            EXPECT_EQ(box(row), Blank) << row;
+        }
+        EXPECT_EQ(box(depth + 15), Bottom);
+        EXPECT_EQ(pc.text.gridRow(depth + 16), std::string(80, ' '));
+        EXPECT_EQ(cellAttributes(12, 5), (std::set<int>{0, 11}));
+    }
+}
