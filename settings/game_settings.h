@@ -14,6 +14,8 @@ struct GameSettings {
     int16_t levelCode = 0;        // 2 Novice, 1 Intermediate, 0 Master
     int16_t endgameThreshold = 0; // the solver takes over at this many empty squares or fewer
     int16_t showThoughts = 0;     // 1: the computer shows its thinking
+
+    bool operator==(const GameSettings&) const = default;
 };
 
 enum class Level { Novice, Intermediate, Master };

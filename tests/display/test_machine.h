@@ -36,6 +36,9 @@ class TypedLines : public platform::KeySource {
         }
     }
 
+    // Lines not yet typed in full.
+    std::size_t linesLeft() const { return lines_.size(); }
+
   private:
     std::deque<std::string> lines_;
     std::size_t next_ = 0;
