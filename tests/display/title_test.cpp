@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "display/board_screen.h"
@@ -43,6 +44,10 @@ struct LevelCase {
     const char* word;
     int attribute;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << "levelCode " << c.levelCode << ", masterLevel " << c.masterLevel;
+}
 
 class LevelLineTest : public testing::TestWithParam<LevelCase> {};
 

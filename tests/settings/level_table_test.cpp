@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "settings/game_settings.h"
 
 using namespace flipdom;
@@ -11,6 +13,10 @@ struct LevelCase {
     int16_t masterDepth;
     int16_t chosenDepth, levelCode, endgameThreshold, masterLevel;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << "level " << static_cast<int>(c.level) << ", depth " << c.masterDepth;
+}
 
 class LevelTableTest : public testing::TestWithParam<LevelCase> {};
 

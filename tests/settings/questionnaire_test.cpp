@@ -57,6 +57,10 @@ struct AnswerCase {
     GameSettings settings; // setUp, colour, master, depth, code, threshold, thoughts
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AnswersTest : public QuestionnaireTest, public testing::WithParamInterface<AnswerCase> {};
 
 } // namespace
