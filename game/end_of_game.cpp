@@ -1,0 +1,48 @@
+#include "game/end_of_game.h"
+
+#include <array>
+
+#include "game/exits.h"
+
+namespace flipdom {
+namespace {
+
+// The level's colour for a human win or a tie, by levelIndex: the text attribute, and the EGA
+// colour that White's discs (attribute 2) take on.
+struct LevelColour {
+    int attribute;
+    int egaColour;
+};
+constexpr std::array<LevelColour, 3> LevelColours{{{13, 47}, {8, 53}, {9, 36}}};
+
+void showLevelColour(platform::Machine& pc, const GameState& g) {
+    if (!g.egaPath()) return;
+    LevelColour c = LevelColours[g.levelIndex];
+    pc.text.setForeground(c.attribute);
+    pc.video.setPalette(2, c.egaColour);
+}
+
+} // namespace
+
+bool endOfGame(platform::Machine& pc, GameState& g) {
+    platform::Text& text = pc.text;
+    text.locate(23, 1);
+    text.print("                                  GAME    OVER                   ", true);
+    if (g.humanColour * g.blackCount > g.humanColour * g.whiteCount) {
+        text.print("Play again? (Y/N)                Computer Wins               ", true);
+    } else if (g.blackCount == g.whiteCount) {
+        text.print("Play again? (Y/N)                   Tie Game                  ", true);
+        showLevelColour(pc, g);
+    } else {
+        text.print("Play again? (Y/N)                 ");
+        showLevelColour(pc, g);
+        text.print(" Human Wins                   ", true);
+    }
+    for (;;) {
+        std::string key = pc.keyboard.poll();
+        if (key == "N" || key == "n") throw ExitToPages{};
+        if (key == "Y" || key == "y") return true;
+    }
+}
+
+} // namespace flipdom

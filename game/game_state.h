@@ -1,0 +1,56 @@
+#pragma once
+// The state of the game that lives for the whole run, in one object handed to every step.
+
+#include "board/count_and_list.h"
+#include "display/board_screen.h"
+#include "engine/book.h"
+#include "engine/evaluate.h"
+#include "settings/game_settings.h"
+
+namespace flipdom {
+
+constexpr int16_t EgaPath = 0;
+constexpr int16_t CgaPath = 99;
+
+struct GameState {
+    // Start-up and the failure trap.
+    int16_t displayMode = EgaPath;
+    bool failureTrapEntered = false;
+
+    // The position and whose turn it is.
+    Board board;
+    int16_t sideToMove = 0;
+    int16_t humanColour = White;
+    EmptySquares empties;
+    int16_t whiteCount = 0;
+    int16_t blackCount = 0;
+
+    // The move being entered or played (also the cursor square), and the computer's result code:
+    // 0 normal, 1 the human must pass, 2 neither side can move.
+    int16_t moveRow = 0;
+    int16_t moveCol = 0;
+    int16_t passCode = 0;
+    bool cursorShown = false;
+
+    // The computer player.
+    int16_t bookActive = 1;
+    int16_t bookColumn = 0;
+    int16_t searchDepth = 0;
+    EvalWeights weights{1, 1, 1, 1, 1};
+    OpeningBook book;
+    BuiltInTables tables;
+
+    // Clocks, in seconds.
+    float whiteTimeUsed = 0;
+    float blackTimeUsed = 0;
+    float turnStart = 0;
+    float turnEnd = 0;
+
+    GameSettings settings;
+    int16_t levelIndex = 0;
+    BoardScreen screen;
+
+    bool egaPath() const { return displayMode != CgaPath; }
+};
+
+} // namespace flipdom

@@ -1,0 +1,7 @@
+// flipdom: the game on the emulated PC, in a window or headless.
+
+#include "game/run_game.h"
+
+int main(int argc, char** argv) {
+    return platform::runMachine(argc, argv, flipdom::runGame);
+}

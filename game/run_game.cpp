@@ -1,0 +1,56 @@
+#include "game/run_game.h"
+
+#include "game/end_of_game.h"
+#include "game/exit_pages.h"
+#include "game/exits.h"
+#include "game/start_up.h"
+#include "game/turn_loop.h"
+#include "platform/failure.h"
+
+namespace flipdom {
+namespace {
+
+// The first run-time failure sends the program to the CGA path for the rest of the run, and
+// ends the Escape trap with it.
+void enterFailureTrap(platform::Machine& pc, GameState& g) {
+    g.displayMode = CgaPath;
+    g.failureTrapEntered = true;
+    pc.keyboard.setEscapeTrapEnabled(false);
+}
+
+// Games from the restart point until the player leaves for the exit pages (which throws).
+void playGames(platform::Machine& pc, GameState& g) {
+    do {
+        startGame(pc, g);
+        runTurnLoop(pc, g);
+    } while (endOfGame(pc, g));
+}
+
+} // namespace
+
+void runGame(platform::Machine& pc) {
+    GameState g;
+    try {
+        // Drawing on page 0 while page 1 is shown needs an EGA with 256 KB.
+        pc.video.setMode(platform::VideoMode::Ega16Colour, 0, 1);
+    } catch (const platform::PlatformFailure&) {
+        enterFailureTrap(pc, g);
+    }
+    for (;;) {
+        try {
+            playGames(pc, g);
+        } catch (const platform::PlatformFailure&) {
+            // After the trap has been entered there is no further fallback: the failure ends
+            // the program with its message.
+            if (g.failureTrapEntered) throw;
+            enterFailureTrap(pc, g);
+            continue;
+        } catch (const platform::EscapeTrap&) {
+        } catch (const ExitToPages&) {
+        }
+        break;
+    }
+    showExitPages(pc);
+}
+
+} // namespace flipdom

@@ -1,0 +1,48 @@
+#include "game/set_up.h"
+
+#include <optional>
+
+#include "game/clocks.h"
+#include "game/move_entry.h"
+
+namespace flipdom {
+namespace {
+
+// The square content a set-up key places: B, b or 0 Black; W, w or Ctrl+Q White; Space empty.
+std::optional<int16_t> placedBy(const std::string& key) {
+    if (key == "B" || key == "b" || key == "0") return Black;
+    if (key == "W" || key == "w" || key == "\x11") return White;
+    if (key == " ") return Empty;
+    return std::nullopt;
+}
+
+} // namespace
+
+void runPositionSetUp(platform::Machine& pc, GameState& g) {
+    g.sideToMove = g.humanColour;
+    pc.text.locate(23, 1);
+    pc.text.print("     Setup Mode - Hit <ENTER> when done.                          ", true);
+    pc.text.print("     Position cursor. B for black, W for white, <Space> for empty.", true);
+    startClock(pc, g);
+    if (g.moveRow == 0) g.moveRow = 4;
+    if (g.moveCol == 0) g.moveCol = 4;
+    BoardDrawer drawer(pc.video, g.screen);
+    removeCursor(g, drawer);
+    showCursor(g, drawer);
+    for (;;) {
+        std::string key = pc.keyboard.poll();
+        if (moveCursorByKey(key, g, drawer)) continue;
+        if (isEnterKey(key)) {
+            removeCursor(g, drawer);
+            return;
+        }
+        if (auto value = placedBy(key)) {
+            // The replacing draw wipes the marker with the old content; the marker goes back on.
+            g.board.at(g.moveRow, g.moveCol) = *value;
+            drawer.drawSquare(g.moveRow, g.moveCol, *value);
+            showCursor(g, drawer);
+        }
+    }
+}
+
+} // namespace flipdom

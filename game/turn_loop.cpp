@@ -1,0 +1,71 @@
+#include "game/turn_loop.h"
+
+#include "board/legal.h"
+#include "board/play_move.h"
+#include "display/board_drawer.h"
+#include "game/clocks.h"
+#include "game/computer_turn.h"
+#include "game/move_entry.h"
+#include "game/padded.h"
+#include "game/side_panel.h"
+
+namespace flipdom {
+namespace {
+
+void countDiscs(GameState& g) {
+    DiscCounts counts = countAndList(g.board, g.tables.squareOrder, g.empties);
+    g.whiteCount = counts.white;
+    g.blackCount = counts.black;
+}
+
+// The human must pass: the message, then Enter hands the turn to the computer.
+void humanPasses(platform::Machine& pc, GameState& g) {
+    pc.text.print(padded("No move available", 57), true);
+    pc.text.print(padded("Computer's move - Hit <ENTER> to continue", 57), true);
+    WaitForEnter(pc, g);
+    g.moveRow = 0;
+    g.moveCol = 0;
+}
+
+// After a set-up the human may have no legal move without the computer having reported it:
+// then the human passes like after the computer's report, or the game is over when neither
+// side can move. Returns false for a finished game.
+bool humanTurn(platform::Machine& pc, GameState& g) {
+    bool mustPass = g.passCode == 1 || !hasLegalMove(g.board, g.humanColour);
+    if (mustPass && g.passCode != 1 && !hasLegalMove(g.board, static_cast<int16_t>(-g.humanColour)))
+        return false;
+    pc.text.setWindow(23, 25);
+    pc.text.locate(23, 1);
+    if (mustPass)
+        humanPasses(pc, g);
+    else
+        enterHumanMove(pc, g);
+    chargeClock(pc, g, g.sideToMove);
+    if (g.moveRow == 0) {
+        g.sideToMove = static_cast<int16_t>(-g.sideToMove);
+        return true;
+    }
+    BoardDrawer drawer(pc.video, g.screen);
+    if (PlayMove(g.board, g.moveRow, g.moveCol, g.sideToMove, drawer))
+        g.sideToMove = static_cast<int16_t>(-g.sideToMove);
+    else
+        pc.speaker.beep();
+    return true;
+}
+
+} // namespace
+
+void runTurnLoop(platform::Machine& pc, GameState& g) {
+    for (;;) {
+        pc.keyboard.checkEscape();
+        countDiscs(g);
+        drawSidePanel(pc, g);
+        if (g.empties.count == 0) return;
+        showClocks(pc, g);
+        startClock(pc, g);
+        bool goesOn = g.sideToMove == -g.humanColour ? playComputerTurn(pc, g) : humanTurn(pc, g);
+        if (!goesOn) return;
+    }
+}
+
+} // namespace flipdom
