@@ -35,7 +35,8 @@ std::vector<int> picturePixels(const char* name, std::size_t capacity, VideoMode
 
 TEST(PicturesTest, DataHoldsWhatTheToolDraws) {
     test::TempDir dir;
-    std::string command = std::string(FLIPDOM_PICTURES_TOOL) + " " + dir.path().string();
+    std::string command =
+        "\"" + std::string(FLIPDOM_PICTURES_TOOL) + "\" \"" + dir.path().string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const char* name : {"flipdom.ega", "flipdom.cga", "fdmlab.ega"}) {
         std::vector<char> made = fileBytes(dir.path() / name);
