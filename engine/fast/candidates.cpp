@@ -1,0 +1,15 @@
+#include "engine/fast/candidates.h"
+
+namespace flipdom::fast {
+
+Candidates candidatesOf(const EmptySquares& empties) {
+    Candidates c;
+    c.count = empties.count;
+    for (int k = 1; k <= empties.count; ++k) {
+        c.square[k] = static_cast<int8_t>(indexOf(empties.row[k], empties.col[k]));
+        c.mask |= bitAt(c.square[k]);
+    }
+    return c;
+}
+
+} // namespace flipdom::fast

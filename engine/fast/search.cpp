@@ -1,0 +1,81 @@
+#include "engine/fast/search.h"
+
+#include "engine/fast/candidates.h"
+#include "engine/fast/memory.h"
+#include "engine/fast/move_order.h"
+#include "engine/fast/principal_line.h"
+
+namespace flipdom::fast {
+namespace {
+
+constexpr int FrameCount = 61; // the reference's levels 0..60
+
+// Searches the top level's moves at a smaller depth, best first, so that the memory holds good
+// moves to try first when the full depth is searched.
+void warmUp(ExactSearch& search, const SidePair& root, Bitboard moves, int depth) {
+    MoveList list = orderedMoves(root, moves, -1);
+    int best = -AboveAll;
+    for (int i = 0; i < list.count; ++i) {
+        search.countMove();
+        int v = -search.value(afterMove(root, list.squares[i]), depth - 1, -AboveAll, -best);
+        if (v > best) best = v;
+    }
+}
+
+} // namespace
+
+SearchReport searchMove(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
+                        int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
+                        const CSquareTable& cSquares, int searchDepth, const EvalWeights& weights,
+                        int showThoughts, EngineHooks& hooks) {
+    if (searchDepth < 2 || searchDepth >= FrameCount) return {};
+    passCode = 0;
+    const int depth = searchDepth;
+    const Candidates candidates = candidatesOf(empties);
+    const Evaluator evaluate(empties.count, weights, cSquares);
+    TranspositionTable& table = threadTable();
+    table.newSearch();
+    ExactSearch search(evaluate, candidates.mask, table, hooks);
+    PrincipalLineWalk walk(search, candidates);
+
+    SearchReport report;
+    const SidePair root = sidesOf(board, sideToMove);
+    const Bitboard moves = search.movesOf(root);
+    if (!moves) { // the computer passes, or the game is over
+        if (!search.movesOf({root.other, root.own})) passCode = 2;
+        return report;
+    }
+    for (int d = 1; d < depth; ++d) warmUp(search, root, moves, d);
+
+    // The top level: the first move is always recorded, later ones only when strictly better.
+    bool recorded = false;
+    int best = -Won;
+    for (int k = 1; k <= candidates.count; ++k) {
+        int s = candidates.square[k];
+        if (!(moves & bitAt(s))) continue;
+        search.countMove();
+        SidePair child = afterMove(root, s);
+        int v;
+        if (!recorded) {
+            v = -search.value(child, depth - 1, -AboveAll, AboveAll);
+        } else {
+            if (search.reaches(child, depth - 1, -best)) continue;
+            v = -search.exactBelow(child, depth - 1, -best);
+        }
+        PrincipalLine line{};
+        line[depth] = static_cast<int16_t>(k);
+        walk.fill(child, depth - 1, -best, line);
+        recorded = true;
+        best = v;
+        passCode = search.movesOf(child) ? 0 : 1; // the opponent cannot move after it
+        report.value = static_cast<int16_t>(v);
+        report.line = line;
+        if (showThoughts != 0) hooks.drawThoughtsBox(displayMode, depth, v, line, empties);
+    }
+    moveRow = empties.row[report.line[depth]];
+    moveCol = empties.col[report.line[depth]];
+    report.nodes = search.moves();
+    return report;
+}
+
+} // namespace flipdom::fast
