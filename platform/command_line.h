@@ -1,0 +1,43 @@
+#pragma once
+// The `flipdom` command line:
+//   flipdom [--dir DIR] [--adapter ega|cga] [--scale N] [--fullscreen]
+//   flipdom --headless --keys FILE|- [--dir DIR] [--adapter ega|cga] [--clock HH:MM:SS]
+//           [--screenshot FILE.png] [--screen-text FILE]
+//   flipdom --help | --version
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/video.h"
+
+namespace platform {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::string keys; // a file, or "-" for standard input
+    std::filesystem::path directory = ".";
+    Adapter adapter = Adapter::Ega;
+    int scale = 0; // 0: as large as fits the desktop
+    bool fullscreen = false;
+    double clockSeconds = 12 * 3600.0;
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> screenText;
+};
+
+// A command line that cannot be followed; the message names the offending word.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+Options parseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string usageText();
+
+} // namespace platform

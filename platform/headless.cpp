@@ -1,0 +1,76 @@
+// The headless PC: key script, virtual clock and beeps on standard error.
+
+#include "platform/headless.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/screenshot.h"
+
+namespace platform {
+
+HeadlessMachine::HeadlessMachine(std::string_view keyScript, std::filesystem::path gameDirectory,
+                                 Adapter adapter, double startSeconds)
+    : HeadlessMachine(parseKeyScript(keyScript, std::filesystem::current_path()),
+                      std::move(gameDirectory), adapter, startSeconds) {}
+
+HeadlessMachine::HeadlessMachine(std::vector<ScriptStep> script,
+                                 std::filesystem::path gameDirectory, Adapter adapter,
+                                 double startSeconds)
+    : script_(std::move(script)), seconds_(startSeconds), video_(adapter),
+      disk_(std::move(gameDirectory)) {}
+
+bool HeadlessMachine::shown(const std::string& text) const {
+    for (int row = 1; row <= Text::Rows; ++row)
+        if (text_.gridRow(row).find(text) != std::string::npos) return true;
+    return false;
+}
+
+void HeadlessMachine::deliver(Keyboard& keyboard, bool programWaits) {
+    if (keyboard.keyWaiting()) return;
+    while (next_ < script_.size()) {
+        const ScriptStep& step = script_[next_];
+        switch (step.kind) {
+        case ScriptStep::Kind::Press:
+            if (!programWaits && !(step.key.escape && keyboard.escapeTrapEnabled())) return;
+            keyboard.press(step.key);
+            ++next_;
+            return;
+        case ScriptStep::Kind::Wait:
+            if (!shown(step.text)) {
+                if (!programWaits) return;
+                throw ScriptExhausted("the key script waits for " + step.token + " (line " +
+                                      std::to_string(step.line) +
+                                      "), which the screen does not show while the program "
+                                      "waits for a key");
+            }
+            ++next_;
+            break;
+        case ScriptStep::Kind::Tick:
+            if (!programWaits) return;
+            seconds_ += step.seconds;
+            ++next_;
+            break;
+        case ScriptStep::Kind::Shot:
+            if (!programWaits) return;
+            if (const std::string error = saveScreenshot(video_, step.file); !error.empty())
+                throw std::runtime_error(error);
+            ++next_;
+            break;
+        }
+    }
+    if (programWaits)
+        throw ScriptExhausted("the key script ran out while the program waited for a key");
+}
+
+double HeadlessMachine::secondsSinceMidnight() const {
+    return std::fmod(seconds_, 86400.0);
+}
+
+void HeadlessMachine::beep() {
+    ++beeps_;
+    std::fputs("beep\n", stderr);
+    std::fflush(stderr);
+}
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+// A PC without window or audio, driven by a key script (see key_script.h): what
+// `flipdom --headless` runs on, and what tests of the game can build directly.
+//
+// The script is a queue. poll() hands out its next key; when nothing is left, or the head is
+// a wait whose text the screen does not show, the program is waiting for a key that will never
+// come and poll() throws ScriptExhausted. Ticks and screenshots take effect when the program
+// next polls. checkEscape() only looks: it passes waits whose text is shown, and takes an
+// <Esc> at the head when the Escape trap is enabled. The clock is virtual: it starts at the
+// given time and moves only by <tick:S>, so a run repeats exactly. Each beep writes the line
+// "beep" on standard error.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "platform/key_script.h"
+#include "platform/machine.h"
+
+namespace platform {
+
+// Thrown by poll() when the key script has run out while the program waits for a key. It is
+// not a PlatformFailure: the game does not catch it, and `flipdom` ends with status 3.
+class ScriptExhausted : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class HeadlessMachine : private KeySource, private TimeSource, private BeepSink {
+  public:
+    // A script that cannot be read throws KeyScriptError. startSeconds: the time of day.
+    HeadlessMachine(std::string_view keyScript, std::filesystem::path gameDirectory,
+                    Adapter adapter = Adapter::Ega, double startSeconds = 12 * 3600.0);
+    HeadlessMachine(std::vector<ScriptStep> script, std::filesystem::path gameDirectory,
+                    Adapter adapter = Adapter::Ega, double startSeconds = 12 * 3600.0);
+
+    Machine& machine() { return machine_; }
+    int beepCount() const { return beeps_; }
+    // Script steps not yet reached.
+    std::size_t stepsLeft() const { return script_.size() - next_; }
+
+  private:
+    void deliver(Keyboard& keyboard, bool programWaits) override;
+    double secondsSinceMidnight() const override;
+    void beep() override;
+
+    bool shown(const std::string& text) const;
+
+    std::vector<ScriptStep> script_;
+    std::size_t next_ = 0;
+    double seconds_;
+    int beeps_ = 0;
+
+    Video video_;
+    Keyboard keyboard_{*this};
+    Text text_{video_, keyboard_};
+    Clock clock_{*this};
+    Random random_;
+    Speaker speaker_{*this};
+    Disk disk_;
+    Machine machine_{video_, text_, keyboard_, clock_, random_, speaker_, disk_};
+};
+
+} // namespace platform

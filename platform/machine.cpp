@@ -1,0 +1,101 @@
+// runMachine: the `flipdom` command line, the backend it chooses, and the exit status.
+
+#include "platform/machine.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/command_line.h"
+#include "platform/failure.h"
+#include "platform/headless.h"
+#include "platform/screenshot.h"
+
+namespace platform {
+
+namespace {
+
+// How a run ended: the exit status and the line for standard error (empty: none).
+struct Outcome {
+    int status = 0;
+    std::string message;
+};
+
+void report(const std::string& message) {
+    if (!message.empty()) std::fprintf(stderr, "flipdom: %s\n", message.c_str());
+}
+
+// Runs the program and turns what escapes it into an outcome.
+Outcome runProgram(Machine& machine, const std::function<void(Machine&)>& program) {
+    try {
+        program(machine);
+        return {0, ""};
+    } catch (const ScriptExhausted& exhausted) {
+        return {3, exhausted.what()};
+    } catch (const PlatformFailure& failure) {
+        return {1, failure.what()};
+    } catch (const EscapeTrap&) {
+        return {1, "the Escape trap fired outside the program's handler"};
+    } catch (const std::exception& error) {
+        return {1, error.what()};
+    }
+}
+
+std::string readKeyScript(const std::string& name) {
+    if (name == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+    std::ifstream in(name, std::ios::binary);
+    if (!in) throw UsageError("--keys " + name + ": cannot read the key script");
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int runHeadless(const Options& options, const std::function<void(Machine&)>& program) {
+    std::vector<ScriptStep> script;
+    try {
+        script = parseKeyScript(readKeyScript(options.keys), std::filesystem::current_path());
+    } catch (const std::runtime_error& error) {
+        report(error.what());
+        return 2;
+    }
+    HeadlessMachine pc(std::move(script), options.directory, options.adapter, options.clockSeconds);
+    Outcome outcome = runProgram(pc.machine(), program);
+    report(outcome.message);
+    std::string error;
+    if (options.screenshot) error = saveScreenshot(pc.machine().video, *options.screenshot);
+    if (error.empty() && options.screenText)
+        error = saveScreenText(pc.machine().text, *options.screenText);
+    report(error);
+    return error.empty() || outcome.status != 0 ? outcome.status : 1;
+}
+
+int runWindow(const Options&, const std::function<void(Machine&)>&) {
+    report("this build has no window yet; run with --headless --keys FILE");
+    return 1;
+}
+
+} // namespace
+
+int runMachine(int argc, char** argv, const std::function<void(Machine&)>& program) {
+    Options options;
+    try {
+        options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (!options.help && !options.version && !std::filesystem::is_directory(options.directory))
+            throw UsageError("--dir " + options.directory.string() + ": no such directory");
+    } catch (const UsageError& error) {
+        report(error.what());
+        std::fprintf(stderr, "Try 'flipdom --help'.\n");
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("flipdom %s\n", FLIPDOM_VERSION);
+        return 0;
+    }
+    return options.headless ? runHeadless(options, program) : runWindow(options, program);
+}
+
+} // namespace platform

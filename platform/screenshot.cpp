@@ -1,0 +1,53 @@
+// Screenshots through libpng's simplified writer, and the text grid as UTF-8.
+
+#include "platform/screenshot.h"
+
+#include <png.h>
+
+#include <fstream>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/text.h"
+#include "platform/video.h"
+
+namespace platform {
+
+std::string saveScreenshot(const Video& video, const std::filesystem::path& file) {
+    const std::vector<uint32_t> picture = video.shownPicture();
+    std::vector<uint8_t> rgb;
+    rgb.reserve(picture.size() * 3);
+    for (uint32_t p : picture) {
+        rgb.push_back(p >> 16 & 0xFF);
+        rgb.push_back(p >> 8 & 0xFF);
+        rgb.push_back(p & 0xFF);
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = video.width();
+    image.height = video.height();
+    image.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&image, file.c_str(), 0, rgb.data(), 0, nullptr))
+        return "cannot save the screenshot " + file.string() + ": " + image.message;
+    return "";
+}
+
+std::string screenText(const Text& text) {
+    std::string out;
+    for (int row = 1; row <= Text::Rows; ++row) {
+        std::string line = cp437ToUtf8(text.gridRow(row));
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
+    }
+    return out;
+}
+
+std::string saveScreenText(const Text& text, const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << screenText(text);
+    out.close();
+    if (!out) return "cannot write the screen text " + file.string();
+    return "";
+}
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// Pictures and texts of the screen, for --screenshot, --screen-text and <shot:FILE>.
+
+#include <filesystem>
+#include <string>
+
+namespace platform {
+
+class Video;
+class Text;
+
+// Saves the shown page as a PNG at the mode's own size, in the palette's colours. Returns an
+// error message, empty on success.
+std::string saveScreenshot(const Video& video, const std::filesystem::path& file);
+
+// The 25 rows of the text grid in UTF-8, each without trailing blanks and ended by a line feed.
+std::string screenText(const Text& text);
+
+// Writes screenText to a file. Returns an error message, empty on success.
+std::string saveScreenText(const Text& text, const std::filesystem::path& file);
+
+} // namespace platform

@@ -1,0 +1,115 @@
+// The key script reader: every kind of token, and every way a script can be wrong.
+
+#include "platform/key_script.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::KeyScriptError;
+using platform::ScriptStep;
+using Kind = platform::ScriptStep::Kind;
+
+std::vector<ScriptStep> parse(const std::string& script) {
+    return platform::parseKeyScript(script, "/base");
+}
+
+std::string ext(int scan) {
+    return std::string(1, '\0') + static_cast<char>(scan);
+}
+
+TEST(KeyScript, NamedKeysGiveThePcCodes) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"<Up>", ext(72)},     {"<Down>", ext(80)},   {"<Left>", ext(75)},
+        {"<Right>", ext(77)},  {"<Enter>", "\r"},     {"<Space>", " "},
+        {"<Backspace>", "\b"}, {"<Tab>", "\t"},       {"<Home>", ext(71)},
+        {"<End>", ext(79)},    {"<PgUp>", ext(73)},   {"<PgDn>", ext(81)},
+        {"<Ins>", ext(82)},    {"<Del>", ext(83)},    {"<F1>", ext(59)},
+        {"<F10>", ext(68)},    {"<char:17>", "\x11"}, {"<char:0>", ext(0).substr(0, 1)},
+        {"<scan:1>", ext(1)},  {"<up>", ext(72)},     {"<ENTER>", "\r"}};
+    for (const auto& [token, code] : cases) {
+        const std::vector<ScriptStep> steps = parse(token);
+        ASSERT_EQ(steps.size(), 1u) << token;
+        EXPECT_EQ(steps[0].kind, Kind::Press) << token;
+        EXPECT_EQ(steps[0].key.code, code) << token;
+        EXPECT_FALSE(steps[0].key.escape) << token;
+    }
+}
+
+TEST(KeyScript, EscIsTheTrapKeyButCharacter27IsNot) {
+    const std::vector<ScriptStep> steps = parse("<Esc> <char:27>");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].key.code, "\x1b");
+    EXPECT_TRUE(steps[0].key.escape);
+    EXPECT_EQ(steps[1].key.code, "\x1b");
+    EXPECT_FALSE(steps[1].key.escape);
+}
+
+TEST(KeyScript, WordsAndQuotedTextsTypeTheirCharacters) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"y", "y"},
+        {"yes 9 W", "yes9W"},
+        {"\"a b\"", "a b"},
+        {"\"say \\\"hi\\\" \\\\\"", "say \"hi\" \\"},
+        {"\"\xE2\x96\x84\"", "\xDC"}, // the lower half block
+        {"a<Enter>b", "a\rb"},
+        {"x # a comment <Enter>\n y", "xy"}};
+    for (const auto& [script, typed] : cases) {
+        std::string got;
+        for (const ScriptStep& step : parse(script)) got += step.key.code;
+        EXPECT_EQ(got, typed) << script;
+    }
+}
+
+TEST(KeyScript, TicksWaitsAndShots) {
+    const std::vector<ScriptStep> steps =
+        parse("<tick:2.5> <tick:7>\n<wait:Thinking> <wait:\"Your move\">\n<shot:out/a.png>");
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].kind, Kind::Tick);
+    EXPECT_EQ(steps[0].seconds, 2.5);
+    EXPECT_EQ(steps[1].seconds, 7);
+    EXPECT_EQ(steps[2].kind, Kind::Wait);
+    EXPECT_EQ(steps[2].text, "Thinking");
+    EXPECT_EQ(steps[3].text, "Your move");
+    EXPECT_EQ(steps[3].line, 2);
+    EXPECT_EQ(steps[4].kind, Kind::Shot);
+    EXPECT_EQ(steps[4].file, std::filesystem::path("/base/out/a.png"));
+    EXPECT_EQ(steps[4].line, 3);
+    EXPECT_EQ(steps[4].token, "<shot:out/a.png>");
+}
+
+TEST(KeyScript, EachErrorNamesLineTokenAndReason) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {{"<Foo>", "line 1: <Foo>: unknown key name"},
+                          {"<Enter> <Up", "line 1: <Up: no closing '>'"},
+                          {"<wait:two words>", "line 1: <wait:two: no closing '>'"},
+                          {"\n\n<char:256>", "line 3: <char:256>: needs a number 0-255"},
+                          {"<char:x>", "<char:x>: needs a number 0-255"},
+                          {"<char:>", "<char:>: needs a number 0-255"},
+                          {"<scan:-1>", "<scan:-1>: needs a number 0-255"},
+                          {"<tick:-1>", "<tick:-1>: needs a number of seconds"},
+                          {"<tick:abc>", "<tick:abc>: needs a number of seconds"},
+                          {"<tick:1s>", "<tick:1s>: needs a number of seconds"},
+                          {"<wait:>", "<wait:>: waits for an empty text"},
+                          {"<shot:>", "<shot:>: names no file"},
+                          {"<Up:3>", "<Up:3>: takes no argument"},
+                          {"<char>", "<char>: needs an argument"},
+                          {"\"abc", "line 1: \"abc: the quoted text is not closed on its line"},
+                          {"\"a\\nb\"", "unknown escape"},
+                          {"\xE2\x82\xAC", "a character that code page 437 lacks"},
+                          {"<wait:\"open>", "the quoted text is not closed"}};
+    for (const Case& c : cases) {
+        try {
+            parse(c.script);
+            ADD_FAILURE() << "accepted: " << c.script;
+        } catch (const KeyScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+                << c.script << " gave: " << error.what();
+        }
+    }
+}
+
+} // namespace
