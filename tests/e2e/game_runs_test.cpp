@@ -1,0 +1,126 @@
+// Whole runs of the game on the emulated PC, as a player would make them.
+
+#include <gtest/gtest.h>
+
+#include "flipdom_run.h"
+#include "png_reader.h"
+
+using e2e::FlipdomRun;
+using e2e::RunResult;
+
+namespace {
+
+constexpr int ScriptRanOut = 3;
+
+// The typed questionnaire of the CGA path: Black, Novice, a new game, confirmed.
+const std::string NoviceAsBlack = "y <Enter> y <Enter> y <Enter> y <Enter>\n";
+// White, Master at depth 3 with the thoughts shown, a new game.
+const std::string MasterAsWhite =
+    "n <Enter> n <Enter> n <Enter> y <Enter> 3 <Enter> y <Enter> y <Enter> y <Enter>\n";
+
+} // namespace
+
+TEST(GameRuns, CgaAdapterPlaysAWholeGameToItsEnd) {
+    FlipdomRun run;
+    RunResult r = run.run(NoviceAsBlack + e2e::blindSweep(40), {"--adapter cga"});
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    e2e::expectScreen(r, "cga_novice_game");
+}
+
+TEST(GameRuns, EgaWithoutItsSettingsScreenFallsBackToTheCgaPath) {
+    FlipdomRun run;
+    RunResult r = run.run(MasterAsWhite + e2e::blindSweep(40));
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    e2e::expectScreen(r, "cga_master_game");
+    platform_test::Picture shot = platform_test::readPng((run.gameDir() / "shot.png").string());
+    EXPECT_EQ(shot.width, 640);
+    EXPECT_EQ(shot.height, 200);
+}
+
+TEST(GameRuns, RefusedSquaresIllegalMovesAndTheHumansClock) {
+    FlipdomRun run;
+    RunResult r = run.run(e2e::e2eFile("illegal_move_and_clock.keys"), {"--adapter cga"});
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    EXPECT_EQ(r.beeps, 1);
+    e2e::expectScreen(r, "illegal_move_and_clock");
+}
+
+TEST(GameRuns, ExitKeysLeadThroughBothClosingPages) {
+    std::string keys = e2e::e2eFile("exit_keys.keys");
+    FlipdomRun first, second, end;
+    RunResult r = first.run(keys, {"--adapter cga"});
+    EXPECT_EQ(r.status, ScriptRanOut);
+    e2e::expectScreen(r, "exit_first_page");
+    r = second.run(keys + " x", {"--adapter cga"});
+    EXPECT_EQ(r.status, ScriptRanOut);
+    e2e::expectScreen(r, "exit_second_page");
+    r = end.run(keys + " x <Esc>", {"--adapter cga"});
+    EXPECT_EQ(r.status, 0) << r.errors;
+}
+
+TEST(GameRuns, SetUpPositionWhereTheComputerPasses) {
+    FlipdomRun run;
+    RunResult r = run.run(e2e::e2eFile("set_up_computer_passes.keys"), {"--adapter cga"});
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    EXPECT_EQ(r.beeps, 0);
+    e2e::expectScreen(r, "set_up_computer_passes");
+}
+
+TEST(GameRuns, SetUpPositionWhereTheHumanPassesThenPlayAgain) {
+    FlipdomRun run;
+    RunResult r = run.run(e2e::e2eFile("set_up_human_passes.keys"), {"--adapter cga"});
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    EXPECT_EQ(r.errors.find("waits for"), std::string::npos) << r.errors;
+    e2e::expectScreen(r, "set_up_human_passes");
+}
+
+TEST(GameRuns, SetUpPositionThatEndsInATie) {
+    FlipdomRun run;
+    RunResult r = run.run(e2e::e2eFile("set_up_tie.keys"), {"--adapter cga"});
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    e2e::expectScreen(r, "set_up_tie");
+}
+
+namespace {
+
+// The pixels of a CGA board square (row, col), 46x20 from (80 + 46 col, -15 + 20 row).
+bool inSquare(int x, int y, int row, int col) {
+    int left = 80 + 46 * col, top = -15 + 20 * row;
+    return x >= left && x < left + 46 && y >= top && y < top + 20;
+}
+
+// True when the two screenshots differ only inside the given squares, and do differ there.
+bool differOnlyIn(const platform_test::Picture& a, const platform_test::Picture& b,
+                  std::initializer_list<std::pair<int, int>> squares) {
+    bool differs = false;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            if (a.at(x, y) == b.at(x, y)) continue;
+            bool inside = false;
+            for (auto [row, col] : squares) inside = inside || inSquare(x, y, row, col);
+            if (!inside) return false;
+            differs = true;
+        }
+    return differs;
+}
+
+} // namespace
+
+TEST(GameRuns, CursorWrapsAroundAndRestoresEverySquareItLeaves) {
+    FlipdomRun run;
+    auto shot = [&](const char* name) { return (run.gameDir() / name).string(); };
+    std::string keys = NoviceAsBlack + "<shot:" + shot("start.png") +
+                       "> <Right> <shot:" + shot("right.png") +
+                       "> <Left> <shot:" + shot("back.png") +
+                       "> <Up> <Up> <Up> <Up> <shot:" + shot("wrapped.png") + ">";
+    RunResult r = run.run(keys, {"--adapter cga"});
+    ASSERT_EQ(r.status, ScriptRanOut) << r.errors;
+    auto start = platform_test::readPng(shot("start.png"));
+    auto right = platform_test::readPng(shot("right.png"));
+    auto back = platform_test::readPng(shot("back.png"));
+    auto wrapped = platform_test::readPng(shot("wrapped.png"));
+    ASSERT_EQ(start.width, 640);
+    EXPECT_EQ(start.pixels, back.pixels);
+    EXPECT_TRUE(differOnlyIn(start, right, {{4, 4}, {4, 5}}));
+    EXPECT_TRUE(differOnlyIn(start, wrapped, {{4, 4}, {8, 4}}));
+}
