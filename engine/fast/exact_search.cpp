@@ -12,11 +12,6 @@ constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
 
 } // namespace
 
-SidePair afterMove(const SidePair& p, int s) {
-    Bitboard flips = flipsOf(s, p.own, p.other);
-    return {p.other & ~flips, p.own | flips | bitAt(s)};
-}
-
 ExactSearch::ExactSearch(const Evaluator& evaluate, Bitboard candidates, TranspositionTable& table,
                          EngineHooks& hooks)
     : evaluate_(evaluate), candidates_(candidates), table_(table), hooks_(hooks) {}

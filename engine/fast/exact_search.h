@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/fast/evaluate.h"
+#include "engine/fast/moves.h"
 #include "engine/fast/transposition.h"
 #include "engine/hooks.h"
 
@@ -14,9 +15,6 @@ namespace flipdom::fast {
 
 constexpr int Won = 30000;      // a finished game with more discs
 constexpr int AboveAll = 30001; // outside every value, for open windows
-
-// The position after `own` plays on square s.
-SidePair afterMove(const SidePair& p, int s);
 
 class ExactSearch {
   public:

@@ -82,4 +82,11 @@ inline Bitboard flipsOf(int s, Bitboard own, Bitboard other) {
     return flips;
 }
 
+// The position after p.own plays on the empty square s, seen from the other side, which moves
+// next.
+inline SidePair afterMove(const SidePair& p, int s) {
+    Bitboard flips = flipsOf(s, p.own, p.other);
+    return {p.other & ~flips, p.own | flips | bitAt(s)};
+}
+
 } // namespace flipdom::fast

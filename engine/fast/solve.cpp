@@ -1,0 +1,87 @@
+#include "engine/fast/solve.h"
+
+#include "engine/fast/candidates.h"
+#include "engine/fast/endgame_search.h"
+#include "engine/fast/memory.h"
+#include "engine/fast/moves.h"
+
+namespace flipdom::fast {
+namespace {
+
+constexpr int Capacity = 15; // empty squares the reference solver can take on
+
+struct RootChoice {
+    int candidate = 0; // EmptySquares index of the chosen move
+    int value = -100;  // its final difference, from the mover's side
+};
+
+// The root's moves in candidate order: the first is always taken, a later one only when it is
+// strictly better. Each taken move sets passCode: 1 when the opponent cannot answer it.
+RootChoice chooseAtRoot(EndgameSearch& solver, const Candidates& candidates, const SidePair& root,
+                        int16_t& passCode) {
+    RootChoice choice;
+    const Bitboard moves = solver.movesOf(root);
+    for (int k = 1; k <= candidates.count; ++k) {
+        int s = candidates.square[k];
+        if (!(moves & bitAt(s))) continue;
+        solver.countMove();
+        SidePair child = afterMove(root, s);
+        int v;
+        if (choice.candidate == 0) {
+            v = -solver.value(child, -AboveEveryDifference, AboveEveryDifference);
+        } else {
+            if (solver.reaches(child, -choice.value)) continue;
+            v = -solver.exactBelow(child, -choice.value);
+        }
+        choice = {k, v};
+        passCode = solver.movesOf(child) ? 0 : 1;
+    }
+    return choice;
+}
+
+} // namespace
+
+SolveReport solveEndgame(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
+                         int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
+                         int searchDepth, int showThoughts, EngineHooks& hooks) {
+    if (empties.count < 1 || empties.count > Capacity) return {};
+    if (showThoughts != 0) hooks.drawSolverNotice(displayMode, searchDepth);
+    const Candidates candidates = candidatesOf(empties);
+    TranspositionTable& table = threadTable();
+    table.newSearch();
+    EndgameSearch solver(candidates.mask, table, hooks);
+
+    SolveReport report;
+    const SidePair root = sidesOf(board, sideToMove);
+    const SidePair passed{root.other, root.own};
+    const int last = candidates.square[1]; // the square, when only one is left
+    if (solver.movesOf(root)) {
+        int16_t k = 1; // with one square left there is no choice, and passCode stays
+        if (empties.count == 1) {
+            report.value = static_cast<int16_t>(-discDifference(afterMove(root, last)));
+        } else {
+            RootChoice choice = chooseAtRoot(solver, candidates, root, passCode);
+            k = static_cast<int16_t>(choice.candidate);
+            report.value = static_cast<int16_t>(choice.value);
+        }
+        moveRow = empties.row[k];
+        moveCol = empties.col[k];
+        hooks.endTextLine();
+    } else if (solver.movesOf(passed)) { // the opponent's moves are solved as a root's
+        if (empties.count == 1) {
+            report.value = static_cast<int16_t>(discDifference(afterMove(passed, last)));
+        } else {
+            report.value =
+                static_cast<int16_t>(-chooseAtRoot(solver, candidates, passed, passCode).value);
+        }
+        moveRow = 0;
+        moveCol = 0;
+    } else { // the game is over
+        passCode = 2;
+        report.value = static_cast<int16_t>(discDifference(root));
+    }
+    report.nodes = solver.moves();
+    return report;
+}
+
+} // namespace flipdom::fast
