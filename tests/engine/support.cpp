@@ -1,6 +1,8 @@
 #include "support.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "board/legal.h"
@@ -89,6 +91,27 @@ Board boardFrom(std::string_view text) {
     return *board;
 }
 
+Square squareFrom(std::string_view text) {
+    if (text == "-") return {};
+    const std::optional<Square> square = parseSquare(text);
+    if (!square) throw std::invalid_argument("bad test square");
+    return *square;
+}
+
+std::vector<std::vector<std::string>> readCases(std::string_view fileName) {
+    std::ifstream in(std::string(ENGINE_TEST_DATA) + "/" + std::string(fileName));
+    if (!in) throw std::runtime_error("cannot read test data " + std::string(fileName));
+    std::vector<std::vector<std::string>> cases;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::vector<std::string> fields;
+        for (std::string word; words >> word;) fields.push_back(word);
+        if (!fields.empty() && fields[0][0] != '#') cases.push_back(fields);
+    }
+    return cases;
+}
+
 EmptySquares emptiesOf(const Board& board) {
     EmptySquares empties;
     countAndList(board, tables().squareOrder, empties);
@@ -113,7 +136,8 @@ Board randomPosition(std::mt19937& random, int empties, int16_t& side) {
             side = static_cast<int16_t>(-side);
             --left;
         }
-        if (left == empties && (hasLegalMove(board, side) || hasLegalMove(board, -side)))
+        if (left == empties &&
+            (hasLegalMove(board, side) || hasLegalMove(board, static_cast<int16_t>(-side))))
             return board;
     }
 }

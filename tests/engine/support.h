@@ -2,16 +2,32 @@
 // Helpers shared by the engine tests: positions from text, random positions reached by legal
 // play, and plain minimax references that the search and the solver must agree with.
 
+#include <ostream>
 #include <random>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/count_and_list.h"
 #include "engine/evaluate.h"
 
+namespace flipdom {
+
+// Squares in failure messages as (row, column).
+inline void PrintTo(const Square& s, std::ostream* os) {
+    *os << "(" << s.row << ", " << s.col << ")";
+}
+
+} // namespace flipdom
+
 namespace flipdom::testing {
 
-Board boardFrom(std::string_view text); // 64 characters as the tool reads them
+Board boardFrom(std::string_view text);   // 64 characters as the tool reads them
+Square squareFrom(std::string_view text); // "d3", or "-" for no square (0, 0)
 EmptySquares emptiesOf(const Board& board);
+
+// The cases of a data file: each line that is neither blank nor a "#" comment, split into words.
+std::vector<std::vector<std::string>> readCases(std::string_view fileName);
 const BuiltInTables& tables();
 
 // A position reached from the start by random legal moves, with `empties` empty squares and

@@ -1,0 +1,147 @@
+#include "engine/search.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "board/notation.h"
+#include "support.h"
+
+namespace flipdom {
+namespace {
+
+using testing::boardFrom;
+using testing::emptiesOf;
+using testing::squareFrom;
+using testing::tables;
+
+constexpr EvalWeights Unit{1, 1, 1, 1, 1};
+
+// Records every drawing of the thoughts box.
+class ThoughtsRecorder : public EngineHooks {
+  public:
+    struct Drawing {
+        int displayMode, depth, value;
+        PrincipalLine line;
+    };
+    void drawThoughtsBox(int displayMode, int depth, int value, const PrincipalLine& line,
+                         const EmptySquares&) override {
+        drawings.push_back({displayMode, depth, value, line});
+    }
+    std::vector<Drawing> drawings;
+};
+
+struct Searched {
+    Square move;
+    int16_t passCode = 0;
+    SearchReport report;
+};
+
+Searched search(const Board& board, int16_t side, int depth, EngineHooks& hooks,
+                int showThoughts = 0) {
+    const EmptySquares empties = emptiesOf(board);
+    Searched s;
+    s.report = searchMove(0, s.passCode, board, side, s.move.row, s.move.col, empties,
+                          tables().cSquares, depth, Unit, showThoughts, hooks);
+    return s;
+}
+
+// The square of a principal-line entry, (0, 0) for an entry with no move.
+Square lineSquare(const EmptySquares& empties, int16_t entry) {
+    return entry == 0 ? Square{} : Square{empties.row[entry], empties.col[entry]};
+}
+
+TEST(Search, AnswersTheListedPositions) {
+    for (const std::vector<std::string>& c : testing::readCases("search.txt")) {
+        SCOPED_TRACE(c[0] + " " + c[1] + " depth " + c[2]);
+        const Board board = boardFrom(c[0]);
+        const int depth = std::stoi(c[2]);
+        EngineHooks quiet;
+        const Searched s = search(board, *parseSide(c[1]), depth, quiet);
+        EXPECT_EQ(s.move, squareFrom(c[3]));
+        EXPECT_EQ(s.report.value, std::stoi(c[4]));
+        EXPECT_EQ(s.passCode, std::stoi(c[5]));
+        const EmptySquares empties = emptiesOf(board);
+        for (size_t i = 6; i < c.size(); ++i)
+            EXPECT_EQ(lineSquare(empties, s.report.line[depth - (i - 6)]), squareFrom(c[i]))
+                << "line entry " << i - 5;
+    }
+}
+
+TEST(Search, ThoughtsBoxShowsTheStartingSearch) {
+    ThoughtsRecorder hooks;
+    const Board start = tables().initialPosition;
+    const EmptySquares empties = emptiesOf(start);
+    int16_t passCode = 0, row = 0, col = 0;
+    searchMove(99, passCode, start, Black, row, col, empties, tables().cSquares, 2, Unit, 1, hooks);
+    ASSERT_EQ(hooks.drawings.size(), 1u); // the later moves are only as good, not better
+    const ThoughtsRecorder::Drawing& d = hooks.drawings[0];
+    EXPECT_EQ(d.displayMode, 99);
+    EXPECT_EQ(d.depth, 2);
+    EXPECT_EQ(d.value, -569);
+    EXPECT_EQ(lineSquare(empties, d.line[2]), (Square{3, 4}));
+    EXPECT_EQ(lineSquare(empties, d.line[1]), (Square{3, 3}));
+}
+
+TEST(Search, ThoughtsBoxOnlyWhenAskedAndWhenThereIsAMove) {
+    ThoughtsRecorder hooks;
+    search(tables().initialPosition, Black, 3, hooks, 0);
+    EXPECT_TRUE(hooks.drawings.empty());
+    search(boardFrom("OX" + std::string(62, '-')), Black, 3, hooks, 1); // Black must pass
+    EXPECT_TRUE(hooks.drawings.empty());
+}
+
+TEST(Search, ThoughtsBoxRedrawnAtEachBetterTopMove) {
+    std::mt19937 random(5);
+    int16_t side = Black;
+    for (int round = 0; round < 6; ++round) {
+        const Board board = testing::randomPosition(random, 36, side);
+        ThoughtsRecorder hooks;
+        const Searched s = search(board, side, 3, hooks, 1);
+        ASSERT_FALSE(hooks.drawings.empty());
+        for (size_t i = 1; i < hooks.drawings.size(); ++i)
+            EXPECT_GT(hooks.drawings[i].value, hooks.drawings[i - 1].value);
+        EXPECT_EQ(hooks.drawings.back().value, s.report.value);
+        EXPECT_EQ(hooks.drawings.back().line, s.report.line);
+    }
+}
+
+// The one-level cut-off must not change what a full minimax finds: the same value, the first
+// best move in square order, and the same pass answer, through passes and finished games.
+TEST(Search, AgreesWithFullMinimax) {
+    std::mt19937 random(2024);
+    for (int empties : {52, 44, 36, 28, 20, 14, 10, 7, 4}) {
+        for (int round = 0; round < 4; ++round) {
+            int16_t side = Black;
+            const Board board = testing::randomPosition(random, empties, side);
+            for (int depth : {2, 3}) {
+                SCOPED_TRACE(boardText(board) + (side == Black ? " X" : " O") + " depth " +
+                             std::to_string(depth));
+                EngineHooks quiet;
+                const Searched s = search(board, side, depth, quiet);
+                const testing::Answer expected = testing::referenceSearch(board, side, depth, Unit);
+                EXPECT_EQ(s.move, expected.move);
+                EXPECT_EQ(s.report.value, expected.value);
+                EXPECT_EQ(s.passCode, expected.passCode);
+            }
+        }
+    }
+}
+
+TEST(Search, AgreesWithFullMinimaxDeeperNearTheEnd) {
+    std::mt19937 random(99);
+    for (int round = 0; round < 8; ++round) {
+        int16_t side = Black;
+        const Board board = testing::randomPosition(random, 9, side);
+        SCOPED_TRACE(boardText(board) + (side == Black ? " X" : " O"));
+        EngineHooks quiet;
+        const Searched s = search(board, side, 6, quiet);
+        const testing::Answer expected = testing::referenceSearch(board, side, 6, Unit);
+        EXPECT_EQ(s.move, expected.move);
+        EXPECT_EQ(s.report.value, expected.value);
+        EXPECT_EQ(s.passCode, expected.passCode);
+    }
+}
+
+} // namespace
+} // namespace flipdom
