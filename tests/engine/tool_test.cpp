@@ -1,0 +1,173 @@
+// The flipdom-engine tool as scripts see it: its answers, and its refusals of bad input.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the tool with the arguments, each passed as one word.
+ToolRun runTool(const std::vector<std::string>& args) {
+    const std::string dir = ::testing::TempDir();
+    const std::string out = dir + "/engine_tool_out", err = dir + "/engine_tool_err";
+    std::string command = "'" FLIPDOM_ENGINE "'";
+    for (const std::string& a : args) command += " '" + a + "'";
+    command += " >'" + out + "' 2>'" + err + "' </dev/null";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+}
+
+const std::string Start = "---------------------------OX------XO---------------------------";
+const std::string AfterD3C3 = "------------------OX-------OX------XO---------------------------";
+const std::string SolverCase = "XOOXXXXX-XOOXXXXXXXXOXOXOXXXXXOXOXXXXXOXOXXXXOXXOXX-XOXXOOOOOO-X";
+const std::string Full(64, 'X');
+
+// The answer without its timing, which varies from run to run.
+std::string withoutMs(const std::string& answer) {
+    return std::regex_replace(answer, std::regex(",\"ms\":[0-9]+\\}\n$"), "}\n");
+}
+
+TEST(Tool, AnswersTheWorkedExamples) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {{"perft", "3"}, "{\"depth\":3,\"count\":56}\n"},
+        {{"perft", "3", "OX" + std::string(62, '-'), "X"}, "{\"depth\":3,\"count\":1}\n"},
+        {{"eval", AfterD3C3, "X"}, "{\"value\":-569}\n"},
+        {{"eval", AfterD3C3, "O"}, "{\"value\":-341}\n"},
+        {{"eval", AfterD3C3, "X", "--weights", "2,1,1,1,1", "--empties", "58"},
+         "{\"value\":-569}\n"},
+        {{"search", Start, "X", "--depth", "2"},
+         "{\"move\":\"d3\",\"value\":-569,\"pass\":0,\"line\":[\"d3\",\"c3\"],\"nodes\":10}\n"},
+        {{"search", SolverCase, "O", "--depth", "4"},
+         "{\"move\":\"g8\",\"value\":30000,\"pass\":1,\"line\":[\"g8\",\"d7\",\"a2\",null],"
+         "\"nodes\":11}\n"},
+        {{"search", "OX" + std::string(62, '-'), "X", "--depth", "2"},
+         "{\"move\":null,\"value\":-30000,\"pass\":0,\"line\":[null,null],\"nodes\":1}\n"},
+        {{"solve", SolverCase, "O"}, "{\"move\":\"g8\",\"value\":16,\"pass\":1,\"nodes\":11}\n"},
+        {{"choose", SolverCase, "O", "--level", "master", "--depth", "9"},
+         "{\"move\":\"g8\",\"pass\":1,\"source\":\"solve\",\"weights\":[1,1,1,1,1]}\n"},
+        {{"choose", Start, "X", "--level", "novice", "--weights", "1,2,3,4,5"},
+         "{\"move\":\"d3\",\"pass\":0,\"source\":\"search\",\"weights\":[1,2,3,4,5]}\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(withoutMs(run.out), c.answer);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(Tool, ChooseReadsTheBookFile) {
+    // The file's example entry: the start with Black to move, reply d3 (row 3, column 4).
+    const std::string path = ::testing::TempDir() + "/engine_tool_book.pos";
+    {
+        std::ofstream file(path, std::ios::binary);
+        const int16_t record[] = {1,    0,    0,    0,    0,    0,    0,    0,    0,
+                                  3280, 3280, 3280, 3334, 3226, 3280, 3280, 3280, -34};
+        for (int16_t v : record)
+            file.put(static_cast<char>(v & 0xFF)).put(static_cast<char>((v >> 8) & 0xFF));
+    }
+    const ToolRun run = runTool({"choose", Start, "X", "--level", "master", "--book", path});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "{\"move\":\"d3\",\"pass\":0,\"source\":\"book\",\"weights\":[1,1,1,1,1]}\n");
+}
+
+TEST(Tool, ChooseDrawsLowerLevelWeightsFromTheSeed) {
+    const std::vector<std::string> args{"choose", Start,    "X",   "--level",
+                                        "novice", "--seed", "42.5"};
+    const ToolRun first = runTool(args), second = runTool(args);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, second.out);
+    std::smatch weights;
+    ASSERT_TRUE(std::regex_search(first.out, weights, std::regex("\"weights\":\\[(.*)\\]")));
+    std::istringstream list(weights[1].str());
+    for (std::string w; std::getline(list, w, ',');) {
+        EXPECT_GE(std::stoi(w), -2);
+        EXPECT_LE(std::stoi(w), 8);
+    }
+}
+
+// Bad input: one line on stderr naming the problem, nothing on stdout, status 2.
+TEST(Tool, RefusesBadInput) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string named; // a word the message must contain
+    };
+    const std::string dir = ::testing::TempDir();
+    const Case cases[] = {
+        {{}, "command"},
+        {{"play"}, "command"},
+        {{"eval", Start.substr(1), "X"}, "board"},
+        {{"eval", Start.substr(1) + "Z", "X"}, "board"},
+        {{"eval", Start, "B"}, "side"},
+        {{"eval", Start}, "missing"},
+        {{"eval", Start, "X", "--weights", "1,2,3,4"}, "weights"},
+        {{"eval", Start, "X", "--weights", "1,2,3,4,5,6"}, "weights"},
+        {{"eval", Start, "X", "--weights", "1,,3,4,5"}, "weights"},
+        {{"eval", Start, "X", "--weights", "1,2,3,4,99999"}, "weights"},
+        {{"eval", Start, "X", "--empties", "0"}, "empty count"},
+        {{"eval", Start, "X", "--empties", "65"}, "empty count"},
+        {{"eval", Full, "X"}, "empty count"},
+        {{"eval", Start, "X", "--empties"}, "needs a value"},
+        {{"eval", Start, "X", "--empties", "3", "--empties", "4"}, "twice"},
+        {{"eval", Start, "X", "--depth", "3"}, "unknown option"},
+        {{"search", Start, "X"}, "--depth"},
+        {{"search", Start, "X", "--depth", "1"}, "depth"},
+        {{"search", Start, "X", "--depth", "61"}, "depth"},
+        {{"search", Start, "X", "--depth", "4x"}, "depth"},
+        {{"search", Start, "X", "--depth", "99999999999999999999"}, "depth"},
+        {{"solve", Start, "X"}, "empty squares"},
+        {{"solve", Full, "O"}, "empty squares"},
+        {{"solve", SolverCase, "O", "extra"}, "extra"},
+        {{"perft", "-1"}, "depth"},
+        {{"perft", "61"}, "depth"},
+        {{"perft", "2", Start}, "perft"},
+        {{"choose", Start, "X"}, "--level"},
+        {{"choose", Start, "X", "--level", "expert"}, "level"},
+        {{"choose", Start, "X", "--level", "master", "--depth", "10"}, "depth"},
+        {{"choose", Start, "X", "--level", "novice", "--depth", "4"}, "master"},
+        {{"choose", Start, "X", "--level", "master", "--book", dir + "/no-such-book"}, "book"},
+        {{"choose", Start, "X", "--level", "master", "--book", dir}, "book"},
+        {{"choose", Start, "X", "--level", "novice", "--seed", "noon"}, "seed"},
+        {{"choose", Full, "X", "--level", "novice"}, "empty square"},
+        {{"eval", "line\nbreak", "X"}, "board"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& a : c.args) shown += a + " ";
+        SCOPED_TRACE(shown);
+        const ToolRun run = runTool(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
+        EXPECT_TRUE(run.err.ends_with("\n"));
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    }
+}
+
+} // namespace
