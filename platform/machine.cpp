@@ -12,6 +12,7 @@
 #include "platform/failure.h"
 #include "platform/headless.h"
 #include "platform/screenshot.h"
+#include "platform/sdl_backend.h"
 
 namespace platform {
 
@@ -31,6 +32,8 @@ void report(const std::string& message) {
 Outcome runProgram(Machine& machine, const std::function<void(Machine&)>& program) {
     try {
         program(machine);
+        return {0, ""};
+    } catch (const WindowClosed&) {
         return {0, ""};
     } catch (const ScriptExhausted& exhausted) {
         return {3, exhausted.what()};
@@ -69,9 +72,20 @@ int runHeadless(const Options& options, const std::function<void(Machine&)>& pro
     return error.empty() || outcome.status != 0 ? outcome.status : 1;
 }
 
-int runWindow(const Options&, const std::function<void(Machine&)>&) {
-    report("this build has no window yet; run with --headless --keys FILE");
-    return 1;
+// The window is closed before the message of a failure is written, as a DOS program leaves
+// graphics mode before it prints its error.
+int runWindow(const Options& options, const std::function<void(Machine&)>& program) {
+    Outcome outcome;
+    try {
+        SdlMachine pc(options);
+        outcome = runProgram(pc.machine(), program);
+    } catch (const NoDisplay& error) {
+        report(std::string("cannot open a window: ") + error.what() +
+               "; flipdom --headless --keys FILE runs without a window");
+        return 1;
+    }
+    report(outcome.message);
+    return outcome.status;
 }
 
 } // namespace
