@@ -1,0 +1,100 @@
+#include "tools/book/collect.h"
+
+#include <algorithm>
+
+#include "tools/book/replay.h"
+#include "tools/book/symmetry.h"
+
+namespace flipdom::book {
+namespace {
+
+int emptyCountOf(const Board& board) {
+    return static_cast<int>(std::count(board.cells.begin(), board.cells.end(), Empty));
+}
+
+// Whether two replies in the stored position are the same up to the position's own symmetries.
+bool sameReply(const Board& stored, Square a, Square b) {
+    for (int k = 1; k <= SymmetryCount; ++k)
+        if (mapBoard(stored, k) == stored && mapSquare(a, k) == b) return true;
+    return false;
+}
+
+// The stored position this board is an image of, with the symmetry that the lookup finds
+// first: the line's reply mapped by it is what the lookup will hand back mapped the other way.
+BookPosition* storedImage(std::vector<BookPosition>& positions, const Board& board, int16_t side,
+                          int& symmetry) {
+    for (BookPosition& position : positions) {
+        if (position.sideToMove != side) continue;
+        if (const auto k = symmetryOnto(board, position.board)) {
+            symmetry = *k;
+            return &position;
+        }
+    }
+    return nullptr;
+}
+
+// Counts the line's reply in the position.
+void addReply(BookPosition& position, Square move, int lineNumber) {
+    for (Continuation& c : position.continuations) {
+        if (sameReply(position.board, c.move, move)) {
+            ++c.lineCount;
+            return;
+        }
+    }
+    position.continuations.push_back({move, 1, lineNumber});
+}
+
+} // namespace
+
+std::vector<BookPosition> collectPositions(const std::vector<OpeningLine>& lines,
+                                           const Board& start) {
+    std::vector<BookPosition> positions;
+    for (const OpeningLine& line : lines) {
+        for (const LinePosition& at : replayLine(line, start)) {
+            const int empties = emptyCountOf(at.board);
+            if (empties < LeastBookEmpties) break;
+            int symmetry = 1;
+            BookPosition* position = storedImage(positions, at.board, at.sideToMove, symmetry);
+            if (!position) {
+                positions.push_back(
+                    {at.board, at.sideToMove, empties, &line, at.moveNumber - 1, {}});
+                position = &positions.back();
+            }
+            addReply(*position, mapSquare(at.move, symmetry), line.lineNumber);
+        }
+    }
+    return positions;
+}
+
+const Continuation& chosenReply(const BookPosition& position) {
+    const Continuation* best = &position.continuations.front();
+    for (const Continuation& c : position.continuations) {
+        if (c.lineCount > best->lineCount ||
+            (c.lineCount == best->lineCount && c.firstLineNumber < best->firstLineNumber))
+            best = &c;
+    }
+    return *best;
+}
+
+BookRecord bookRecord(const BookPosition& position) {
+    BookRecord record;
+    for (int row = 1; row <= 8; ++row) record.packedRow[row - 1] = packRow(position.board, row);
+    const Square reply = chosenReply(position).move;
+    record.moveCode = static_cast<int16_t>(position.sideToMove * (10 * reply.row + reply.col));
+    return record;
+}
+
+std::vector<const BookPosition*> keptPositions(const std::vector<BookPosition>& positions,
+                                               int capacity) {
+    std::vector<const BookPosition*> kept;
+    for (const BookPosition& position : positions) kept.push_back(&position);
+    if (static_cast<int>(kept.size()) <= capacity) return kept;
+    std::stable_sort(kept.begin(), kept.end(), [](const BookPosition* a, const BookPosition* b) {
+        return a->emptyCount > b->emptyCount;
+    });
+    kept.resize(capacity);
+    std::sort(kept.begin(), kept.end());
+    return kept;
+}
+
+} // namespace flipdom::book

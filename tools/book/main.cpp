@@ -1,0 +1,68 @@
+// flipdom-book SOURCE OUTPUT: builds the opening book OUTPUT (an "open.pos") from SOURCE, a text
+// file of opening lines. Reports every position where the lines disagree and which reply went
+// into the book, then how many entries it wrote. data/open.pos is what this program writes
+// from data/openings.txt.
+
+#include <fstream>
+#include <iostream>
+
+#include "board/tables.h"
+#include "tools/book/book_file.h"
+#include "tools/book/collect.h"
+#include "tools/book/report.h"
+
+namespace {
+
+using namespace flipdom;
+using namespace flipdom::book;
+
+// The entries of the kept positions, with a word on stderr about those left out.
+std::vector<BookRecord> bookEntries(const std::vector<BookPosition>& positions) {
+    const std::vector<const BookPosition*> kept = keptPositions(positions, BookCapacity);
+    if (kept.size() < positions.size()) {
+        std::cerr << "flipdom-book: " << positions.size() << " positions but the book holds "
+                  << BookCapacity << ": left out the " << positions.size() - kept.size()
+                  << " with the fewest empty squares\n";
+    }
+    std::vector<BookRecord> entries;
+    for (const BookPosition* position : kept) entries.push_back(bookRecord(*position));
+    return entries;
+}
+
+void writeFile(const char* path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + path);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: flipdom-book SOURCE OUTPUT\n";
+        return 2;
+    }
+    try {
+        std::ifstream source(argv[1]);
+        if (!source) throw std::runtime_error(std::string("cannot read ") + argv[1]);
+        const std::vector<OpeningLine> lines = readOpeningLines(source);
+        const std::vector<BookPosition> positions =
+            collectPositions(lines, loadBuiltInTables().initialPosition);
+        int disagreements = 0;
+        for (const BookPosition& position : positions) {
+            if (position.continuations.size() < 2) continue;
+            std::cout << choiceText(position) << '\n';
+            ++disagreements;
+        }
+        const std::vector<BookRecord> entries = bookEntries(positions);
+        writeFile(argv[2], bookFileBytes(entries));
+        std::cout << lines.size() << " lines, " << disagreements
+                  << " positions where they disagree; wrote " << entries.size() << " entries to "
+                  << argv[2] << '\n';
+    } catch (const std::exception& e) {
+        std::cerr << "flipdom-book: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The four symmetries of the starting position, numbered in the order the book's lookup tries
+// them: 1 the board unchanged, 2 mirrored in the (1,1)-(8,8) diagonal, 3 turned by half a turn,
+// 4 mirrored in the (1,8)-(8,1) diagonal. Each is its own inverse, and any two commute.
+
+#include <optional>
+
+#include "board/board.h"
+
+namespace flipdom::book {
+
+constexpr int SymmetryCount = 4;
+
+// Where a square goes under the symmetry.
+Square mapSquare(Square square, int symmetry);
+
+// The board as the lookup sees it under the symmetry: the disc on square s moves to
+// mapSquare(s, symmetry).
+Board mapBoard(const Board& board, int symmetry);
+
+// The first symmetry, in the lookup's order, under which `board` becomes `stored`; none when
+// the two are not images of each other.
+std::optional<int> symmetryOnto(const Board& board, const Board& stored);
+
+} // namespace flipdom::book
