@@ -29,7 +29,8 @@ struct OpeningBook {
 using RecordReader = std::function<void(int recordNumber, std::span<uint8_t> into)>;
 
 // Fills `book` in place from the records; what a short or missing file does not deliver keeps
-// its earlier value. At most 200 entries are read; a count of 0 or below reads none.
+// its earlier value. At most 200 entries are read (a larger count loads the first 200), a count
+// of 0 or below reads none; bookCount is left at the number of entries read.
 void loadOpeningBook(OpeningBook& book, const RecordReader& read);
 
 int16_t packRow(const Board& board, int row);

@@ -43,6 +43,7 @@ class TreeSearch {
   private:
     // Plays EmptySquares entry k for the side of level L on its board into level L - 1.
     // Every line is read from the parent board, so the lines of one move do not interfere.
+    // Legal moves are the nodes counted; every 4096th asks the game whether Escape was hit.
     bool makeSearchMove(int level, int k) {
         const Board& from = frames_[level].levelBoard;
         Board& to = frames_[level - 1].levelBoard;

@@ -45,6 +45,7 @@ class EndgameSolve {
   private:
     // Plays EmptySquares entry levelCandidate(l) for the side of level l into level l - 1.
     // Every line is read from the parent board; a board is copied only for a legal move.
+    // Legal moves are the nodes counted; every 4096th asks the game whether Escape was hit.
     bool makeSolverMove(int level) {
         const LevelFrame& f = frames_[level];
         const Board& from = f.levelBoard;
