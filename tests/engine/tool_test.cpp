@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,8 +29,9 @@ std::string slurp(const std::string& path) {
 
 // Runs the tool with the arguments, each passed as one word.
 ToolRun runTool(const std::vector<std::string>& args) {
-    const std::string dir = ::testing::TempDir();
-    const std::string out = dir + "/engine_tool_out", err = dir + "/engine_tool_err";
+    // Named by process, since ctest may run several of these tests at once.
+    const std::string stem = ::testing::TempDir() + "/engine_tool_" + std::to_string(getpid());
+    const std::string out = stem + ".out", err = stem + ".err";
     std::string command = "'" FLIPDOM_ENGINE "'";
     for (const std::string& a : args) command += " '" + a + "'";
     command += " >'" + out + "' 2>'" + err + "' </dev/null";
@@ -83,7 +85,8 @@ TEST(Tool, AnswersTheWorkedExamples) {
 
 TEST(Tool, ChooseReadsTheBookFile) {
     // The file's example entry: the start with Black to move, reply d3 (row 3, column 4).
-    const std::string path = ::testing::TempDir() + "/engine_tool_book.pos";
+    const std::string path =
+        ::testing::TempDir() + "/engine_tool_book_" + std::to_string(getpid()) + ".pos";
     {
         std::ofstream file(path, std::ios::binary);
         const int16_t record[] = {1,    0,    0,    0,    0,    0,    0,    0,    0,
