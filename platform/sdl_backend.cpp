@@ -179,9 +179,15 @@ void SdlMachine::deliver(Keyboard& keyboard, bool programWaits) {
     const uint64_t now = SDL_GetTicks64();
     if (!programWaits && now - lastPump_ < 15) return;
     lastPump_ = now;
+    if (!programWaits) {
+        // Repaint first, so that an Escape arriving meanwhile is seen by this very check.
+        present();
+        pumpEvents(keyboard);
+        return;
+    }
     pumpEvents(keyboard);
     present();
-    if (!programWaits || keyboard.keyWaiting()) return;
+    if (keyboard.keyWaiting()) return;
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, 10)) {
         handle(event, keyboard);
