@@ -3,7 +3,10 @@
 // every position of every line, as either colour and from each of the four first moves.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

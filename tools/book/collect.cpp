@@ -55,6 +55,8 @@ std::vector<BookPosition> collectPositions(const std::vector<OpeningLine>& lines
             if (empties < LeastBookEmpties) break;
             int symmetry = 1;
             BookPosition* position = storedImage(positions, at.board, at.sideToMove, symmetry);
+            // A new position is stored as this line has it: the lookup on this very board then
+            // matches it unchanged, before any symmetry, and hands back the line's own square.
             if (!position) {
                 positions.push_back(
                     {at.board, at.sideToMove, empties, &line, at.moveNumber - 1, {}});
@@ -93,7 +95,7 @@ std::vector<const BookPosition*> keptPositions(const std::vector<BookPosition>& 
         return a->emptyCount > b->emptyCount;
     });
     kept.resize(capacity);
-    std::sort(kept.begin(), kept.end());
+    std::sort(kept.begin(), kept.end()); // back to the order met: they point into one vector
     return kept;
 }
 

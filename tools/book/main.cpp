@@ -5,6 +5,9 @@
 
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "board/tables.h"
 #include "tools/book/book_file.h"
