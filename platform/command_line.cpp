@@ -11,14 +11,14 @@ namespace {
 // "HH:MM:SS" as seconds since midnight.
 std::optional<double> clockTime(const std::string& text) {
     if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
-    int parts[3];
+    int fields[3];
     for (int i = 0; i < 3; ++i) {
         const char tens = text[3 * i], units = text[3 * i + 1];
         if (tens < '0' || tens > '9' || units < '0' || units > '9') return std::nullopt;
-        parts[i] = (tens - '0') * 10 + (units - '0');
+        fields[i] = (tens - '0') * 10 + (units - '0');
     }
-    if (parts[0] > 23 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
-    return parts[0] * 3600.0 + parts[1] * 60.0 + parts[2];
+    if (fields[0] > 23 || fields[1] > 59 || fields[2] > 59) return std::nullopt;
+    return fields[0] * 3600.0 + fields[1] * 60.0 + fields[2];
 }
 
 } // namespace

@@ -15,6 +15,7 @@ namespace platform {
 
 namespace {
 
+// Why the last system call failed, in the system's words.
 std::string systemReason() {
     return std::strerror(errno);
 }

@@ -26,6 +26,7 @@ bool HeadlessMachine::shown(const std::string& text) const {
     return false;
 }
 
+// Steps the script from its head: see the class comment for what each kind does when.
 void HeadlessMachine::deliver(Keyboard& keyboard, bool programWaits) {
     if (keyboard.keyWaiting()) return;
     while (next_ < script_.size()) {

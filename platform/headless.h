@@ -41,10 +41,13 @@ class HeadlessMachine : private KeySource, private TimeSource, private BeepSink 
     std::size_t stepsLeft() const { return script_.size() - next_; }
 
   private:
+    // The machine is its own key source (the script), time source (the virtual clock) and
+    // speaker (the "beep" lines).
     void deliver(Keyboard& keyboard, bool programWaits) override;
     double secondsSinceMidnight() const override;
     void beep() override;
 
+    // Whether some row of the text grid shows the text.
     bool shown(const std::string& text) const;
 
     std::vector<ScriptStep> script_;

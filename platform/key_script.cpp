@@ -14,6 +14,7 @@ namespace platform {
 
 namespace {
 
+// Small text helpers: a decimal digit, an extended key's two characters, a name in lower case.
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -48,6 +49,7 @@ std::optional<Key> namedKey(const std::string& name) {
     return std::nullopt;
 }
 
+// Reads a script token by token, tracking lines so that every error can name its line.
 class ScriptReader {
   public:
     ScriptReader(std::string_view script, const std::filesystem::path& base)

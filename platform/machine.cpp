@@ -24,6 +24,7 @@ struct Outcome {
     std::string message;
 };
 
+// One line on standard error, prefixed with the program's name.
 void report(const std::string& message) {
     if (!message.empty()) std::fprintf(stderr, "flipdom: %s\n", message.c_str());
 }
@@ -46,6 +47,7 @@ Outcome runProgram(Machine& machine, const std::function<void(Machine&)>& progra
     }
 }
 
+// The key script's text, from its file or from standard input ("-").
 std::string readKeyScript(const std::string& name) {
     if (name == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
     std::ifstream in(name, std::ios::binary);
@@ -53,6 +55,8 @@ std::string readKeyScript(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A run without window: the key script drives the program, and the screenshot and screen
+// text are written however it ends (they help to see why a script ran out).
 int runHeadless(const Options& options, const std::function<void(Machine&)>& program) {
     std::vector<ScriptStep> script;
     try {

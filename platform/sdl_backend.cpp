@@ -175,6 +175,7 @@ void SdlMachine::present() {
     repaint_ = false;
 }
 
+// A poll pumps, repaints and naps; an escape check does the first two at most every 15 ms.
 void SdlMachine::deliver(Keyboard& keyboard, bool programWaits) {
     const uint64_t now = SDL_GetTicks64();
     if (!programWaits && now - lastPump_ < 15) return;

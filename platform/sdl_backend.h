@@ -43,14 +43,21 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     bool fullscreen() const;
 
   private:
+    // The machine is its own key source (the window's events), time source (the host's
+    // clock) and speaker (the sound card).
     void deliver(Keyboard& keyboard, bool programWaits) override;
     double secondsSinceMidnight() const override;
     void beep() override;
 
+    // Set-up: the window and renderer (NoDisplay when impossible), and the audio device
+    // (none: silent).
     void openWindow(const Options& options);
     void openAudio();
+    // One event, and all waiting events: keys into the keyboard, window changes into a
+    // repaint, the close button into WindowClosed.
     void handle(const SDL_Event& event, Keyboard& keyboard);
     void pumpEvents(Keyboard& keyboard);
+    // Copies the shown page into the window, scaled into its 4:3 box, when it changed.
     void present();
     void toggleFullscreen();
 

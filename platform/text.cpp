@@ -132,6 +132,8 @@ void Text::setBackground(int colour) {
     background_ = colour;
 }
 
+// Extended keys and control characters other than Enter and Backspace are ignored: the line
+// is only typed and erased.
 std::string Text::inputLine(std::string_view prompt) {
     print(prompt);
     print("? ");

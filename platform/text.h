@@ -61,6 +61,8 @@ class Text {
     friend class Video;
     void resetForMode();
 
+    // The cursor to the next row (scrolling the window at its last row); one character at the
+    // cursor, in the framebuffer and the grid; grid rows emptied.
     void newLine();
     void putCharacter(uint8_t character);
     void clearGridRows(int top, int bottom);

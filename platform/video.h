@@ -102,13 +102,19 @@ class Video {
     // graphics modes, and is told of every mode switch.
     friend class Text;
 
+    // A rectangle, both corners included.
     struct Rect {
         int x1, y1, x2, y2;
     };
 
+    // The checks every drawing operation makes: a graphics mode, and a colour the mode has
+    // (0..maxAttribute); a failed check is a PlatformFailure naming the operation.
     void requireGraphics(const char* operation) const;
     void requireColour(const char* operation, int colour) const;
     int maxAttribute() const;
+
+    // Pixel access on the drawing page; plot respects the clip rectangle. Every change bumps
+    // the generation so the window knows to repaint.
     bool inClip(int x, int y) const {
         return x >= clip_.x1 && x <= clip_.x2 && y >= clip_.y1 && y <= clip_.y2;
     }
