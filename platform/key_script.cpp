@@ -56,6 +56,7 @@ class ScriptReader {
         : script_(script), base_(base) {}
 
     std::vector<ScriptStep> read() {
+        if (script_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3; // a UTF-8 byte order mark
         while (skipBlanksAndComments()) {
             tokenStart_ = at_;
             tokenLine_ = line_;

@@ -53,7 +53,8 @@ TEST(KeyScript, WordsAndQuotedTextsTypeTheirCharacters) {
         {"\"say \\\"hi\\\" \\\\\"", "say \"hi\" \\"},
         {"\"\xE2\x96\x84\"", "\xDC"}, // the lower half block
         {"a<Enter>b", "a\rb"},
-        {"x # a comment <Enter>\n y", "xy"}};
+        {"x # a comment <Enter>\n y", "xy"},
+        {"\xEF\xBB\xBFok\r\n", "ok"}}; // a byte order mark and DOS line ends
     for (const auto& [script, typed] : cases) {
         std::string got;
         for (const ScriptStep& step : parse(script)) got += step.key.code;
