@@ -9,7 +9,7 @@ if [ $# -lt 1 ]; then
     exit 2
 fi
 export SDL_AUDIODRIVER=dummy
-exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
     "$@" 2>/dev/null &
     pid=$!
     ticks() { awk "{ print \$14 + \$15 }" /proc/$pid/stat; }
