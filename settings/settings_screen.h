@@ -6,9 +6,11 @@
 
 namespace flipdom {
 
-// Switches to the 640x350 mode and loads the screen's pictures "chk.ega" and "scrn.ega". The
-// screen's choices and keys come later; a picture that cannot be read is a PlatformFailure,
-// which sends the game to the CGA path and its typed questionnaire.
+// Shows the settings picture with last time's marks from "fdm.par", lets the player move the
+// highlight bar with the arrow keys and choose items with Enter, and on the start item turns
+// the marks into `settings` and writes them back to "fdm.par". A picture or settings file that
+// cannot be read is a PlatformFailure, which sends the game to the CGA path and its typed
+// questionnaire.
 void runSettingsScreen(platform::Machine& machine, GameSettings& settings);
 
 } // namespace flipdom

@@ -1,12 +1,22 @@
 // flipdom-pictures DIR: draws the game's pictures and writes them into DIR as "flipdom.ega",
-// "flipdom.cga" and "fdmlab.ega". The files in data/ are what this program writes.
+// "flipdom.cga", "fdmlab.ega", "scrn.ega" and "chk.ega", with the settings file "fdm.par" that
+// the game ships. The files in data/ are what this program writes.
 
 #include <exception>
 #include <filesystem>
 #include <iostream>
 
+#include "settings/settings_file.h"
 #include "tools/picture_drawings.h"
 #include "tools/picture_file.h"
+#include "tools/settings_pictures.h"
+
+namespace {
+
+// The first run's choices: Intermediate, a new game, the player plays Black, no thoughts.
+constexpr flipdom::SettingsValues ShippedSettings{0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -19,6 +29,9 @@ int main(int argc, char** argv) {
         flipdom::savePicture(dir / "flipdom.ega", flipdom::drawEgaSquare(video));
         flipdom::savePicture(dir / "flipdom.cga", flipdom::drawCgaSquare(video));
         flipdom::savePicture(dir / "fdmlab.ega", flipdom::drawLabel(video));
+        flipdom::savePicture(dir / "scrn.ega", flipdom::drawSettingsPicture(video));
+        flipdom::savePicture(dir / "chk.ega", flipdom::drawCheckMark(video));
+        flipdom::writeSettingsFile(platform::Disk(dir), ShippedSettings);
     } catch (const std::exception& e) {
         std::cerr << "flipdom-pictures: " << e.what() << "\n";
         return 1;

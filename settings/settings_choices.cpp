@@ -1,0 +1,30 @@
+#include "settings/settings_choices.h"
+
+#include "board/board.h"
+#include "settings/settings_items.h"
+
+namespace flipdom {
+namespace {
+
+constexpr int FirstDepth = 2; // the depth of FirstDepthItem
+
+} // namespace
+
+void deriveGameSettings(const SettingsValues& values, GameSettings& settings) {
+    auto marked = [&values](int item) { return isMarked(values, item); };
+    settings.showThoughts = 0;
+    if (marked(BlackItem)) settings.chosenColour = Black;
+    if (marked(WhiteItem)) settings.chosenColour = White;
+    if (marked(NoviceItem)) applyLevel(settings, Level::Novice);
+    if (marked(IntermediateItem)) applyLevel(settings, Level::Intermediate);
+    if (marked(MasterItem)) {
+        int16_t depth = settings.chosenDepth;
+        for (int item = FirstDepthItem; item <= LastDepthItem; ++item)
+            if (marked(item)) depth = static_cast<int16_t>(FirstDepth + item - FirstDepthItem);
+        applyLevel(settings, Level::Master, depth);
+    }
+    if (marked(ThoughtsItem)) settings.showThoughts = 1;
+    settings.setUpRequested = marked(SetUpItem) ? 1 : 0;
+}
+
+} // namespace flipdom

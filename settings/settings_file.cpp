@@ -1,0 +1,22 @@
+#include "settings/settings_file.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace flipdom {
+
+constexpr const char* SettingsFileName = "fdm.par";
+
+// The disk's integer text files have exactly the forms the settings file needs.
+SettingsValues readSettingsFile(const platform::Disk& disk) {
+    std::vector<int16_t> read = disk.readIntegers(SettingsFileName, SettingsItemCount);
+    SettingsValues values{};
+    std::copy(read.begin(), read.end(), values.begin());
+    return values;
+}
+
+void writeSettingsFile(const platform::Disk& disk, const SettingsValues& values) {
+    disk.writeIntegers(SettingsFileName, values);
+}
+
+} // namespace flipdom

@@ -1,0 +1,50 @@
+#include "settings/settings_menu.h"
+
+namespace flipdom {
+namespace {
+
+constexpr char Enter = 13;
+constexpr char ExtendedPrefix = 0;
+
+// Scan codes of the extended keys the screen answers.
+constexpr char UpScan = 72;
+constexpr char DownScan = 80;
+constexpr char LeftScan = 75;
+constexpr char RightScan = 77;
+constexpr char EnterScan = 28;
+
+MenuInput extendedInput(char scan) {
+    switch (scan) {
+    case UpScan: return {MenuKey::Arrow, Arrow::Up};
+    case DownScan: return {MenuKey::Arrow, Arrow::Down};
+    case LeftScan: return {MenuKey::Arrow, Arrow::Left};
+    case RightScan: return {MenuKey::Arrow, Arrow::Right};
+    case EnterScan: return {MenuKey::Choose};
+    default: return {};
+    }
+}
+
+} // namespace
+
+MenuInput menuInput(std::string_view polled) {
+    if (polled.size() == 1 && polled[0] == Enter) return {MenuKey::Choose};
+    if (polled.size() == 2 && polled[0] == ExtendedPrefix) return extendedInput(polled[1]);
+    return {};
+}
+
+std::optional<int> barTarget(int item, Arrow arrow, const SettingsValues& values) {
+    const BarMove& move = settingsItem(item).moves[static_cast<int>(arrow)];
+    if (move.item == 0) return std::nullopt;
+    if (move.masterOnly && !isMarked(values, MasterItem)) return std::nullopt;
+    return move.item;
+}
+
+void chooseItem(int item, SettingsValues& values) {
+    const SettingsItem& chosen = settingsItem(item);
+    for (int other = 1; other <= SettingsItemCount; ++other) {
+        if (inSet(chosen.clears, other)) values[other - 1] = 0;
+        if (inSet(chosen.marks, other)) values[other - 1] = 1;
+    }
+}
+
+} // namespace flipdom

@@ -1,0 +1,31 @@
+#pragma once
+// The settings screen's rules without the screen: which keys it answers, where the highlight
+// bar goes, and what choosing an item does to the marks.
+
+#include <optional>
+#include <string_view>
+
+#include "settings/settings_file.h"
+#include "settings/settings_items.h"
+
+namespace flipdom {
+
+enum class MenuKey { Arrow, Choose, Other };
+
+// A polled key as the screen reads it: the four arrows, Enter (the character 13 or the
+// extended key 28), or anything else, which the screen ignores.
+struct MenuInput {
+    MenuKey key = MenuKey::Other;
+    Arrow arrow = Arrow::Up; // for MenuKey::Arrow
+};
+
+MenuInput menuInput(std::string_view polled);
+
+// The item the bar moves to from `item`, or nothing when it stays.
+std::optional<int> barTarget(int item, Arrow arrow, const SettingsValues& values);
+
+// Enter on any item but the start item: marks it (with what it brings) and clears the rest of
+// its group.
+void chooseItem(int item, SettingsValues& values);
+
+} // namespace flipdom
