@@ -33,8 +33,8 @@ inline int lowestIndex(Bitboard b) {
 
 // The whole board as seen by one side: its own discs and the other side's.
 struct SidePair {
-    Bitboard own = 0;
-    Bitboard other = 0;
+    Bitboard own;
+    Bitboard other;
 };
 
 inline Bitboard emptyOf(const SidePair& p) {
@@ -54,10 +54,6 @@ constexpr Bitboard shiftToward(Bitboard b, int d) {
     case 6: return (b >> 1) & NotColumn8;
     default: return (b >> 9) & NotColumn8;
     }
-}
-
-constexpr int opposite(int d) {
-    return (d + 4) & 7;
 }
 
 // The discs of `side` on a game board, and the board back from a pair.

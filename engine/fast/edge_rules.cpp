@@ -20,10 +20,27 @@ struct Line {
     unsigned e = 0; // empty squares
 };
 
+constexpr std::array<uint8_t, 256> makeReversedBytes() {
+    std::array<uint8_t, 256> r{};
+    for (int x = 0; x < 256; ++x)
+        for (int i = 0; i < 8; ++i)
+            if (x & (1 << i)) r[x] |= static_cast<uint8_t>(1 << (7 - i));
+    return r;
+}
+constexpr auto ReversedBytes = makeReversedBytes();
+
+constexpr Bitboard Column1 = 0x0101010101010101ULL;
+constexpr Bitboard RowsToBits = 0x0102040810204080ULL;         // row k of column 1 -> bit 56 + k
+constexpr Bitboard RowsToReversedBits = 0x8040201008040201ULL; // row k -> bit 63 - k
+
+// The squares K, P0, ..., P6 of b as bits 0..7.
 unsigned gather(const EdgeLine& g, Bitboard b) {
-    unsigned bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= static_cast<unsigned>((b >> g.squares[i]) & 1) << i;
-    return bits;
+    if (g.column) { // one bit per row, gathered into the top byte by one multiplication
+        Bitboard bits = ((b >> g.shift) & Column1) * (g.reversed ? RowsToReversedBits : RowsToBits);
+        return static_cast<unsigned>(bits >> 56);
+    }
+    unsigned row = static_cast<unsigned>((b >> g.shift) & 0xff);
+    return g.reversed ? ReversedBytes[row] : row;
 }
 
 Line lineOf(const EdgeLine& g, const DiscView& v) {
@@ -34,6 +51,15 @@ Line lineOf(const EdgeLine& g, const DiscView& v) {
 
 bool holds(Bitboard discs, int square) {
     return (discs >> square) & 1;
+}
+
+// The walk from the far X-square into the board over `through` discs ends on an `end` disc.
+bool walkEndsOn(const EdgeLine& g, Bitboard through, Bitboard end) {
+    using Walk = bool (*)(int, Bitboard, Bitboard);
+    static constexpr std::array<Walk, 8> ByDirection{runEndsOn<0>, runEndsOn<1>, runEndsOn<2>,
+                                                     runEndsOn<3>, runEndsOn<4>, runEndsOn<5>,
+                                                     runEndsOn<6>, runEndsOn<7>};
+    return ByDirection[g.inward](g.farXSquare, through, end);
 }
 
 int directionOf(int rowStep, int colStep) {
@@ -49,7 +75,7 @@ int secureRules(const EdgeLine& g, const Line& l, const DiscView& v) {
     if ((l.e & P(5)) && (l.s & P1toP4) == P1toP4) {
         bool innerO = holds(v.o, g.innerSquare), farXO = holds(v.o, g.farXSquare);
         if (innerO && farXO) {
-            if (runEndsOn(g.farXSquare, g.inward, v.o, v.s)) score -= 200;
+            if (walkEndsOn(g, v.o, v.s)) score -= 200;
         } else if (holds(v.s, g.innerSquare)) {
             score -= 50;
             if (farXO)
@@ -95,7 +121,7 @@ int opponentRules(const EdgeLine& g, const Line& l, const DiscView& v) {
     if ((l.o & P1toP4) == P1toP4 && (l.e & P(5))) {
         bool innerS = holds(v.s, g.innerSquare), farXS = holds(v.s, g.farXSquare);
         if (innerS && farXS) {
-            if (runEndsOn(g.farXSquare, g.inward, v.s, v.o)) score += 200;
+            if (walkEndsOn(g, v.s, v.o)) score += 200;
         } else if (holds(v.o, g.innerSquare)) {
             score += 50;
             if (farXS)
@@ -122,6 +148,9 @@ EdgeLines edgeLinesOf(const CSquareTable& cSquares) {
         int innerRow = xRow - dr, innerCol = xCol - dc;
         g.farXSquare = static_cast<uint8_t>(indexOf(xRow, xCol));
         g.innerSquare = static_cast<uint8_t>(indexOf(innerRow, innerCol));
+        g.column = dc == 0;
+        g.reversed = (g.column ? dr : dc) < 0;
+        g.shift = static_cast<uint8_t>(g.column ? c.square.col - 1 : 8 * (c.square.row - 1));
         g.inward = static_cast<uint8_t>(
             directionOf(innerRow - (c.square.row + 4 * dr), innerCol - (c.square.col + 4 * dc)));
     }

@@ -18,6 +18,10 @@ struct EdgeLine {
     uint8_t farXSquare = 0;
     uint8_t innerSquare = 0;
     uint8_t inward = 0; // index into Directions
+    // The edge is a whole row or column: it is read in one go, from bit `shift` on.
+    bool column = false;
+    bool reversed = false; // K at the high end of the row or column
+    uint8_t shift = 0;
 };
 using EdgeLines = std::array<EdgeLine, 8>;
 

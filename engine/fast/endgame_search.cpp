@@ -76,10 +76,10 @@ int EndgameSearch::manyEmpties(const SidePair& p, Bitboard moves, int empties, i
     int best = -AboveEveryDifference, bestMove = -1;
     for (int i = 0; i < list.count; ++i) {
         countMove();
-        int v = -value(afterMove(p, list.squares[i]), -beta, -std::max(alpha, best));
+        int v = -value(list.moves[i].child, -beta, -std::max(alpha, best));
         if (v > best) {
             best = v;
-            bestMove = list.squares[i];
+            bestMove = list.moves[i].square;
             if (best >= beta) break;
         }
     }

@@ -8,27 +8,43 @@
 namespace flipdom::fast {
 namespace {
 
-// What one side's legal moves reach: the moves themselves and the discs of the other side
-// that some flipping line of them crosses.
+// Two boards side by side, one for each side, handled by the same vector instructions.
+using BoardPair = Bitboard __attribute__((vector_size(16)));
+
+// What the legal moves of both sides reach: the moves themselves and the discs that some
+// flipping line of the other side's moves crosses.
 struct Reach {
-    Bitboard moves = 0;
-    Bitboard exposed = 0;
+    Bitboard sMoves;
+    Bitboard oMoves;
+    Bitboard sExposed; // s discs an o move can flip
+    Bitboard oExposed; // o discs an s move can flip
 };
 
-// A disc of `other` lies on a flipping line of direction d exactly when a run of `other` discs
-// through it starts next to an empty square (reached stepping d from there) and ends next to an
-// own disc (reached stepping back from that disc).
-Reach reachOf(Bitboard own, Bitboard other) {
-    Bitboard empty = ~(own | other);
-    Reach r;
-    for (int d = 0; d < 8; ++d) {
-        Bitboard through = crossable(other, d);
-        Bitboard fromOwn = runFrom(own, through, d);
-        r.moves |= shiftToward(fromOwn, d);
-        r.exposed |= runFrom(empty, through, opposite(d)) & fromOwn;
-    }
-    r.moves &= empty;
-    return r;
+// The moves along the lines of K-bit steps, both ways, and the `other` discs they flip: a
+// disc lies on a flipping line when its run reaches an own disc one way and an empty square
+// the other way.
+template <int K>
+void reachAlong(BoardPair own, BoardPair through, BoardPair empty, BoardPair& moves,
+                BoardPair& exposed) {
+    BoardPair fromOwnUp = fill<K, true>(own, through) & through;
+    BoardPair fromOwnDown = fill<K, false>(own, through) & through;
+    BoardPair fromEmptyUp = fill<K, true>(empty, through) & through;
+    BoardPair fromEmptyDown = fill<K, false>(empty, through) & through;
+    moves |= (fromOwnUp << K) | (fromOwnDown >> K);
+    exposed |= (fromOwnUp & fromEmptyDown) | (fromOwnDown & fromEmptyUp);
+}
+
+// Lane 0 holds the side to move with its runs over the other side's discs, lane 1 the reverse.
+Reach reachOf(Bitboard s, Bitboard o) {
+    const Bitboard e = ~(s | o);
+    const BoardPair own{s, o}, other{o, s}, empty{e, e};
+    const BoardPair inner = other & InnerColumns; // as in legalMoves
+    BoardPair moves{0, 0}, exposed{0, 0};
+    reachAlong<1>(own, inner, empty, moves, exposed); // east and west
+    reachAlong<7>(own, inner, empty, moves, exposed); // south-west and north-east
+    reachAlong<8>(own, other, empty, moves, exposed); // south and north
+    reachAlong<9>(own, inner, empty, moves, exposed); // south-east and north-west
+    return {moves[0] & e, moves[1] & e, exposed[1], exposed[0]};
 }
 
 // Sum over the eight directions of the discs of `discs` whose neighbour there is in `next`:
@@ -93,10 +109,10 @@ int Evaluator::operator()(const SidePair& p) const {
     if (oDiscs <= 1) return 25000;
     if (sDiscs <= 1) return -25000;
 
-    const Reach sReach = reachOf(s, o), oReach = reachOf(o, s);
-    const int sSafe = popCount(s & ~oReach.exposed), oSafe = popCount(o & ~sReach.exposed);
-    const int sMobility = popCount(sReach.moves & ~XSquares);
-    const int oMobility = popCount(oReach.moves & ~XSquares);
+    const Reach reach = reachOf(s, o);
+    const int sSafe = popCount(s & ~reach.sExposed), oSafe = popCount(o & ~reach.oExposed);
+    const int sMobility = popCount(reach.sMoves & ~XSquares);
+    const int oMobility = popCount(reach.oMoves & ~XSquares);
     const int contacts = neighbourPairs(s, o); // the same count seen from either side
     const int sFrontier = 3 * neighbourPairs(s, empty) + contacts;
     const int oFrontier = 2 * neighbourPairs(o, empty) + contacts;
@@ -106,8 +122,8 @@ int Evaluator::operator()(const SidePair& p) const {
     const int mobility = (170 * sMobility) / std::max(oMobility, 1) - 170;
     const int corner = cornerTerm(s, o, empty);
     const int frontier = (100 * oFrontier) / oDiscs - (100 * sFrontier) / sDiscs;
-    const int parity = emptyCount_ <= 30 ? parityTerm(empty, sReach.moves, oReach.moves) : 0;
-    const int edge = edgeTerm(edgeLines_, {s, o, oReach.exposed, sReach.exposed});
+    const int parity = emptyCount_ <= 30 ? parityTerm(empty, reach.sMoves, reach.oMoves) : 0;
+    const int edge = edgeTerm(edgeLines_, {s, o, reach.sExposed, reach.oExposed});
 
     int value;
     if (weights_[0] == 1) {

@@ -29,21 +29,19 @@ void ExactSearch::countMove() {
     if (++moveCount_ % EscapeInterval == 0) hooks_.checkEscape();
 }
 
-// A node one ply above the depth limit: its children are evaluated, not searched, so sorting
-// them would cost as much as trying them.
-int ExactSearch::horizonValue(const SidePair& p, Bitboard moves, int alpha, int beta, int first) {
-    int best = -AboveAll, bestMove = -1;
-    MoveList list = plainMoves(moves, first);
-    for (int i = 0; i < list.count; ++i) {
+// A node one ply above the depth limit: its children are evaluated, not searched. Sorting
+// them would cost as much as trying them, and such nodes are too many and too cheap to keep
+// in the memory.
+int ExactSearch::horizonValue(const SidePair& p, Bitboard moves, int beta) {
+    int best = -AboveAll;
+    for (; moves; moves &= moves - 1) { // takes the lowest set bit each time
         countMove();
-        int v = -evaluate_(afterMove(p, list.squares[i]));
+        int v = -evaluate_(afterMove(p, lowestIndex(moves)));
         if (v > best) {
             best = v;
-            bestMove = list.squares[i];
             if (best >= beta) break;
         }
     }
-    table_.store(p, 1, alpha, beta, best, bestMove);
     return best;
 }
 
@@ -55,19 +53,19 @@ int ExactSearch::value(const SidePair& p, int depth, int alpha, int beta) {
         if (!movesOf(passed)) return finishedValue(p);
         return -value(passed, depth, -beta, -alpha); // the same depth for the other side
     }
+    if (depth == 1) return horizonValue(p, moves, beta);
     Bounds known = table_.probe(p, depth);
     if (known.lower >= beta || known.lower == known.upper) return known.lower;
     if (known.upper <= alpha) return known.upper;
-    if (depth == 1) return horizonValue(p, moves, alpha, beta, known.move);
 
     MoveList list = orderedMoves(p, moves, known.move);
     int best = -AboveAll, bestMove = -1;
     for (int i = 0; i < list.count; ++i) {
         countMove();
-        int v = -value(afterMove(p, list.squares[i]), depth - 1, -beta, -std::max(alpha, best));
+        int v = -value(list.moves[i].child, depth - 1, -beta, -std::max(alpha, best));
         if (v > best) {
             best = v;
-            bestMove = list.squares[i];
+            bestMove = list.moves[i].square;
             if (best >= beta) break;
         }
     }

@@ -45,7 +45,7 @@ class ExactSearch {
     uint64_t moves() const { return moveCount_; }
 
   private:
-    int horizonValue(const SidePair& p, Bitboard moves, int alpha, int beta, int first);
+    int horizonValue(const SidePair& p, Bitboard moves, int beta);
 
     const Evaluator& evaluate_;
     Bitboard candidates_;

@@ -9,15 +9,18 @@
 
 namespace flipdom::fast {
 
+struct OrderedMove {
+    SidePair child; // the position after the move, from the opponent's side
+    int square;
+};
+
+// Left uninitialised beyond `count`: filling a list is the inner loop of every search.
 struct MoveList {
-    std::array<int8_t, 64> squares{};
+    std::array<OrderedMove, 64> moves;
     int count = 0;
 };
 
 // The moves of `moves` (legal for p.own), `first` (a square or -1) ahead of all others.
 MoveList orderedMoves(const SidePair& p, Bitboard moves, int first);
-
-// The same moves in plain square order, `first` ahead.
-MoveList plainMoves(Bitboard moves, int first);
 
 } // namespace flipdom::fast

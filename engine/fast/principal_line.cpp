@@ -1,59 +1,91 @@
 #include "engine/fast/principal_line.h"
 
+#include "engine/fast/move_order.h"
+
 namespace flipdom::fast {
 
 PrincipalLineWalk::PrincipalLineWalk(ExactSearch& search, const Candidates& candidates)
     : search_(search), candidates_(candidates) {}
 
-PrincipalLineWalk::Answer PrincipalLineWalk::compare(const SidePair& child, int level, int best,
-                                                     int& above) {
-    // Exact child values e (from the parent's side) above the best come back exactly.
-    if (!search_.reaches(child, level, -best)) {
-        above = -search_.exactBelow(child, level, -best);
-        return Answer::Above;
-    }
-    if (!search_.reaches(child, level, -best + 1)) return Answer::Equal;
-    // e is below the best. The child returns e unless it could stop early: then it returns
-    // the exact value of its first move reaching the bound -best, which may equal -best.
-    Bitboard moves = level > 0 ? search_.movesOf(child) : 0;
-    if (!moves) return Answer::Below; // an evaluation, a finished game or a pass: exact
+Bitboard PrincipalLineWalk::movesBefore(Bitboard moves, int k) const {
+    Bitboard before = 0;
+    for (int j = 1; j < k; ++j) before |= bitAt(candidates_.square[j]);
+    return moves & before;
+}
+
+int PrincipalLineWalk::firstReaching(const SidePair& p, int level, int t) {
+    Bitboard moves = search_.movesOf(p);
     for (int k = 1; k <= candidates_.count; ++k) {
         int s = candidates_.square[k];
         if (!(moves & bitAt(s))) continue;
-        SidePair grandchild = afterMove(child, s);
         search_.countMove();
-        if (search_.reaches(grandchild, level - 1, best + 1)) continue; // below the bound
-        return search_.reaches(grandchild, level - 1, best) ? Answer::Equal : Answer::Below;
+        if (!search_.reaches(afterMove(p, s), level - 1, -t + 1)) return k;
     }
-    return Answer::Below;
+    return 0;
+}
+
+int PrincipalLineWalk::bestBefore(const SidePair& p, int level, int k) {
+    Bitboard earlier = movesBefore(search_.movesOf(p), k);
+    MoveList list = orderedMoves(p, earlier, -1);
+    int best = -Won;
+    for (int i = 0; i < list.count; ++i) {
+        search_.countMove();
+        int v = -search_.value(list.moves[i].child, level - 1, -AboveAll, -best);
+        if (v > best) best = v;
+    }
+    return best;
+}
+
+bool PrincipalLineWalk::returns(const SidePair& child, int level, int m) {
+    int r = search_.value(child, level, -m - 1, -m + 1);
+    if (r == -m) return true; // its exact value is m
+    // Below m it returns its exact value unless it can stop early: then it returns the value
+    // of its first reply whose exact value reaches the bound -m.
+    Bitboard moves = level > 0 ? search_.movesOf(child) : 0;
+    if (!moves) return false; // an evaluation, a finished game or a pass: exact
+    for (int k = 1; k <= candidates_.count; ++k) {
+        int s = candidates_.square[k];
+        if (!(moves & bitAt(s))) continue;
+        search_.countMove();
+        int g = search_.value(afterMove(child, s), level - 1, m - 1, m + 1);
+        if (g <= m) return g == m; // the first reply reaching -m: does it return exactly -m?
+    }
+    return false;
 }
 
 void PrincipalLineWalk::fill(const SidePair& node, int level, int beta, PrincipalLine& line) {
     if (level == 0) return;
     SidePair p = node;
-    Bitboard moves = search_.movesOf(p);
     bool canStop = true;
-    if (!moves) {
+    if (!search_.movesOf(p)) {
         p = {node.other, node.own};
-        moves = search_.movesOf(p);
-        if (!moves) { // the game is over: no move at this level or below
+        if (!search_.movesOf(p)) { // the game is over: no move at this level or below
             for (int i = 1; i <= level; ++i) line[i] = 0;
             return;
         }
         canStop = false; // the parent's bound says nothing about the side that moves again
     }
-    int best = -Won, chosen = 0, chosenBeta = 0;
-    for (int k = 1; k <= candidates_.count; ++k) {
-        int s = candidates_.square[k];
-        if (!(moves & bitAt(s))) continue;
-        search_.countMove();
-        int above = 0;
-        Answer a = compare(afterMove(p, s), level - 1, best, above);
-        if (a == Answer::Below) continue;
-        chosen = k;
-        chosenBeta = -best;
-        if (a == Answer::Above) best = above;
-        if (canStop && best >= beta) break;
+    int chosen, chosenBeta;
+    if (canStop && search_.reaches(p, level, beta)) {
+        chosen = firstReaching(p, level, beta);
+        chosenBeta = -bestBefore(p, level, chosen);
+    } else {
+        int m = canStop ? search_.exactBelow(p, level, beta)
+                        : search_.value(p, level, -AboveAll, AboveAll);
+        int first = firstReaching(p, level, m);
+        chosen = first;
+        chosenBeta = -bestBefore(p, level, first);
+        Bitboard moves = search_.movesOf(p);
+        for (int k = candidates_.count; k > first; --k) {
+            int s = candidates_.square[k];
+            if (!(moves & bitAt(s))) continue;
+            search_.countMove();
+            if (returns(afterMove(p, s), level - 1, m)) {
+                chosen = k;
+                chosenBeta = -m;
+                break;
+            }
+        }
     }
     line[level] = static_cast<int16_t>(chosen);
     fill(afterMove(p, candidates_.square[chosen]), level - 1, chosenBeta, line);

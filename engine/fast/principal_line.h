@@ -8,9 +8,14 @@
 // when it passed: a child that stopped early returned at most the parent's best so far, so
 // its exact value is no higher; a child that did not stop returned its exact value.
 //
-// The line needs the reference's values only along one path: at each node its moves are
-// walked in order, each compared with the node's best so far through exact-value tests, and
-// the line goes on below the last move that replaced the best (equal values replace).
+// A node's line goes on below the last move that replaced its best value (equal values
+// replace), with the bound that move had: minus the best value before it. With M the node's
+// exact value, that move is
+// - when the node can stop and M >= beta: the first move whose exact value reaches beta;
+// - otherwise the last move that returns M, if it comes after the first move worth M; a later
+//   move returns M when its exact value is M, or when it stopped early on a reply worth -M;
+// - otherwise the first move worth M.
+// Only that one path of the tree is walked, with tests of exact values.
 
 #include "engine/fast/candidates.h"
 #include "engine/fast/exact_search.h"
@@ -27,11 +32,18 @@ class PrincipalLineWalk {
     void fill(const SidePair& p, int level, int beta, PrincipalLine& line);
 
   private:
-    enum class Answer { Below, Equal, Above };
+    // The first candidate (index) among p's moves whose exact value for p.own reaches t.
+    int firstReaching(const SidePair& p, int level, int t);
 
-    // How the value that `child` (a position at `level`) returns to its parent compares with
-    // the parent's best so far; `above` receives that value when it is higher.
-    Answer compare(const SidePair& child, int level, int best, int& above);
+    // The best value of p.own's moves before candidate k, or -30000 when there are none.
+    int bestBefore(const SidePair& p, int level, int k);
+
+    // Whether `child`, a position at `level`, returns m to its parent when the parent's best so
+    // far is m and the child's exact value (from the parent's side) is at most m.
+    bool returns(const SidePair& child, int level, int m);
+
+    // p.own's legal moves among candidates 1..k-1.
+    Bitboard movesBefore(Bitboard moves, int k) const;
 
     ExactSearch& search_;
     const Candidates& candidates_;

@@ -2,25 +2,12 @@
 
 #include "engine/fast/candidates.h"
 #include "engine/fast/memory.h"
-#include "engine/fast/move_order.h"
 #include "engine/fast/principal_line.h"
 
 namespace flipdom::fast {
 namespace {
 
 constexpr int FrameCount = 61; // the reference's levels 0..60
-
-// Searches the top level's moves at a smaller depth, best first, so that the memory holds good
-// moves to try first when the full depth is searched.
-void warmUp(ExactSearch& search, const SidePair& root, Bitboard moves, int depth) {
-    MoveList list = orderedMoves(root, moves, -1);
-    int best = -AboveAll;
-    for (int i = 0; i < list.count; ++i) {
-        search.countMove();
-        int v = -search.value(afterMove(root, list.squares[i]), depth - 1, -AboveAll, -best);
-        if (v > best) best = v;
-    }
-}
 
 } // namespace
 
@@ -45,7 +32,6 @@ SearchReport searchMove(int displayMode, int16_t& passCode, const Board& board, 
         if (!search.movesOf({root.other, root.own})) passCode = 2;
         return report;
     }
-    for (int d = 1; d < depth; ++d) warmUp(search, root, moves, d);
 
     // The top level: the first move is always recorded, later ones only when strictly better.
     bool recorded = false;
