@@ -52,6 +52,7 @@ void printThinking(platform::Text& text) {
 
 bool playComputerTurn(platform::Machine& pc, GameState& g) {
     printThinking(pc.text);
+    pc.keyboard.checkEscape();
     ComputerTurnInputs in{g.board,
                           g.sideToMove,
                           g.empties,

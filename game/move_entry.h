@@ -1,7 +1,6 @@
 #pragma once
 // The human's move: a cursor on the board moved with the arrow keys and accepted with Enter.
 
-#include "display/board_drawer.h"
 #include "game/game_state.h"
 #include "platform/machine.h"
 
@@ -10,13 +9,6 @@ namespace flipdom {
 // Prints the two-line prompt, then runs the cursor loop until Enter on an empty square; leaves
 // that square in moveRow, moveCol with the cursor removed. Exit keys leave for the exit pages.
 void enterHumanMove(platform::Machine& pc, GameState& g);
-
-// The shared cursor handling of move entry and set-up.
-void removeCursor(GameState& g, BoardDrawer& drawer);
-void showCursor(GameState& g, BoardDrawer& drawer);
-// Moves the cursor for an arrow key (wrapping round the board); false for any other key.
-bool moveCursorByKey(const std::string& key, GameState& g, BoardDrawer& drawer);
-bool isEnterKey(const std::string& key);
 
 // Restarts the turn's clock, then waits for Enter or an exit key.
 void WaitForEnter(platform::Machine& pc, GameState& g);

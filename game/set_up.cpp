@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/clocks.h"
-#include "game/move_entry.h"
+#include "game/cursor_loop.h"
 
 namespace flipdom {
 namespace {
@@ -27,22 +27,14 @@ void runPositionSetUp(platform::Machine& pc, GameState& g) {
     if (g.moveRow == 0) g.moveRow = 4;
     if (g.moveCol == 0) g.moveCol = 4;
     BoardDrawer drawer(pc.video, g.screen);
-    removeCursor(g, drawer);
-    showCursor(g, drawer);
-    for (;;) {
-        std::string key = pc.keyboard.poll();
-        if (moveCursorByKey(key, g, drawer)) continue;
-        if (isEnterKey(key)) {
-            removeCursor(g, drawer);
-            return;
-        }
-        if (auto value = placedBy(key)) {
-            // The replacing draw wipes the marker with the old content; the marker goes back on.
-            g.board.at(g.moveRow, g.moveCol) = *value;
-            drawer.drawSquare(g.moveRow, g.moveCol, *value);
-            showCursor(g, drawer);
-        }
-    }
+    CursorKeyLoop(pc, g, drawer, [&](const std::string& key) {
+        auto value = placedBy(key);
+        if (!value) return;
+        // The replacing draw wipes the marker with the old content; the marker goes back on.
+        g.board.at(g.moveRow, g.moveCol) = *value;
+        drawer.drawSquare(g.moveRow, g.moveCol, *value);
+        showCursor(g, drawer);
+    });
 }
 
 } // namespace flipdom

@@ -27,14 +27,42 @@ TEST(GameRuns, CgaAdapterPlaysAWholeGameToItsEnd) {
     e2e::expectScreen(r, "cga_novice_game");
 }
 
-TEST(GameRuns, EgaWithoutItsSettingsScreenFallsBackToTheCgaPath) {
+TEST(GameRuns, EgaWithoutItsSettingsPictureFallsBackToTheCgaPath) {
     FlipdomRun run;
+    std::filesystem::remove(run.gameDir() / "scrn.ega");
     RunResult r = run.run(MasterAsWhite + e2e::blindSweep(40));
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     e2e::expectScreen(r, "cga_master_game");
     platform_test::Picture shot = platform_test::readPng((run.gameDir() / "shot.png").string());
     EXPECT_EQ(shot.width, 640);
     EXPECT_EQ(shot.height, 200);
+}
+
+TEST(GameRuns, EgaPlaysAWholeGameWithTheShippedSettings) {
+    FlipdomRun run;
+    // Enter on the start item keeps the shipped choices: Intermediate, a new game, Black.
+    RunResult r = run.run("<Enter>\n" + e2e::blindSweep(40));
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    e2e::expectScreen(r, "ega_intermediate_game");
+    platform_test::Picture shot = platform_test::readPng((run.gameDir() / "shot.png").string());
+    EXPECT_EQ(shot.width, 640);
+    EXPECT_EQ(shot.height, 350);
+}
+
+TEST(GameRuns, EscapeDuringTheComputersThinkingLeavesAtOnceOnTheEgaPath) {
+    FlipdomRun run;
+    RunResult r = run.run(e2e::e2eFile("escape_while_thinking.keys"));
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    EXPECT_EQ(r.errors.find("waits for"), std::string::npos) << r.errors;
+    e2e::expectScreen(r, "exit_first_page");
+}
+
+TEST(GameRuns, EscapeDoesNotInterruptTheCgaQuestionnaire) {
+    FlipdomRun run;
+    // Escape typed as the first answer is just a wrong answer: the colour question comes again.
+    RunResult r = run.run("<Esc> <Enter> " + NoviceAsBlack, {"--adapter cga"});
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    EXPECT_NE(r.screen.find("Your move, Black"), std::string::npos) << r.screen;
 }
 
 TEST(GameRuns, RefusedSquaresIllegalMovesAndTheHumansClock) {

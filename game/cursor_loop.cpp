@@ -1,0 +1,55 @@
+#include "game/cursor_loop.h"
+
+#include "game/keys.h"
+
+namespace flipdom {
+namespace {
+
+int16_t wrap(int value) {
+    return static_cast<int16_t>(value < 1 ? 8 : value > 8 ? 1 : value);
+}
+
+// Moves the cursor for an arrow key; false for any other key.
+bool moveCursorByKey(const std::string& key, GameState& g, BoardDrawer& drawer) {
+    int rowStep = key == UpKey ? -1 : key == DownKey ? 1 : 0;
+    int colStep = key == LeftKey ? -1 : key == RightKey ? 1 : 0;
+    if (rowStep == 0 && colStep == 0) return false;
+    removeCursor(g, drawer);
+    g.moveRow = wrap(g.moveRow + rowStep);
+    g.moveCol = wrap(g.moveCol + colStep);
+    showCursor(g, drawer);
+    return true;
+}
+
+} // namespace
+
+void removeCursor(GameState& g, BoardDrawer& drawer) {
+    if (g.cursorShown) drawer.toggleCursor(g.moveRow, g.moveCol);
+    g.cursorShown = false;
+}
+
+void showCursor(GameState& g, BoardDrawer& drawer) {
+    drawer.toggleCursor(g.moveRow, g.moveCol);
+    g.cursorShown = true;
+}
+
+bool isEnterKey(const std::string& key) {
+    return key == KeypadEnterKey || key == "\r";
+}
+
+void CursorKeyLoop(platform::Machine& pc, GameState& g, BoardDrawer& drawer,
+                   const std::function<void(const std::string&)>& otherKey) {
+    removeCursor(g, drawer);
+    showCursor(g, drawer);
+    for (;;) {
+        std::string key = pc.keyboard.poll();
+        if (moveCursorByKey(key, g, drawer)) continue;
+        if (isEnterKey(key)) {
+            removeCursor(g, drawer);
+            return;
+        }
+        otherKey(key);
+    }
+}
+
+} // namespace flipdom
