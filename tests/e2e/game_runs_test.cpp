@@ -152,3 +152,17 @@ TEST(GameRuns, CursorWrapsAroundAndRestoresEverySquareItLeaves) {
     EXPECT_TRUE(differOnlyIn(start, right, {{4, 4}, {4, 5}}));
     EXPECT_TRUE(differOnlyIn(start, wrapped, {{4, 4}, {8, 4}}));
 }
+
+TEST(GameRuns, EgaTieShowsWhitesDiscsInTheLevelsColour) {
+    FlipdomRun run;
+    RunResult r = run.run(e2e::e2eFile("ega_set_up_tie.keys"));
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    EXPECT_NE(r.screen.find("Play again? (Y/N)                   Tie Game"), std::string::npos)
+        << r.screen;
+    auto shot = platform_test::readPng((run.gameDir() / "shot.png").string());
+    ASSERT_EQ(shot.height, 350);
+    // The shipped level is Intermediate, shown as ADVANCED: White's discs turn to EGA colour 53.
+    const uint32_t Advanced = 0xFF55AA;
+    EXPECT_EQ(shot.at(80 + 46 * 8 + 22, -15 + 35 * 8 + 17), Advanced); // the disc on (8,8)
+    EXPECT_NE(shot.at(80 + 46 * 1 + 22, -15 + 35 * 1 + 17), Advanced); // Black's on (1,1)
+}
