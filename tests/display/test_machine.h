@@ -22,14 +22,24 @@ class TypedLines : public platform::KeySource {
     std::function<void()> onLine;
 
     void type(const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) lines_.push_back(line + "\r");
+        for (const std::string& line : lines) {
+            std::vector<platform::Key> keys;
+            for (char c : line + "\r") keys.push_back({std::string(1, c), false});
+            lines_.push_back(keys);
+        }
+    }
+
+    // Presses each key as a line of its own, with no Enter after it: extended keys ("\0" and
+    // the scan code), Escape, single characters. `onLine` is called before every one.
+    void press(const std::vector<platform::Key>& keys) {
+        for (const platform::Key& key : keys) lines_.push_back({key});
     }
 
     void deliver(platform::Keyboard& keyboard, bool programWaits) override {
         if (!programWaits || keyboard.keyWaiting()) return;
         if (lines_.empty()) throw KeysRanOut{};
         if (next_ == 0 && onLine) onLine();
-        keyboard.press({std::string(1, lines_.front()[next_]), false});
+        keyboard.press(lines_.front()[next_]);
         if (++next_ == lines_.front().size()) {
             lines_.pop_front();
             next_ = 0;
@@ -40,7 +50,7 @@ class TypedLines : public platform::KeySource {
     std::size_t linesLeft() const { return lines_.size(); }
 
   private:
-    std::deque<std::string> lines_;
+    std::deque<std::vector<platform::Key>> lines_;
     std::size_t next_ = 0;
 };
 

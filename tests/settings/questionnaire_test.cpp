@@ -5,14 +5,7 @@
 
 #include "settings/questionnaire.h"
 #include "tests/display/test_machine.h"
-
-namespace flipdom {
-void PrintTo(const GameSettings& s, std::ostream* os) {
-    *os << "{setUp " << s.setUpRequested << ", colour " << s.chosenColour << ", master "
-        << s.masterLevel << ", depth " << s.chosenDepth << ", code " << s.levelCode
-        << ", threshold " << s.endgameThreshold << ", thoughts " << s.showThoughts << "}";
-}
-} // namespace flipdom
+#include "tests/settings/print_settings.h"
 
 using namespace flipdom;
 
