@@ -38,7 +38,8 @@ TEST(PicturesTest, DataHoldsWhatTheToolDraws) {
     std::string command =
         "\"" + std::string(FLIPDOM_PICTURES_TOOL) + "\" \"" + dir.path().string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const char* name : {"flipdom.ega", "flipdom.cga", "fdmlab.ega"}) {
+    for (const char* name :
+         {"flipdom.ega", "flipdom.cga", "fdmlab.ega", "scrn.ega", "chk.ega", "fdm.par"}) {
         std::vector<char> made = fileBytes(dir.path() / name);
         ASSERT_FALSE(made.empty()) << name;
         EXPECT_EQ(made, fileBytes(std::filesystem::path(FLIPDOM_DATA_DIR) / name)) << name;
