@@ -10,6 +10,7 @@ constexpr int FirstDepth = 2; // the depth of FirstDepthItem
 
 } // namespace
 
+// The rules in their order; only the value 1 is a mark, as on the screen.
 void deriveGameSettings(const SettingsValues& values, GameSettings& settings) {
     auto marked = [&values](int item) { return isMarked(values, item); };
     settings.showThoughts = 0;

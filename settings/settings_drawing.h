@@ -1,17 +1,34 @@
 #pragma once
-// What the settings screen draws after its picture: the highlight bar and the marks.
+// What the settings screen draws: the picture's place, the highlight bar and the marks.
+
+#include <cstddef>
 
 #include "platform/video.h"
 #include "settings/settings_file.h"
+#include "settings/settings_items.h"
 
 namespace flipdom {
 
+// The picture is drawn with exclusive-or over a box of this attribute, at the box's corner.
+constexpr ItemRect PictureBox{92, 28, 531, 307};
+constexpr int PictureBoxAttribute = 5;
+
+// A 10x11 patch of the picture that shows an unmarked option; the mark has the same size.
+constexpr ItemRect BlankMarkPatch{191, 84, 200, 94};
+constexpr int MarkWidth = BlankMarkPatch.x2 - BlankMarkPatch.x1 + 1;
+constexpr int MarkHeight = BlankMarkPatch.y2 - BlankMarkPatch.y1 + 1;
+
+// Capacities of the screen's image buffers, which the picture files must fit.
+constexpr std::size_t MenuPictureCapacity = 64004;
+constexpr std::size_t MarkImageCapacity = 404;
+constexpr std::size_t HighlightSaveCapacity = 8004;
+
 // The screen's image buffers, which live only while the screen runs.
 struct SettingsImages {
-    platform::ImageBuffer MenuPicture{64004};
-    platform::ImageBuffer CheckMarkImage{404};
-    platform::ImageBuffer BlankMarkImage{404}; // a patch of the picture: an unmarked option
-    platform::ImageBuffer HighlightSave{8004}; // the screen under the bar
+    platform::ImageBuffer MenuPicture{MenuPictureCapacity};
+    platform::ImageBuffer CheckMarkImage{MarkImageCapacity};
+    platform::ImageBuffer BlankMarkImage{MarkImageCapacity};    // copied from BlankMarkPatch
+    platform::ImageBuffer HighlightSave{HighlightSaveCapacity}; // the screen under the bar
 };
 
 // Saves the item's highlight rectangle and draws it back inverted, in complementary colours.

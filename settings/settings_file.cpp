@@ -15,6 +15,7 @@ SettingsValues readSettingsFile(const platform::Disk& disk) {
     return values;
 }
 
+// The disk writes a new file beside the old one and renames it over it.
 void writeSettingsFile(const platform::Disk& disk, const SettingsValues& values) {
     disk.writeIntegers(SettingsFileName, values);
 }

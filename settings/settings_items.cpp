@@ -3,8 +3,10 @@
 namespace flipdom {
 namespace {
 
+// The key leaves the bar where it is.
 constexpr BarMove Stay{0, false};
 
+// The key takes the bar to the item.
 constexpr BarMove to(int item) {
     return {item, false};
 }
@@ -32,7 +34,8 @@ constexpr ItemSet MasterClears = static_cast<ItemSet>(itemSet({1, 2}) | itemRang
 
 // clang-format off
 const std::array<SettingsItem, SettingsItemCount> SettingsItems{{
-    //  highlight            mark        Up             Down            Left      Right
+    // highlight rectangle, has a mark, mark position, bar moves {Up, Down, Left, Right},
+    //     Enter marks, Enter clears                                                // item
     {{110, 70, 190, 83},   true,  {191, 70},  {Stay,  to(2),          Stay,    to(4)},
         itemSet({1}), NoviceClears},                                               // 1 Novice
     {{110, 98, 190, 111},  true,  {191, 98},  {to(1), to(3),          Stay,    to(5)},

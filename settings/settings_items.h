@@ -13,18 +13,21 @@ namespace flipdom {
 // A set of items: bit k - 1 stands for item k.
 using ItemSet = uint16_t;
 
+// The set of the listed items, for the table's Enter columns.
 constexpr ItemSet itemSet(std::initializer_list<int> items) {
     ItemSet set = 0;
     for (int item : items) set = static_cast<ItemSet>(set | 1u << (item - 1));
     return set;
 }
 
+// Items first..last, both included.
 constexpr ItemSet itemRange(int first, int last) {
     ItemSet set = 0;
     for (int item = first; item <= last; ++item) set = static_cast<ItemSet>(set | 1u << (item - 1));
     return set;
 }
 
+// Whether item (1..15) belongs to the set.
 constexpr bool inSet(ItemSet set, int item) {
     return (set >> (item - 1) & 1) != 0;
 }

@@ -13,6 +13,7 @@ constexpr char LeftScan = 75;
 constexpr char RightScan = 77;
 constexpr char EnterScan = 28;
 
+// The extended keys by scan code: the arrows and the keypad's Enter.
 MenuInput extendedInput(char scan) {
     switch (scan) {
     case UpScan: return {MenuKey::Arrow, Arrow::Up};
@@ -26,12 +27,14 @@ MenuInput extendedInput(char scan) {
 
 } // namespace
 
+// Every key the screen does not answer becomes MenuKey::Other, so that the loop ignores it.
 MenuInput menuInput(std::string_view polled) {
     if (polled.size() == 1 && polled[0] == Enter) return {MenuKey::Choose};
     if (polled.size() == 2 && polled[0] == ExtendedPrefix) return extendedInput(polled[1]);
     return {};
 }
 
+// Looks the move up in the item table; a Master-only target needs item 3 marked.
 std::optional<int> barTarget(int item, Arrow arrow, const SettingsValues& values) {
     const BarMove& move = settingsItem(item).moves[static_cast<int>(arrow)];
     if (move.item == 0) return std::nullopt;
@@ -39,6 +42,8 @@ std::optional<int> barTarget(int item, Arrow arrow, const SettingsValues& values
     return move.item;
 }
 
+// Clears first, then marks, so that an item in both lists ends up marked. The start item's
+// value is never touched.
 void chooseItem(int item, SettingsValues& values) {
     const SettingsItem& chosen = settingsItem(item);
     for (int other = 1; other <= SettingsItemCount; ++other) {

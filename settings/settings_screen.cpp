@@ -6,7 +6,6 @@
 #include "platform/picture.h"
 #include "settings/settings_choices.h"
 #include "settings/settings_drawing.h"
-#include "settings/settings_items.h"
 #include "settings/settings_menu.h"
 
 namespace flipdom {
@@ -37,11 +36,7 @@ constexpr int BackgroundColour = 1;
 constexpr std::string_view WelcomeLine =
     "        W E L C O M E   T O   T H E   W O R L D   O F   O T H E L L O !";
 
-// The picture goes over a grey box with exclusive-or; a patch of it is the unmarked look.
-constexpr ItemRect PictureBox{92, 28, 531, 307};
-constexpr int BoxAttribute = 5;
-constexpr ItemRect BlankMarkPatch{191, 84, 200, 94};
-
+// Foreground attribute 4 on EGA colour 1, set before and after the palette.
 void setTextColours(platform::Text& text) {
     text.setForeground(TextAttribute);
     text.setBackground(BackgroundColour);
@@ -61,7 +56,7 @@ void showPicture(platform::Machine& machine, SettingsImages& images) {
     platform::loadPicture(machine.disk, "chk.ega", images.CheckMarkImage);
     platform::loadPicture(machine.disk, "scrn.ega", images.MenuPicture);
     const ItemRect& box = PictureBox;
-    video.box(box.x1, box.y1, box.x2, box.y2, BoxAttribute, true);
+    video.box(box.x1, box.y1, box.x2, box.y2, PictureBoxAttribute, true);
     video.putImage(box.x1, box.y1, images.MenuPicture, platform::RasterOp::Xor);
     const ItemRect& patch = BlankMarkPatch;
     video.getImage(patch.x1, patch.y1, patch.x2, patch.y2, images.BlankMarkImage);
@@ -92,6 +87,8 @@ void chooseUntilStart(platform::Machine& machine, SettingsImages& images, Settin
 
 } // namespace
 
+// Opens the screen in its order (picture, bar on the start item, file, marks), runs the key
+// loop, then clears the screen, derives the settings and writes the file back.
 void runSettingsScreen(platform::Machine& machine, GameSettings& settings) {
     SettingsImages images;
     showPicture(machine, images);

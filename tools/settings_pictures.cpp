@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "settings/settings_drawing.h"
 #include "settings/settings_items.h"
 #include "tools/picture_text.h"
 
@@ -10,21 +11,12 @@ namespace flipdom {
 namespace {
 
 // Attributes of the settings screen's palette.
-constexpr int Blue = 0;       // the panels, the headings and the frame
-constexpr int DarkGrey = 1;   // Black discs
-constexpr int White = 2;      // White discs
-constexpr int Grey = 5;       // the box under the picture
+constexpr int Blue = 0;                   // the panels, the headings and the frame
+constexpr int BlackDisc = 1;              // dark grey
+constexpr int WhiteDisc = 2;              // white
+constexpr int Grey = PictureBoxAttribute; // the box, showing through the plain parts
 constexpr int LightText = 15; // labels and the tick; the inverted bar shows them in Blue on it
 
-constexpr std::size_t MenuCapacity = 64004;
-constexpr std::size_t MarkCapacity = 404;
-
-// Where the game draws the picture and the box under it, and the box's attribute.
-constexpr ItemRect Box{92, 28, 531, 307};
-constexpr int BoxAttribute = Grey;
-
-constexpr int MarkWidth = 10;
-constexpr int MarkHeight = 11;
 constexpr int LabelIndent = 5;
 
 // The panels that hold the items, each a little larger than its highlight rectangles and
@@ -90,15 +82,19 @@ constexpr std::array<int, 4> DiscX{425, 445, 465, 485};
 constexpr int DiscRadius = 8;
 constexpr double DiscAspect = 0.8;
 
+// The x at which `text` stands centred between the rectangle's sides.
 int centredX(const ItemRect& r, std::string_view text) {
     return (r.x1 + r.x2 + 1 - textWidth(text)) / 2;
 }
 
+// A double line along the edge of the box.
 void drawFrame(platform::Video& video) {
-    video.box(Box.x1, Box.y1, Box.x2, Box.y2, Blue, false);
-    video.box(Box.x1 + 3, Box.y1 + 3, Box.x2 - 3, Box.y2 - 3, Blue, false);
+    video.box(PictureBox.x1, PictureBox.y1, PictureBox.x2, PictureBox.y2, Blue, false);
+    video.box(PictureBox.x1 + 3, PictureBox.y1 + 3, PictureBox.x2 - 3, PictureBox.y2 - 3, Blue,
+              false);
 }
 
+// Each item's label at the top of its highlight rectangle, clear of its mark position.
 void drawLabels(platform::Video& video) {
     for (int item = 1; item <= SettingsItemCount; ++item) {
         const ItemRect& r = settingsItem(item).highlight;
@@ -108,38 +104,41 @@ void drawLabels(platform::Video& video) {
     }
 }
 
+// Lettering in the headings' colour, centred in the box.
 void drawCentred(platform::Video& video, const Lettering& lettering) {
-    drawText(video, centredX(Box, lettering.text), lettering.y, lettering.text, Blue);
+    drawText(video, centredX(PictureBox, lettering.text), lettering.y, lettering.text, Blue);
 }
 
+// The title, the help line, the group headings and the rule above the Master-only items.
 void drawNotes(platform::Video& video) {
     drawCentred(video, Title);
     drawCentred(video, Help);
     for (const Lettering& heading : Headings)
         drawText(video, heading.x, heading.y, heading.text, Blue);
     drawCentred(video, MasterCaption);
-    int captionX = centredX(Box, MasterCaption.text);
+    int captionX = centredX(PictureBox, MasterCaption.text);
     int captionEnd = captionX + textWidth(MasterCaption.text);
     video.line(Panels[4].x1, RuleY, captionX - RuleGap, RuleY, Blue);
     video.line(captionEnd + RuleGap, RuleY, Panels[5].x2, RuleY, Blue);
 }
 
+// Outlined in the panels' blue so that the fill stops at the outline.
 void drawDiscs(platform::Video& video) {
     for (std::size_t i = 0; i < DiscX.size(); ++i) {
         video.ellipse(DiscX[i], DiscY, DiscRadius, Blue, DiscAspect);
-        video.fill(DiscX[i], DiscY, i % 2 == 0 ? White : DarkGrey, Blue);
+        video.fill(DiscX[i], DiscY, i % 2 == 0 ? WhiteDisc : BlackDisc, Blue);
     }
 }
 
 // Copies the picture's box as the game must load it: exclusive-or with the box attribute
 // turns every attribute drawn here back into itself on the screen.
 Picture captureForExclusiveOr(platform::Video& video) {
-    Picture look{platform::ImageBuffer(MenuCapacity), platform::VideoMode::Ega16Colour};
-    video.getImage(Box.x1, Box.y1, Box.x2, Box.y2, look.image);
-    video.box(Box.x1, Box.y1, Box.x2, Box.y2, BoxAttribute, true);
-    video.putImage(Box.x1, Box.y1, look.image, platform::RasterOp::Xor);
-    Picture picture{platform::ImageBuffer(MenuCapacity), platform::VideoMode::Ega16Colour};
-    video.getImage(Box.x1, Box.y1, Box.x2, Box.y2, picture.image);
+    Picture look{platform::ImageBuffer(MenuPictureCapacity), platform::VideoMode::Ega16Colour};
+    video.getImage(PictureBox.x1, PictureBox.y1, PictureBox.x2, PictureBox.y2, look.image);
+    video.box(PictureBox.x1, PictureBox.y1, PictureBox.x2, PictureBox.y2, Grey, true);
+    video.putImage(PictureBox.x1, PictureBox.y1, look.image, platform::RasterOp::Xor);
+    Picture picture{platform::ImageBuffer(MenuPictureCapacity), platform::VideoMode::Ega16Colour};
+    video.getImage(PictureBox.x1, PictureBox.y1, PictureBox.x2, PictureBox.y2, picture.image);
     return picture;
 }
 
@@ -147,7 +146,7 @@ Picture captureForExclusiveOr(platform::Video& video) {
 
 Picture drawSettingsPicture(platform::Video& video) {
     video.setMode(platform::VideoMode::Ega16Colour);
-    video.box(Box.x1, Box.y1, Box.x2, Box.y2, Grey, true);
+    video.box(PictureBox.x1, PictureBox.y1, PictureBox.x2, PictureBox.y2, Grey, true);
     drawFrame(video);
     for (const ItemRect& panel : Panels)
         video.box(panel.x1, panel.y1, panel.x2, panel.y2, Blue, true);
@@ -166,7 +165,7 @@ Picture drawCheckMark(platform::Video& video) {
         video.line(1 + dx, 5, 4 + dx, 8, LightText);
         video.line(4 + dx, 8, 8 + dx, 1, LightText);
     }
-    Picture picture{platform::ImageBuffer(MarkCapacity), platform::VideoMode::Ega16Colour};
+    Picture picture{platform::ImageBuffer(MarkImageCapacity), platform::VideoMode::Ega16Colour};
     video.getImage(0, 0, MarkWidth - 1, MarkHeight - 1, picture.image);
     return picture;
 }
