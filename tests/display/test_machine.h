@@ -1,6 +1,7 @@
 #pragma once
-// A whole emulated PC for unit tests, with no window and no audio: the keys are typed lines
-// from the test, the clock stands still, and the game directory is data/ unless told otherwise.
+// A whole emulated PC for unit tests, with no window and no audio: the keys are typed lines or
+// single key presses from the test, the clock stands still, and the game directory is data/
+// unless told otherwise.
 
 #include <deque>
 #include <filesystem>
