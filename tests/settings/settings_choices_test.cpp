@@ -34,7 +34,7 @@ TEST_P(ClosingTest, TurnsTheMarksIntoGameSettings) {
     EXPECT_EQ(settings, c.after);
 }
 
-// Values by item:                1  2  3  4  5  6  7  8  9 10 11 12 13 14 15
+// Each case: the values of items 1 to 15, the settings before, the settings after.
 INSTANTIATE_TEST_SUITE_P(
     Rules, ClosingTest,
     testing::Values(ClosingCase{"ShippedChoices",
