@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 #include "platform/failure.h"
 #include "platform/text.h"
@@ -18,6 +20,39 @@ namespace {
 // Why the last system call failed, in the system's words.
 std::string systemReason() {
     return std::strerror(errno);
+}
+
+// Writes the whole text to a new file and waits until it is on the disk; false on any failure,
+// with errno telling why and no new file left behind.
+bool writeDurably(const std::filesystem::path& file, const std::string& text) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const char* next = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, next, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        next += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    bool ok = left == 0 && ::fsync(fd) == 0;
+    int saved = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(file.c_str());
+        if (saved != 0) errno = saved;
+    }
+    return ok;
+}
+
+// Makes a rename in the directory durable too; a directory that cannot be synced is no failure
+// of the write itself.
+void syncDirectory(const std::filesystem::path& directory) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 // Splits the integer text of a file: blanks and line ends before a number are skipped, and a
@@ -148,18 +183,17 @@ void Disk::writeIntegers(std::string_view name, std::span<const int16_t> values)
     line += "\r\n";
     std::filesystem::path fresh = path;
     fresh += ".new";
-    {
-        std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-        out << line;
-        out.flush();
-        if (!out) throw PlatformFailure("write integers", std::string(name), systemReason());
-    }
+    // The new file is written in full and on the disk before it takes the old one's name, so that
+    // a crash or a full disk leaves either the old file or the new one, never a part of one.
+    if (!writeDurably(fresh, line))
+        throw PlatformFailure("write integers", std::string(name), systemReason());
     std::error_code error;
     std::filesystem::rename(fresh, path, error);
     if (error) {
         std::filesystem::remove(fresh, error);
         throw PlatformFailure("write integers", std::string(name), error.message());
     }
+    syncDirectory(directory_);
 }
 
 } // namespace platform

@@ -74,6 +74,17 @@ TEST(IntegerFile, ReadsBackWhatWasWritten) {
     EXPECT_EQ(disk.readIntegers("fdm.par", 4), std::vector<int16_t>(values.begin(), values.end()));
 }
 
+TEST(IntegerFile, AFailedWriteLeavesTheOldFileWhole) {
+    TempDir dir;
+    Disk disk(dir.path());
+    const std::array<int16_t, 2> before = {1, 2}, after = {3, 4};
+    disk.writeIntegers("fdm.par", before);
+    // The new file cannot be created: its name is taken by a file that is not writable as one.
+    std::filesystem::create_directories(dir.path() / "fdm.par.new" / "in-use");
+    EXPECT_THROW(disk.writeIntegers("fdm.par", after), PlatformFailure);
+    EXPECT_EQ(dir.read("fdm.par"), " 1  2 \r\n");
+}
+
 TEST(IntegerFile, AcceptsCommasBlanksAndSeveralLines) {
     const char* forms[] = {" 1  0  2 \r\n", "1,0,2", "1\n0\n2\n", "  1 , 0,\r\n\r\n 2\x1a junk",
                            "\t1\t0 +2"};
