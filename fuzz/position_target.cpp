@@ -1,0 +1,77 @@
+// Fuzzes the engine tool's reading of positions and options: the input is a command line,
+// its words separated by NUL bytes, given to the tool's cheap commands. Every input is either
+// answered or refused with BadInput; an evaluation stays within -30000..30000.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/count_and_list.h"
+#include "engine/tool/arguments.h"
+#include "engine/tool/commands.h"
+#include "fuzz_support.h"
+
+namespace {
+
+namespace tool = flipdom::tool;
+using Words = std::vector<std::string_view>;
+
+Words splitWords(std::string_view input) {
+    Words words;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = input.find('\0', start);
+        words.push_back(input.substr(start, end - start));
+        if (end == std::string_view::npos) return words;
+        start = end + 1;
+    }
+}
+
+std::optional<std::string> answer(std::string (*command)(std::span<const std::string_view>),
+                                  const Words& words) {
+    try {
+        return command(words);
+    } catch (const tool::BadInput& refusal) {
+        fuzz::require(std::string_view(refusal.what()).find('\n') == std::string_view::npos,
+                      "a refusal of more than one line");
+        return std::nullopt;
+    }
+}
+
+void requireEvaluationInRange(const std::string& json) {
+    // {"value":V}
+    const int value = std::stoi(json.substr(9));
+    fuzz::require(value >= -30000 && value <= 30000, "evaluation out of range: " + json);
+}
+
+// The commands whose work stays small on any position: a shallow perft and search, the
+// solver on few empty squares, and the Novice computer's turn.
+void playPosition(const Words& words) {
+    std::optional<tool::Position> position;
+    try {
+        position = tool::parsePosition(words[0], words[1]);
+    } catch (const tool::BadInput&) {
+        return;
+    }
+    const std::string_view board = words[0], side = words[1];
+    answer(tool::runPerft, {"2", board, side});
+    Words search{board, side, "--depth", "2"};
+    if (words.size() > 2) search.insert(search.end(), {"--weights", words[2]});
+    answer(tool::runSearch, search);
+    flipdom::EmptySquares empties;
+    flipdom::countAndList(position->board, flipdom::loadBuiltInTables().squareOrder, empties);
+    if (empties.count <= 8) answer(tool::runSolve, {board, side});
+    answer(tool::runChoose, {board, side, "--level", "novice", "--seed", "1"});
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const Words words = splitWords(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (const std::optional<std::string> eval = answer(tool::runEval, words))
+        requireEvaluationInRange(*eval);
+    if (words.size() >= 2) playPosition(words);
+    return 0;
+}
