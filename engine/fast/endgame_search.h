@@ -36,7 +36,7 @@ class EndgameSearch {
 
   private:
     int lastSquare(const SidePair& p, int s);
-    int fewEmpties(const SidePair& p, Bitboard moves, int alpha, int beta);
+    int fewEmpties(const SidePair& p, Bitboard empty, int alpha, int beta, bool passed);
     int manyEmpties(const SidePair& p, Bitboard moves, int empties, int alpha, int beta);
 
     Bitboard candidates_;

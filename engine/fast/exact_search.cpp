@@ -58,7 +58,7 @@ int ExactSearch::value(const SidePair& p, int depth, int alpha, int beta) {
     if (known.lower >= beta || known.lower == known.upper) return known.lower;
     if (known.upper <= alpha) return known.upper;
 
-    MoveList list = orderedMoves(p, moves, known.move);
+    MoveList list = orderedMoves(p, moves, known.move, MiddleGameWeights);
     int best = -AboveAll, bestMove = -1;
     for (int i = 0; i < list.count; ++i) {
         countMove();

@@ -1,7 +1,8 @@
 #pragma once
 // The order in which the exact searches try moves: the best move remembered for the position
-// first, then the moves that leave the opponent the fewest replies. Any order gives the same
-// values; a good one finds them sooner.
+// first, then the moves that leave the opponent the fewest replies (a corner reply counting
+// more), then by a small preference for corners over squares next to them. Any order gives
+// the same values; a good one finds them sooner.
 
 #include <array>
 
@@ -20,7 +21,15 @@ struct MoveList {
     int count = 0;
 };
 
+// How much one opponent reply costs a move, against the square preference of about 1 to 8.
+struct ReplyWeights {
+    int reply;
+    int cornerReply; // on top of `reply`
+};
+constexpr ReplyWeights MiddleGameWeights{2, 2};
+constexpr ReplyWeights EndgameWeights{16, 8}; // replies matter most when every move is searched
+
 // The moves of `moves` (legal for p.own), `first` (a square or -1) ahead of all others.
-MoveList orderedMoves(const SidePair& p, Bitboard moves, int first);
+MoveList orderedMoves(const SidePair& p, Bitboard moves, int first, const ReplyWeights& weights);
 
 } // namespace flipdom::fast

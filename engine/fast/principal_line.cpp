@@ -26,7 +26,7 @@ int PrincipalLineWalk::firstReaching(const SidePair& p, int level, int t) {
 
 int PrincipalLineWalk::bestBefore(const SidePair& p, int level, int k) {
     Bitboard earlier = movesBefore(search_.movesOf(p), k);
-    MoveList list = orderedMoves(p, earlier, -1);
+    MoveList list = orderedMoves(p, earlier, -1, MiddleGameWeights);
     int best = -Won;
     for (int i = 0; i < list.count; ++i) {
         search_.countMove();

@@ -1,0 +1,27 @@
+#pragma once
+// The benchmark of the computer player: a fixed list of positions (middle games searched nine
+// plies deep, endgames of 15 empty squares solved), run with the fast player or the reference
+// player. Its signature is a hash of every answer, so it changes only when an answer does; the
+// tests hold it to the value recorded below.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace flipdom::fast {
+
+enum class BenchPlayer { Fast, Reference };
+
+struct BenchResult {
+    std::vector<std::string> lines; // one per position, then "bench: NODES nodes TIME ms SIG"
+    uint64_t nodes = 0;             // moves made by the player over all positions
+    uint64_t milliseconds = 0;
+    uint64_t signature = 0; // FNV-1a 64 over every move, value, passCode and line
+};
+
+// The signature of the answers both players give on the bench positions.
+constexpr uint64_t RecordedBenchSignature = 0x34703879420f38afULL;
+
+BenchResult runBench(BenchPlayer player);
+
+} // namespace flipdom::fast

@@ -1,0 +1,281 @@
+// The fast player against the reference player on positions of random games: every field of
+// every answer, and every drawing the search asks for.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "board/count_and_list.h"
+#include "board/legal.h"
+#include "board/notation.h"
+#include "engine/evaluate.h"
+#include "engine/fast/evaluate.h"
+#include "engine/fast/search.h"
+#include "engine/fast/solve.h"
+#include "engine/search.h"
+#include "engine/solve.h"
+#include "random_games.h"
+
+using namespace flipdom;
+using testing_support::GamePosition;
+using testing_support::randomGamePositions;
+using testing_support::withEmpties;
+
+namespace {
+
+struct ThoughtsBox {
+    int displayMode, depth, value;
+    PrincipalLine line;
+    bool operator==(const ThoughtsBox&) const = default;
+};
+
+// Records what the player draws and writes, in order.
+struct RecordingHooks : EngineHooks {
+    std::vector<ThoughtsBox> boxes;
+    std::vector<std::pair<int, int>> notices; // (displayMode, searchDepth)
+    int lineEnds = 0;
+    void drawThoughtsBox(int displayMode, int depth, int value, const PrincipalLine& line,
+                         const EmptySquares&) override {
+        boxes.push_back({displayMode, depth, value, line});
+    }
+    void drawSolverNotice(int displayMode, int searchDepth) override {
+        notices.emplace_back(displayMode, searchDepth);
+    }
+    void endTextLine() override { ++lineEnds; }
+};
+
+// The inputs of one call, drawn from a seed so that a failure names what to rerun.
+struct Call {
+    GamePosition position;
+    EmptySquares empties;
+    int depth;
+    EvalWeights weights;
+    int displayMode;
+    int16_t passCodeBefore;
+};
+
+std::string describe(const Call& c) {
+    std::string w;
+    for (int16_t x : c.weights) w += std::to_string(x) + " ";
+    return boardText(c.position.board) + (c.position.side == Black ? " X" : " O") + " depth " +
+           std::to_string(c.depth) + " weights " + w + "passCode before " +
+           std::to_string(c.passCodeBefore);
+}
+
+// Weights as the lower levels draw them (-2..8 or 1..6), or the unit weights of Master.
+EvalWeights weightsFor(std::mt19937& random) {
+    EvalWeights w{1, 1, 1, 1, 1};
+    switch (random() % 3) {
+    case 0:
+        for (int16_t& x : w) x = static_cast<int16_t>(static_cast<int>(random() % 11) - 2);
+        break;
+    case 1:
+        for (int16_t& x : w) x = static_cast<int16_t>(1 + random() % 6);
+        break;
+    }
+    return w;
+}
+
+Call callFor(const GamePosition& p, int depth, std::mt19937& random) {
+    Call c{p,
+           {},
+           depth,
+           weightsFor(random),
+           random() % 2 ? 0 : 99,
+           static_cast<int16_t>(random() % 3)};
+    countAndList(p.board, loadBuiltInTables().squareOrder, c.empties);
+    return c;
+}
+
+struct SearchAnswer {
+    int16_t passCode, row, col, value;
+    PrincipalLine line;
+    std::vector<ThoughtsBox> boxes;
+    bool operator==(const SearchAnswer&) const = default;
+};
+
+template <class SearchFunction> SearchAnswer searchWith(SearchFunction search, const Call& c) {
+    RecordingHooks hooks;
+    SearchAnswer a{c.passCodeBefore, 0, 0, 0, {}, {}};
+    SearchReport r =
+        search(c.displayMode, a.passCode, c.position.board, c.position.side, a.row, a.col,
+               c.empties, loadBuiltInTables().cSquares, c.depth, c.weights, 1, hooks);
+    a.value = r.value;
+    a.line = r.line;
+    a.boxes = hooks.boxes;
+    return a;
+}
+
+struct SolveAnswer {
+    int16_t passCode, row, col, value;
+    std::vector<std::pair<int, int>> notices;
+    int lineEnds;
+    bool operator==(const SolveAnswer&) const = default;
+};
+
+template <class SolveFunction>
+SolveAnswer solveWith(SolveFunction solve, const Call& c, int showThoughts) {
+    RecordingHooks hooks;
+    SolveAnswer a{c.passCodeBefore, 7, 7, 0, {}, 0};
+    SolveReport r = solve(c.displayMode, a.passCode, c.position.board, c.position.side, a.row,
+                          a.col, c.empties, c.depth, showThoughts, hooks);
+    a.value = r.value;
+    a.notices = hooks.notices;
+    a.lineEnds = hooks.lineEnds;
+    return a;
+}
+
+// Every n-th position of `positions`, so that a phase takes its positions from many games.
+std::vector<GamePosition> spread(const std::vector<GamePosition>& positions, size_t count) {
+    std::vector<GamePosition> chosen;
+    size_t step = std::max<size_t>(1, positions.size() / count);
+    for (size_t i = 0; i < positions.size() && chosen.size() < count; i += step)
+        chosen.push_back(positions[i]);
+    return chosen;
+}
+
+bool canMove(const GamePosition& p) {
+    return hasLegalMove(p.board, p.side);
+}
+
+int legalMoveCount(const GamePosition& p) {
+    int n = 0;
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 8; ++c) n += isLegalMove(p.board, r, c, p.side);
+    return n;
+}
+
+// The evaluation of both sides of many positions, with root empty counts on both sides of the
+// parity threshold and random weights.
+TEST(FastAgainstReference, Evaluation) {
+    const CSquareTable cSquares = loadBuiltInTables().cSquares;
+    std::mt19937 random(7);
+    for (const GamePosition& p : randomGamePositions(7, 150)) {
+        for (int16_t side : {Black, White}) {
+            for (int emptyCount : {1, 9, 30, 31, 58, p.empties + 3}) {
+                EvalWeights w = weightsFor(random);
+                ASSERT_EQ(fast::evaluatePosition(p.board, side, emptyCount, w, cSquares),
+                          evaluatePosition(p.board, side, emptyCount, w, cSquares))
+                    << boardText(p.board) << " side " << side << " empties " << emptyCount;
+            }
+        }
+    }
+}
+
+// Positions of one phase of the game and the depths searched there: deeper where the tree is
+// smaller, so that the reference search stays quick.
+struct SearchPhase {
+    const char* name;
+    int fewest, most; // empty squares
+    std::vector<int> depths;
+    size_t positions;
+    bool (*keep)(const GamePosition&);
+};
+
+void PrintTo(const SearchPhase& phase, std::ostream* out) {
+    *out << phase.name;
+}
+
+bool anyPosition(const GamePosition&) {
+    return true;
+}
+bool forcedOrNone(const GamePosition& p) {
+    return legalMoveCount(p) <= 1;
+}
+
+class SearchPhaseTest : public testing::TestWithParam<SearchPhase> {};
+
+TEST_P(SearchPhaseTest, SameAnswersAndDrawings) {
+    const SearchPhase& phase = GetParam();
+    std::mt19937 random(11);
+    std::vector<GamePosition> pool;
+    for (const GamePosition& p :
+         withEmpties(randomGamePositions(11, 400), phase.fewest, phase.most))
+        if (phase.keep(p)) pool.push_back(p);
+    const auto positions = spread(pool, phase.positions);
+    ASSERT_EQ(positions.size(), phase.positions);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Call c = callFor(positions[i], phase.depths[i % phase.depths.size()], random);
+        SCOPED_TRACE(describe(c));
+        ASSERT_EQ(searchWith(fast::searchMove, c), searchWith(flipdom::searchMove, c));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, SearchPhaseTest,
+    testing::Values(SearchPhase{"Opening", 46, 60, {2, 3, 4, 5}, 60, anyPosition},
+                    SearchPhase{"MiddleGame", 30, 45, {2, 3, 4, 5, 6}, 80, anyPosition},
+                    SearchPhase{"LateMiddleGame", 18, 29, {3, 4, 5, 6, 7}, 60, anyPosition},
+                    SearchPhase{"Endgame", 1, 17, {2, 3, 4, 5, 6, 7, 8, 9}, 96, anyPosition},
+                    SearchPhase{"DeepLateMiddleGame", 18, 22, {8, 9}, 4, anyPosition},
+                    SearchPhase{"ForcedMovesAndPasses", 0, 40, {2, 3, 5, 7, 9}, 40, forcedOrNone}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Positions with a given number of empty squares, solved: with moves, with a pass at the root,
+// and finished; 0 and 16 are beyond the solver and change nothing.
+struct SolveCase {
+    int empties;
+    size_t positions;
+};
+
+void PrintTo(const SolveCase& sc, std::ostream* out) {
+    *out << sc.empties << " empty squares";
+}
+
+class SolveCaseTest : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(SolveCaseTest, SameAnswers) {
+    const SolveCase& sc = GetParam();
+    std::mt19937 random(13 + sc.empties);
+    const auto pool = withEmpties(randomGamePositions(13, 300), sc.empties, sc.empties);
+    auto positions = spread(pool, sc.positions);
+    for (const GamePosition& p : pool) // the side to move passes or the game is over
+        if (!canMove(p) && positions.size() < sc.positions + 3) positions.push_back(p);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Call c = callFor(positions[i], 2 + static_cast<int>(random() % 8), random);
+        SCOPED_TRACE(describe(c));
+        const int showThoughts = static_cast<int>(i % 2);
+        ASSERT_EQ(solveWith(fast::solveEndgame, c, showThoughts),
+                  solveWith(flipdom::solveEndgame, c, showThoughts));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyCounts, SolveCaseTest,
+                         testing::Values(SolveCase{0, 4}, SolveCase{1, 20}, SolveCase{2, 20},
+                                         SolveCase{3, 20}, SolveCase{4, 20}, SolveCase{5, 20},
+                                         SolveCase{6, 20}, SolveCase{7, 16}, SolveCase{8, 16},
+                                         SolveCase{9, 12}, SolveCase{10, 10}, SolveCase{11, 8},
+                                         SolveCase{12, 6}, SolveCase{13, 4}, SolveCase{14, 3},
+                                         SolveCase{15, 3}, SolveCase{16, 4}),
+                         [](const auto& info) { return std::to_string(info.param.empties); });
+
+// The game abandons a search by throwing from the escape check; the next search must not be
+// misled by what the abandoned one left in the memory.
+struct Abandon {};
+struct AbandoningHooks : EngineHooks {
+    void checkEscape() override { throw Abandon{}; }
+};
+
+TEST(FastAgainstReference, AbandonedSearchLeavesNoTrace) {
+    std::mt19937 random(17);
+    const auto positions = spread(withEmpties(randomGamePositions(17, 40), 12, 30), 10);
+    for (const GamePosition& p : positions) {
+        Call c = callFor(p, 7, random);
+        SCOPED_TRACE(describe(c));
+        AbandoningHooks abandon;
+        int16_t passCode = 0, row = 0, col = 0;
+        EXPECT_THROW(fast::searchMove(0, passCode, p.board, p.side, row, col, c.empties,
+                                      loadBuiltInTables().cSquares, c.depth, c.weights, 0, abandon),
+                     Abandon);
+        c.depth = 6;
+        ASSERT_EQ(searchWith(fast::searchMove, c), searchWith(flipdom::searchMove, c));
+        if (p.empties <= 15) {
+            EXPECT_THROW(fast::solveEndgame(0, passCode, p.board, p.side, row, col, c.empties, 4, 0,
+                                            abandon),
+                         Abandon);
+            ASSERT_EQ(solveWith(fast::solveEndgame, c, 0), solveWith(flipdom::solveEndgame, c, 0));
+        }
+    }
+}
+
+} // namespace
