@@ -9,7 +9,7 @@ namespace flipdom::fast {
 namespace {
 
 constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
-constexpr int FewEmpties = 6; // up to here positions are too cheap to remember or to sort
+constexpr int FewEmpties = 5; // up to here positions are too cheap to remember or to sort
 
 constexpr std::array<Bitboard, 4> Quadrants{0x000000000f0f0f0fULL, 0x0f0f0f0f00000000ULL,
                                             0x00000000f0f0f0f0ULL, 0xf0f0f0f000000000ULL};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "board/count_and_list.h"
@@ -275,6 +276,32 @@ TEST(FastAgainstReference, AbandonedSearchLeavesNoTrace) {
                          Abandon);
             ASSERT_EQ(solveWith(fast::solveEndgame, c, 0), solveWith(flipdom::solveEndgame, c, 0));
         }
+    }
+}
+
+// The candidate list decides between equal values; in reverse order other moves and lines win.
+TEST(FastAgainstReference, CandidateOrderDecidesTies) {
+    std::mt19937 random(19);
+    for (const GamePosition& p : spread(randomGamePositions(19, 40), 40)) {
+        Call c = callFor(p, 2 + static_cast<int>(random() % 4), random);
+        std::reverse(c.empties.row.begin() + 1, c.empties.row.begin() + 1 + c.empties.count);
+        std::reverse(c.empties.col.begin() + 1, c.empties.col.begin() + 1 + c.empties.count);
+        SCOPED_TRACE(describe(c) + " candidates reversed");
+        ASSERT_EQ(searchWith(fast::searchMove, c), searchWith(flipdom::searchMove, c));
+        if (p.empties <= 12) {
+            ASSERT_EQ(solveWith(fast::solveEndgame, c, 1), solveWith(flipdom::solveEndgame, c, 1));
+        }
+    }
+}
+
+// Depths the search has no frames for leave every output as it was.
+TEST(FastAgainstReference, DepthsOutsideTheFramesChangeNothing) {
+    std::mt19937 random(23);
+    const GamePosition start = randomGamePositions(23, 1).front();
+    for (int depth : {-1, 0, 1, 61, 100}) {
+        Call c = callFor(start, depth, random);
+        SCOPED_TRACE(describe(c));
+        EXPECT_EQ(searchWith(fast::searchMove, c), searchWith(flipdom::searchMove, c));
     }
 }
 
