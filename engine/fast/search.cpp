@@ -33,7 +33,9 @@ SearchReport searchMove(int displayMode, int16_t& passCode, const Board& board, 
         return report;
     }
 
-    // The top level: the first move is always recorded, later ones only when strictly better.
+    // The top level has no cut-off, so a move that is better than the best so far comes back
+    // with its exact value. The first move is always recorded, later ones only when strictly
+    // better; each record draws its value and its line.
     bool recorded = false;
     int best = -Won;
     for (int k = 1; k <= candidates.count; ++k) {
