@@ -1,0 +1,27 @@
+#pragma once
+// What the player means to play in one game: colour, level, depth, thoughts, set-up.
+
+#include <cstdint>
+#include <string_view>
+
+#include "dice.h"
+
+namespace soak {
+
+enum class Level { Novice, Intermediate, Master };
+
+struct GamePlan {
+    int16_t humanColour = 0;
+    Level level = Level::Novice;
+    int depth = 0; // Master only
+    bool thoughts = false;
+    bool setUp = false;
+};
+
+// A random plan; the Master depth runs from 2 to maxDepth (the settings screen offers 2 to 6).
+GamePlan drawPlan(Dice& dice, int maxDepth, bool settingsScreen);
+
+// The word of the level line for the plan's level.
+std::string_view levelWord(Level level);
+
+} // namespace soak

@@ -1,0 +1,132 @@
+// flipdom-soak: plays many whole games of Flipdom headless, in sessions of one program run
+// each, on both display paths, and checks every turn and every game's end (see player.h).
+// It stops at the first broken rule and leaves the session's key script and game directory
+// behind, so that `flipdom --headless` replays it.
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/run_game.h"
+#include "memory_use.h"
+#include "player.h"
+#include "soak_options.h"
+
+namespace {
+
+using namespace soak;
+
+// One program run: its plan, its clock and its own dice, from the soak's seed and its number.
+struct Session {
+    int number;
+    SessionPlan plan;
+    int clockSeconds;
+    uint64_t seed;
+};
+
+Session drawSession(const SoakOptions& options, int number, int gamesLeft) {
+    Session session{number, {}, 0, options.seed * 1000003 + static_cast<uint64_t>(number)};
+    Dice dice(session.seed ^ 0x5eed);
+    session.plan.adapter = options.adapter    ? *options.adapter
+                           : dice.chance(0.5) ? platform::Adapter::Ega
+                                              : platform::Adapter::Cga;
+    session.plan.games = std::min(dice.between(1, 4), gamesLeft);
+    session.plan.abandonLast = dice.chance(0.03);
+    session.plan.maxDepth = options.maxDepth;
+    // Now and then the session starts just before midnight, so that a turn runs across it.
+    session.clockSeconds = dice.chance(0.1) ? 86400 - dice.between(1, 900) : dice.below(86400);
+    return session;
+}
+
+std::string clockText(int seconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
+    return text;
+}
+
+// Leaves what replays a failed session: its key script and its game directory as it started.
+void keepFailure(const Session& session, const SoakMachine& pc, const GameDirectory& directory,
+                 const std::string& settingsAtStart, const std::filesystem::path& into) {
+    std::filesystem::remove_all(into);
+    directory.copyTo(into / "dir");
+    std::ofstream(into / "dir" / "fdm.par", std::ios::binary) << settingsAtStart;
+    std::ofstream(into / "keys.txt", std::ios::binary) << pc.script();
+    std::fprintf(stderr, "replay: flipdom --headless --keys %s --dir %s --adapter %s --clock %s\n",
+                 (into / "keys.txt").c_str(), (into / "dir").c_str(),
+                 session.plan.adapter == platform::Adapter::Ega ? "ega" : "cga",
+                 clockText(session.clockSeconds).c_str());
+}
+
+void report(const SoakCounts& counts, double seconds, long peakAtTen) {
+    std::printf("soak: %d games in %.0f s (%d EGA, %d CGA); Novice %d, Intermediate %d, Master "
+                "%d (depths 2-9:",
+                counts.games, seconds, counts.egaGames, counts.cgaGames, counts.levels[0],
+                counts.levels[1], counts.levels[2]);
+    for (int depth = 2; depth <= 9; ++depth) std::printf(" %d", counts.masterDepths[depth]);
+    std::printf("); %d set-ups, %d replays, %d left early\n", counts.setUps, counts.replays,
+                counts.abandoned);
+    std::printf("soak: human moves %d legal, %d illegal, %d on occupied squares, %d passes\n",
+                counts.humanMoves, counts.illegalMoves, counts.refusedSquares, counts.humanPasses);
+    std::printf("soak: peak RSS %ld kB after game 10, %ld kB at the end; RSS now %ld kB\n",
+                peakAtTen, peakResidentKb(), currentResidentKb());
+}
+
+int runSoak(const SoakOptions& options) {
+    std::filesystem::path work = options.work;
+    if (work.empty())
+        work = std::filesystem::temp_directory_path() /
+               ("flipdom-soak-" + std::to_string(std::random_device{}()));
+    GameDirectory directory(options.data, work / "game");
+    const SquareLooks egaLooks(directory.path(), 0), cgaLooks(directory.path(), 99);
+    SoakCounts counts;
+    const auto started = std::chrono::steady_clock::now();
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    long peakAtTen = 0;
+    int nextReport = options.reportEvery;
+    for (int number = 1; counts.games < options.games; ++number) {
+        const Session session = drawSession(options, number, options.games - counts.games);
+        Dice dice(session.seed);
+        const std::string settingsAtStart = directory.read("fdm.par");
+        SoakPlayer player(session.plan, egaLooks, cgaLooks, directory, dice, counts);
+        SoakMachine pc(player, directory.path(), session.plan.adapter, session.clockSeconds);
+        try {
+            flipdom::runGame(pc.machine());
+            if (!player.finished()) throw SoakFailure("the program ends before its closing pages");
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "soak: session %d (seed %llu) fails after %d games: %s\n", number,
+                         static_cast<unsigned long long>(options.seed), counts.games,
+                         failure.what());
+            keepFailure(session, pc, directory, settingsAtStart, work / "failed");
+            return 1;
+        }
+        if (peakAtTen == 0 && counts.games >= 10) peakAtTen = peakResidentKb();
+        if (counts.games >= nextReport) {
+            std::printf("soak: %d games, %.0f s, peak RSS %ld kB, RSS now %ld kB\n", counts.games,
+                        elapsed(), peakResidentKb(), currentResidentKb());
+            std::fflush(stdout);
+            nextReport += options.reportEvery;
+        }
+    }
+    report(counts, elapsed(), peakAtTen);
+    if (options.work.empty()) std::filesystem::remove_all(work);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const SoakOptions options =
+            parseSoakOptions(std::vector<std::string>(argv + 1, argv + argc), DATA_DIR);
+        return runSoak(options);
+    } catch (const std::invalid_argument& problem) {
+        std::fprintf(stderr, "flipdom-soak: %s\n", problem.what());
+        return 2;
+    }
+}

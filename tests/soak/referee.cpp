@@ -1,0 +1,166 @@
+#include "referee.h"
+
+#include <algorithm>
+#include <string>
+
+#include "rules.h"
+#include "screen_text.h"
+#include "soak_machine.h"
+
+namespace soak {
+namespace {
+
+using flipdom::Board;
+using flipdom::Square;
+
+std::string squareName(Square s) {
+    return std::string{static_cast<char>('a' + s.col - 1), static_cast<char>('0' + s.row)};
+}
+
+std::string boardText(const Board& board) {
+    std::string text;
+    for (int row = 1; row <= 8; ++row) {
+        for (int col = 1; col <= 8; ++col)
+            text += board.at(row, col) == flipdom::Black   ? 'X'
+                    : board.at(row, col) == flipdom::White ? 'O'
+                                                           : '-';
+        text += '\n';
+    }
+    return text;
+}
+
+const char* momentName(Moment moment) {
+    switch (moment) {
+    case Moment::HumanMove: return "the human's move";
+    case Moment::HumanPass: return "the human's pass";
+    case Moment::GameOver: return "the end of the game";
+    case Moment::SetUp: break;
+    }
+    return "the set-up";
+}
+
+// Where the cursor starts when the game has no move to show: the square (4, 4).
+constexpr Square Home{4, 4};
+
+} // namespace
+
+void Referee::startGame(const GamePlan& plan, const Board& start, bool setUpFirst) {
+    plan_ = plan;
+    last_ = start;
+    expected_ = start;
+    reply_ = !setUpFirst && plan.humanColour == flipdom::White;
+    cursors_ = {Home};
+}
+
+BoardView Referee::observe(Moment moment, const platform::Machine& pc, const SquareLooks& looks,
+                           int beeps) {
+    const BoardView view = looks.read(pc.video);
+    const std::string where = std::string(" at ") + momentName(moment);
+    if (beeps != beeps_)
+        throw SoakFailure(std::to_string(beeps) + " beeps where " + std::to_string(beeps_) +
+                          " were due" + where);
+    checkBoard(moment, view);
+    const bool cursorDue = moment == Moment::HumanMove || moment == Moment::SetUp;
+    if (cursorDue != view.cursor.has_value())
+        throw SoakFailure(std::string(cursorDue ? "no cursor" : "a cursor") + " on the board" +
+                          where);
+    if (cursorDue && std::find(cursors_.begin(), cursors_.end(), *view.cursor) == cursors_.end())
+        throw SoakFailure("the cursor stands on " + squareName(*view.cursor) + ", not on " +
+                          squareName(cursors_.front()) + where);
+    if (moment != Moment::SetUp) checkPanel(pc, view);
+    const int16_t human = plan_.humanColour;
+    if (moment == Moment::HumanMove && legalMoves(view.board, human).empty())
+        throw SoakFailure("the human is asked for a move but has none:\n" + boardText(view.board));
+    if (moment == Moment::HumanPass && !legalMoves(view.board, human).empty())
+        throw SoakFailure("the human is told to pass but has a move:\n" + boardText(view.board));
+    if (moment == Moment::GameOver) checkEnd(pc, view);
+    last_ = view.board;
+    expected_ = view.board;
+    reply_ = false;
+    return view;
+}
+
+// The board must be the one expected, or one the computer's single legal move makes of it, the
+// cursor then on that move. A computer without a legal move leaves the board as it is and the
+// cursor at home, or on the empty square it took without flipping anything (the last one).
+void Referee::checkBoard(Moment moment, const BoardView& view) {
+    if (!reply_) {
+        if (view.board != expected_)
+            throw SoakFailure("the board at " + std::string(momentName(moment)) + " is\n" +
+                              boardText(view.board) + "where it should be\n" +
+                              boardText(expected_));
+        return;
+    }
+    const int16_t computer = static_cast<int16_t>(-plan_.humanColour);
+    const std::vector<Square> moves = legalMoves(expected_, computer);
+    if (moves.empty() && view.board == expected_) {
+        cursors_ = {Home};
+        for (int16_t row = 1; row <= 8; ++row)
+            for (int16_t col = 1; col <= 8; ++col)
+                if (expected_.at(row, col) == flipdom::Empty) cursors_.push_back({row, col});
+        return;
+    }
+    for (Square move : moves) {
+        if (played(expected_, move, computer) == view.board) {
+            cursors_ = {move};
+            return;
+        }
+    }
+    throw SoakFailure("the board at " + std::string(momentName(moment)) + " is\n" +
+                      boardText(view.board) + "which no move of the computer makes of\n" +
+                      boardText(expected_));
+}
+
+void Referee::checkPanel(const platform::Machine& pc, const BoardView& view) const {
+    const SidePanel panel = readSidePanel(pc.text);
+    const int16_t human = plan_.humanColour;
+    if (panel.humanColour != human)
+        throw SoakFailure("the side panel gives the human the other colour");
+    if (panel.humanDiscs != discs(view.board, human) ||
+        panel.computerDiscs != discs(view.board, static_cast<int16_t>(-human)))
+        throw SoakFailure("the side panel counts " + std::to_string(panel.humanDiscs) + " and " +
+                          std::to_string(panel.computerDiscs) + " discs on the board\n" +
+                          boardText(view.board));
+    const std::string level(levelWord(plan_.level));
+    if (rowText(pc.text, 20, 67) != "Level =" || rowText(pc.text, 21, 67) != level)
+        throw SoakFailure("the level line does not say " + level);
+}
+
+void Referee::checkEnd(const platform::Machine& pc, const BoardView& view) const {
+    if (!gameIsOver(view.board))
+        throw SoakFailure("the game ends while a move is left:\n" + boardText(view.board));
+    if (rowText(pc.text, 23).find("GAME    OVER") == std::string::npos)
+        throw SoakFailure("no GAME OVER line");
+    const int human = discs(view.board, plan_.humanColour);
+    const int computer = discs(view.board, static_cast<int16_t>(-plan_.humanColour));
+    const char* result = computer > human    ? "Computer Wins"
+                         : human == computer ? "Tie Game"
+                                             : "Human Wins";
+    if (rowText(pc.text, 24).find(result) == std::string::npos)
+        throw SoakFailure(std::string("the result line does not say ") + result);
+}
+
+void Referee::playedLegal(Square move) {
+    expected_ = played(last_, move, plan_.humanColour);
+    reply_ = true;
+}
+
+void Referee::playedIllegal(Square move) {
+    ++beeps_;
+    cursors_ = {move};
+}
+
+void Referee::refused(Square occupied) {
+    cursors_ = {occupied};
+}
+
+void Referee::passed() {
+    reply_ = true;
+}
+
+void Referee::setUpDone(const Board& board, Square cursor) {
+    expected_ = board;
+    cursors_ = {cursor};
+}
+
+} // namespace soak

@@ -1,0 +1,30 @@
+#pragma once
+// Reading the text grid the game printed: rows, prompts and the side panel.
+
+#include <string>
+#include <string_view>
+
+#include "platform/text.h"
+
+namespace soak {
+
+// Row r (1..25) from column `col` on, trailing blanks dropped.
+std::string rowText(const platform::Text& text, int row, int col = 1);
+
+bool rowStartsWith(const platform::Text& text, int row, std::string_view start);
+bool shows(const platform::Text& text, std::string_view piece);
+
+// The whole grid, for the message of a failure.
+std::string gridDump(const platform::Text& text);
+
+// The side panel: the colour the human plays and both disc counts, as printed.
+struct SidePanel {
+    int16_t humanColour = 0;
+    int humanDiscs = -1;
+    int computerDiscs = -1;
+};
+
+// A SoakFailure when the panel is not printed as the game prints it.
+SidePanel readSidePanel(const platform::Text& text);
+
+} // namespace soak

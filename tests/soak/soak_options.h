@@ -1,0 +1,30 @@
+#pragma once
+// The soak's command line:
+//   flipdom-soak [--games N] [--seed S] [--max-depth D] [--adapter ega|cga|both]
+//                [--data DIR] [--work DIR] [--report-every K]
+// FLIPDOM_SOAK_GAMES in the environment, when set, replaces N (the sanitizer build runs fewer).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/video.h"
+
+namespace soak {
+
+struct SoakOptions {
+    int games = 20;
+    uint64_t seed = 1;
+    int maxDepth = 9;
+    std::optional<platform::Adapter> adapter; // nothing: both, session by session
+    std::filesystem::path data;               // the shipped data files
+    std::filesystem::path work;               // empty: a fresh temporary directory
+    int reportEvery = 100;
+};
+
+// Throws std::invalid_argument naming the word it cannot use.
+SoakOptions parseSoakOptions(const std::vector<std::string>& words, std::filesystem::path data);
+
+} // namespace soak
