@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "engine/search.h"
-#include "engine/solve.h"
-
 namespace flipdom {
 namespace {
 
@@ -35,7 +32,8 @@ void takeLastSquare(const Board& board, ComputerTurnState& state) {
 } // namespace
 
 MoveSource chooseComputerMove(const ComputerTurnInputs& in, ComputerTurnState& state,
-                              UniformSource& random, double secondsNow, EngineHooks& hooks) {
+                              UniformSource& random, double secondsNow, EngineHooks& hooks,
+                              const Player& player) {
     const int16_t emptyCount = in.empties.count;
     MoveSource source = MoveSource::None;
     if (emptyCount < 40 || in.masterLevel == 0) state.bookActive = 0;
@@ -49,13 +47,13 @@ MoveSource chooseComputerMove(const ComputerTurnInputs& in, ComputerTurnState& s
     state.moveCol = state.bookColumn;
     if (in.levelCode != 0) drawWeights(in.levelCode, state.weights, random, secondsNow);
     if (state.bookActive == 0 && in.endgameThreshold < emptyCount) {
-        searchMove(in.displayMode, state.passCode, in.board, in.sideToMove, state.moveRow,
-                   state.moveCol, in.empties, in.cSquares, in.searchDepth, state.weights,
-                   in.showThoughts, hooks);
+        player.search(in.displayMode, state.passCode, in.board, in.sideToMove, state.moveRow,
+                      state.moveCol, in.empties, in.cSquares, in.searchDepth, state.weights,
+                      in.showThoughts, hooks);
         source = MoveSource::Search;
     }
     if (emptyCount <= in.endgameThreshold && emptyCount > 0) {
-        solveEndgame(in.displayMode, state.passCode, in.board, in.sideToMove, state.moveRow,
+        player.solve(in.displayMode, state.passCode, in.board, in.sideToMove, state.moveRow,
                      state.moveCol, in.empties, in.searchDepth, in.showThoughts, hooks);
         source = MoveSource::Solve;
     }

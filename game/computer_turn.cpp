@@ -4,6 +4,7 @@
 #include "display/board_drawer.h"
 #include "display/thoughts_box.h"
 #include "engine/choose.h"
+#include "engine/fast/player.h"
 #include "game/clocks.h"
 #include "game/padded.h"
 
@@ -67,7 +68,8 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
     ComputerTurnState turn{g.bookActive, g.bookColumn, g.weights, g.passCode, g.moveRow, g.moveCol};
     ThinkingHooks hooks(pc);
     PcRandom random(pc.random);
-    chooseComputerMove(in, turn, random, pc.clock.secondsSinceMidnight(), hooks);
+    chooseComputerMove(in, turn, random, pc.clock.secondsSinceMidnight(), hooks,
+                       fast::fastPlayer());
     g.bookActive = turn.bookActive;
     g.bookColumn = turn.bookColumn;
     g.weights = turn.weights;

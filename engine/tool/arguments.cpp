@@ -1,5 +1,6 @@
 #include "engine/tool/arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -31,18 +32,23 @@ std::string quoted(std::string_view word) {
 }
 
 Arguments::Arguments(std::span<const std::string_view> words, size_t positionalCount,
-                     std::initializer_list<std::string_view> known)
+                     std::initializer_list<std::string_view> known,
+                     std::initializer_list<std::string_view> flags)
     : words_(words) {
     if (words.size() < positionalCount)
         throw BadInput("missing arguments: expected " + std::to_string(positionalCount) +
                        " before the options");
-    for (size_t i = positionalCount; i < words.size(); i += 2) {
+    auto listed = [](std::initializer_list<std::string_view> names, std::string_view name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    for (size_t i = positionalCount; i < words.size(); ++i) {
         const std::string_view name = words[i];
-        bool isKnown = false;
-        for (std::string_view k : known) isKnown = isKnown || k == name;
-        if (!isKnown) throw BadInput("unknown option or extra argument " + quoted(name));
-        if (i + 1 == words.size()) throw BadInput("option " + quoted(name) + " needs a value");
-        if (!options_.emplace(name, words[i + 1]).second)
+        const bool isFlag = listed(flags, name);
+        if (!isFlag && !listed(known, name))
+            throw BadInput("unknown option or extra argument " + quoted(name));
+        if (!isFlag && i + 1 == words.size())
+            throw BadInput("option " + quoted(name) + " needs a value");
+        if (!options_.emplace(name, isFlag ? std::string_view() : words[++i]).second)
             throw BadInput("option " + quoted(name) + " given twice");
     }
 }

@@ -22,11 +22,12 @@ struct BadInput : std::runtime_error {
 std::string quoted(std::string_view word);
 
 // The words after the command: a fixed number of positional words, then options, each a name
-// from `known` followed by its value, at most once each.
+// from `known` followed by its value, or a name from `flags` alone, at most once each.
 class Arguments {
   public:
     Arguments(std::span<const std::string_view> words, size_t positionalCount,
-              std::initializer_list<std::string_view> known);
+              std::initializer_list<std::string_view> known,
+              std::initializer_list<std::string_view> flags = {});
     std::string_view positional(size_t i) const { return words_[i]; }
     bool has(std::string_view name) const { return options_.contains(name); }
     std::string_view option(std::string_view name) const { return options_.at(name); }

@@ -1,5 +1,5 @@
 // choose BOARD SIDE --level novice|intermediate|master [--depth D] [--book FILE]
-//        [--weights W1,W2,W3,W4,W5] [--seed S]
+//        [--weights W1,W2,W3,W4,W5] [--seed S] [--reference]
 // The computer's first turn of a game: which source answers, with which weights.
 
 #include <ctime>
@@ -10,6 +10,7 @@
 #include "engine/tool/arguments.h"
 #include "engine/tool/book_file.h"
 #include "engine/tool/commands.h"
+#include "engine/tool/player_choice.h"
 
 namespace flipdom::tool {
 namespace {
@@ -60,7 +61,8 @@ std::string sourceName(MoveSource source) {
 } // namespace
 
 std::string runChoose(std::span<const std::string_view> words) {
-    const Arguments args(words, 2, {"--level", "--depth", "--book", "--weights", "--seed"});
+    const Arguments args(words, 2, {"--level", "--depth", "--book", "--weights", "--seed"},
+                         {"--reference"});
     const Position position = parsePosition(args.positional(0), args.positional(1));
     Level level = parseLevel(args);
     ComputerTurnState state;
@@ -89,7 +91,8 @@ std::string runChoose(std::span<const std::string_view> words) {
                                 tables.cSquares};
     SplitMixUniform random;
     EngineHooks quiet;
-    const MoveSource source = chooseComputerMove(in, state, random, seed, quiet);
+    const MoveSource source =
+        chooseComputerMove(in, state, random, seed, quiet, chosenPlayer(args));
 
     std::string weights;
     for (int16_t w : state.weights) {

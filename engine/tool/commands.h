@@ -1,6 +1,7 @@
 #pragma once
 // The tool's commands. Each reads its words (those after the command name), throws BadInput
-// before any work when they are wrong, and returns the one line of JSON to print.
+// before any work when they are wrong, and returns what to print: one line of JSON, or for the
+// bench a line per position and the totals.
 
 #include <chrono>
 #include <span>
@@ -16,6 +17,7 @@ std::string runEval(std::span<const std::string_view> words);
 std::string runSearch(std::span<const std::string_view> words);
 std::string runSolve(std::span<const std::string_view> words);
 std::string runChoose(std::span<const std::string_view> words);
+std::string runBench(std::span<const std::string_view> words);
 
 // A square as JSON: its name ("d3"), or null when the row is 0 (no square).
 inline std::string squareJson(int row, int col) {

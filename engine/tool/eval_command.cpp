@@ -1,14 +1,15 @@
-// eval BOARD SIDE [--weights W1,W2,W3,W4,W5] [--empties N]: the static evaluation.
+// eval BOARD SIDE [--weights W1,W2,W3,W4,W5] [--empties N] [--reference]: the static evaluation.
 
 #include "board/count_and_list.h"
 #include "engine/evaluate.h"
 #include "engine/tool/arguments.h"
 #include "engine/tool/commands.h"
+#include "engine/tool/player_choice.h"
 
 namespace flipdom::tool {
 
 std::string runEval(std::span<const std::string_view> words) {
-    const Arguments args(words, 2, {"--weights", "--empties"});
+    const Arguments args(words, 2, {"--weights", "--empties"}, {"--reference"});
     const Position position = parsePosition(args.positional(0), args.positional(1));
     const EvalWeights weights =
         args.has("--weights") ? parseWeights(args.option("--weights")) : EvalWeights{1, 1, 1, 1, 1};
@@ -21,8 +22,8 @@ std::string runEval(std::span<const std::string_view> words) {
     } else if (emptyCount == 0) {
         throw BadInput("empty count out of range: the board is full, give --empties N (1 to 64)");
     }
-    const int value =
-        evaluatePosition(position.board, position.side, emptyCount, weights, tables.cSquares);
+    const int value = chosenPlayer(args).evaluate(position.board, position.side, emptyCount,
+                                                  weights, tables.cSquares);
     return "{\"value\":" + std::to_string(value) + "}";
 }
 

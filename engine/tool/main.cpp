@@ -1,5 +1,6 @@
 // flipdom-engine: the computer player from the command line, for scripts and for measuring.
-// Every answer is one line of JSON on stdout; bad input is one line on stderr and status 2.
+// Every answer is one line of JSON on stdout (the bench: a line per position); bad input is one
+// line on stderr and status 2. The fast player answers, or the reference with --reference.
 
 #include <iostream>
 #include <string_view>
@@ -14,7 +15,8 @@ using namespace flipdom::tool;
 
 // The command named by the first word, run on the words after it.
 std::string runCommand(std::span<const std::string_view> words) {
-    if (words.empty()) throw BadInput("no command: expected perft, eval, search, solve or choose");
+    if (words.empty())
+        throw BadInput("no command: expected perft, eval, search, solve, choose or bench");
     const std::string_view command = words[0];
     const auto rest = words.subspan(1);
     if (command == "perft") return runPerft(rest);
@@ -22,8 +24,9 @@ std::string runCommand(std::span<const std::string_view> words) {
     if (command == "search") return runSearch(rest);
     if (command == "solve") return runSolve(rest);
     if (command == "choose") return runChoose(rest);
+    if (command == "bench") return runBench(rest);
     throw BadInput("unknown command " + quoted(command) +
-                   ": expected perft, eval, search, solve or choose");
+                   ": expected perft, eval, search, solve, choose or bench");
 }
 
 } // namespace

@@ -1,14 +1,15 @@
-// search BOARD SIDE --depth D [--weights W1,W2,W3,W4,W5]: the middle-game search.
+// search BOARD SIDE --depth D [--weights W1,W2,W3,W4,W5] [--reference]: the middle-game search.
 
 #include "board/count_and_list.h"
 #include "engine/search.h"
 #include "engine/tool/arguments.h"
 #include "engine/tool/commands.h"
+#include "engine/tool/player_choice.h"
 
 namespace flipdom::tool {
 
 std::string runSearch(std::span<const std::string_view> words) {
-    const Arguments args(words, 2, {"--depth", "--weights"});
+    const Arguments args(words, 2, {"--depth", "--weights"}, {"--reference"});
     const Position position = parsePosition(args.positional(0), args.positional(1));
     if (!args.has("--depth")) throw BadInput("missing --depth D (2 to 60)");
     const int depth = parseInteger(args.option("--depth"), 2, 60, "depth");
@@ -22,8 +23,8 @@ std::string runSearch(std::span<const std::string_view> words) {
     int16_t passCode = 0, moveRow = 0, moveCol = 0;
     const Stopwatch clock;
     const SearchReport report =
-        searchMove(0, passCode, position.board, position.side, moveRow, moveCol, empties,
-                   tables.cSquares, depth, weights, 0, quiet);
+        chosenPlayer(args).search(0, passCode, position.board, position.side, moveRow, moveCol,
+                                  empties, tables.cSquares, depth, weights, 0, quiet);
     const long long ms = clock.milliseconds();
 
     std::string line;

@@ -1,14 +1,15 @@
-// solve BOARD SIDE: the exact endgame solver, for 1 to 15 empty squares.
+// solve BOARD SIDE [--reference]: the exact endgame solver, for 1 to 15 empty squares.
 
 #include "board/count_and_list.h"
 #include "engine/solve.h"
 #include "engine/tool/arguments.h"
 #include "engine/tool/commands.h"
+#include "engine/tool/player_choice.h"
 
 namespace flipdom::tool {
 
 std::string runSolve(std::span<const std::string_view> words) {
-    const Arguments args(words, 2, {});
+    const Arguments args(words, 2, {}, {"--reference"});
     const Position position = parsePosition(args.positional(0), args.positional(1));
     const BuiltInTables tables = loadBuiltInTables();
     EmptySquares empties;
@@ -20,8 +21,8 @@ std::string runSolve(std::span<const std::string_view> words) {
     EngineHooks quiet;
     int16_t passCode = 0, moveRow = 0, moveCol = 0;
     const Stopwatch clock;
-    const SolveReport report = solveEndgame(0, passCode, position.board, position.side, moveRow,
-                                            moveCol, empties, 0, 0, quiet);
+    const SolveReport report = chosenPlayer(args).solve(0, passCode, position.board, position.side,
+                                                        moveRow, moveCol, empties, 0, 0, quiet);
     const long long ms = clock.milliseconds();
     return "{\"move\":" + squareJson(moveRow, moveCol) +
            ",\"value\":" + std::to_string(report.value) + ",\"pass\":" + std::to_string(passCode) +

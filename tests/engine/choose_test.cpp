@@ -54,7 +54,8 @@ MoveSource turn(const Board& board, int16_t side, Level level, ComputerTurnState
                                 tables().cSquares};
     ScriptedUniform unused({0.5, 0.5, 0.5, 0.5, 0.5});
     EngineHooks quiet;
-    return chooseComputerMove(in, state, random ? *random : unused, 1234.5, quiet);
+    return chooseComputerMove(in, state, random ? *random : unused, 1234.5, quiet,
+                              referencePlayer());
 }
 
 OpeningBook bookWith(const Board& board, int16_t side, Square reply) {

@@ -49,6 +49,13 @@ std::string withoutMs(const std::string& answer) {
     return std::regex_replace(answer, std::regex(",\"ms\":[0-9]+\\}\n$"), "}\n");
 }
 
+// The answer without its node count, which counts each player's own work.
+std::string withoutNodes(const std::string& answer) {
+    return std::regex_replace(answer, std::regex(",\"nodes\":[0-9]+"), "");
+}
+
+// The worked examples as the reference answers them, node counts included; the fast player,
+// which answers by default, must give the same answers.
 TEST(Tool, AnswersTheWorkedExamples) {
     struct Case {
         std::vector<std::string> args;
@@ -76,11 +83,25 @@ TEST(Tool, AnswersTheWorkedExamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
-        const ToolRun run = runTool(c.args);
+        std::vector<std::string> reference = c.args;
+        if (c.args[0] != "perft") reference.push_back("--reference");
+        const ToolRun run = runTool(reference);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(withoutMs(run.out), c.answer);
         EXPECT_EQ(run.err, "");
+        const ToolRun fast = runTool(c.args);
+        EXPECT_EQ(fast.status, 0);
+        EXPECT_EQ(withoutNodes(withoutMs(fast.out)), withoutNodes(c.answer));
     }
+}
+
+TEST(Tool, BenchEndsWithTheRecordedSignature) {
+    const ToolRun run = runTool({"bench"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(
+        std::regex_search(run.out, std::regex("\n12 solve .*\nbench: [0-9]+ nodes [0-9]+ ms "
+                                              "34703879420f38af\n$")))
+        << run.out;
 }
 
 TEST(Tool, ChooseReadsTheBookFile) {
@@ -144,6 +165,9 @@ TEST(Tool, RefusesBadInput) {
         {{"search", Start, "X", "--depth", "61"}, "depth"},
         {{"search", Start, "X", "--depth", "4x"}, "depth"},
         {{"search", Start, "X", "--depth", "99999999999999999999"}, "depth"},
+        {{"search", Start, "X", "--depth", "2", "--reference", "--reference"}, "twice"},
+        {{"bench", "--reference", "x"}, "extra argument"},
+        {{"bench", "--depth", "3"}, "unknown option"},
         {{"solve", Start, "X"}, "empty squares"},
         {{"solve", Full, "O"}, "empty squares"},
         {{"solve", SolverCase, "O", "extra"}, "extra"},

@@ -1,0 +1,19 @@
+// bench [--reference]: the fixed benchmark positions, one line each, then the totals and the
+// signature of every answer.
+
+#include "engine/fast/bench.h"
+#include "engine/tool/arguments.h"
+#include "engine/tool/commands.h"
+
+namespace flipdom::tool {
+
+std::string runBench(std::span<const std::string_view> words) {
+    const Arguments args(words, 0, {}, {"--reference"});
+    const fast::BenchResult result = fast::runBench(
+        args.has("--reference") ? fast::BenchPlayer::Reference : fast::BenchPlayer::Fast);
+    std::string text;
+    for (const std::string& line : result.lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+} // namespace flipdom::tool
