@@ -1,0 +1,92 @@
+#include "headless_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+
+namespace bad_files {
+namespace {
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+} // namespace
+
+HeadlessRun::HeadlessRun() {
+    std::random_device seed;
+    root_ = std::filesystem::temp_directory_path() /
+            ("flipdom-bad-files-" + std::to_string(seed()) + std::to_string(seed()));
+    gameDir_ = root_ / "game";
+    work_ = root_ / "work";
+    std::filesystem::create_directories(gameDir_);
+    std::filesystem::create_directories(work_);
+    for (const auto& file : std::filesystem::directory_iterator(DATA_DIR))
+        std::filesystem::copy_file(file.path(), gameDir_ / file.path().filename());
+    using std::filesystem::perms;
+    std::filesystem::permissions(root_, perms::owner_all | perms::group_read | perms::group_exec |
+                                            perms::others_read | perms::others_exec);
+    std::filesystem::permissions(work_, perms::all);
+}
+
+HeadlessRun::~HeadlessRun() {
+    std::error_code ignored;
+    std::filesystem::permissions(gameDir_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(root_, ignored);
+}
+
+void HeadlessRun::write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(gameDir_ / name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string HeadlessRun::read(const std::string& name) const {
+    return readFile(gameDir_ / name);
+}
+
+void HeadlessRun::makeReadOnly() {
+    using std::filesystem::perms;
+    std::filesystem::permissions(gameDir_, perms::owner_read | perms::owner_exec |
+                                               perms::group_read | perms::group_exec |
+                                               perms::others_read | perms::others_exec);
+    readOnly_ = true;
+}
+
+RunResult HeadlessRun::run(const std::string& keys, const std::string& options) const {
+    std::ofstream(work_ / "keys.txt", std::ios::binary) << keys;
+    RunResult result;
+    result.screenshot = work_ / "shot.png";
+    std::string command;
+    if (readOnly_ && geteuid() == 0)
+        command = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    command += std::string(FLIPDOM_BINARY) + " --headless --keys '" +
+               (work_ / "keys.txt").string() + "' --dir '" + gameDir_.string() +
+               "' --screen-text '" + (work_ / "screen.txt").string() + "' --screenshot '" +
+               result.screenshot.string() + "' " + options + " >/dev/null 2>'" +
+               (work_ / "errors.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.rows = lines(readFile(work_ / "screen.txt"));
+    for (const std::string& line : lines(readFile(work_ / "errors.txt")))
+        if (line.rfind("flipdom:", 0) == 0) result.messages.push_back(line);
+    return result;
+}
+
+std::string shippedFile(const std::string& name) {
+    return readFile(std::filesystem::path(DATA_DIR) / name);
+}
+
+} // namespace bad_files

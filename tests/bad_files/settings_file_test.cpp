@@ -1,0 +1,69 @@
+// "fdm.par" edited by hand or in a game directory that cannot be written. A missing file, one
+// that ends early, letters and numbers beyond 16 bits are met in tests/settings; here: numbers
+// that are no marks, a file without any mark, and a directory where the new file cannot be
+// written, which fails like any run-time failure and sends the game to the CGA path.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "headless_run.h"
+
+namespace {
+
+using bad_files::HeadlessRun;
+using bad_files::RunResult;
+
+constexpr int ScriptRanOut = 3;
+const std::string TypedWelcome = "            WELCOME TO THE WORLD OF OTHELLO!";
+
+struct ValuesCase {
+    const char* name;
+    std::string file;
+    std::string written; // the file after the screen closes
+};
+
+void PrintTo(const ValuesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettingsValuesTest : public testing::TestWithParam<ValuesCase> {};
+
+} // namespace
+
+// The values are not checked: the screen opens, Enter starts a game with what the marks give,
+// and the values go back into the file unchanged, in the written form.
+TEST_P(SettingsValuesTest, AreCarriedThroughUnchecked) {
+    const ValuesCase& c = GetParam();
+    HeadlessRun game;
+    game.write("fdm.par", c.file);
+    const RunResult r = game.run("<Enter>");
+    EXPECT_EQ(r.status, ScriptRanOut) << testing::PrintToString(r.messages);
+    EXPECT_EQ(game.read("fdm.par"), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsValuesTest,
+    testing::Values(ValuesCase{"NumbersThatAreNoMarks", "7,-1,2,0,5,1,1,9,0,0,3,0,0,0,-32768",
+                               " 7 -1  2  0  5  1  1  9  0  0  3  0  0  0 -32768 \r\n"},
+                    ValuesCase{"NoMarkAtAll", "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+                               " 0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 \r\n"},
+                    ValuesCase{"MasterWithoutADepth",
+                               " 0  0  1  0  1  0  1  0  0  0  0  0  0  0  0 ",
+                               " 0  0  1  0  1  0  1  0  0  0  0  0  0  0  0 \r\n"},
+                    ValuesCase{"EveryMarkSet", "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",
+                               " 1  1  1  1  1  1  1  1  1  1  1  1  1  1  1 \r\n"}));
+
+// The settings screen writes a new file beside the old one: in a directory that cannot be
+// written the write fails, the game goes to the CGA path, and the old file stays whole.
+TEST(SettingsFileTest, ReadOnlyDirectorySendsTheGameToTheCgaPath) {
+    HeadlessRun game;
+    const std::string before = game.read("fdm.par");
+    game.makeReadOnly();
+    const RunResult r = game.run("<Enter>");
+    EXPECT_EQ(r.status, ScriptRanOut) << testing::PrintToString(r.messages);
+    ASSERT_GT(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[1], TypedWelcome);
+    EXPECT_EQ(game.read("fdm.par"), before);
+    EXPECT_FALSE(std::filesystem::exists(game.gameDir() / "fdm.par.new"));
+}
