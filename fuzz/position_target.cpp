@@ -1,7 +1,9 @@
 // Fuzzes the engine tool's reading of positions and options: the input is a command line,
 // its words separated by NUL bytes, given to the tool's cheap commands. Every input is either
-// answered or refused with BadInput; an evaluation stays within -30000..30000.
+// answered or refused with BadInput; an evaluation stays within -30000..30000; and the fast
+// player answers every position exactly as the reference does.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -46,8 +48,30 @@ void requireEvaluationInRange(const std::string& json) {
     fuzz::require(value >= -30000 && value <= 30000, "evaluation out of range: " + json);
 }
 
-// The commands whose work stays small on any position: a shallow perft and search, the
-// solver on few empty squares, and the Novice computer's turn.
+// The answer without the counts of work done, which the two players count each their own way.
+std::string withoutCounts(const std::string& json) {
+    const std::size_t counts = json.find(",\"nodes\":");
+    return counts == std::string::npos ? json : json.substr(0, counts);
+}
+
+// A command answered by the fast player and by the reference, which must agree (words that
+// name the reference already are only answered).
+void compare(std::string (*command)(std::span<const std::string_view>), Words words) {
+    if (std::find(words.begin(), words.end(), "--reference") != words.end()) {
+        answer(command, words);
+        return;
+    }
+    const std::optional<std::string> fast = answer(command, words);
+    words.push_back("--reference");
+    const std::optional<std::string> reference = answer(command, words);
+    fuzz::require(fast.has_value() == reference.has_value(), "only one player refuses");
+    if (fast)
+        fuzz::require(withoutCounts(*fast) == withoutCounts(*reference),
+                      "fast " + *fast + " but reference " + *reference);
+}
+
+// The commands whose work stays small on any position: a shallow perft, shallow searches and
+// the solver on few empty squares by both players, and the Novice computer's turn.
 void playPosition(const Words& words) {
     std::optional<tool::Position> position;
     try {
@@ -57,12 +81,15 @@ void playPosition(const Words& words) {
     }
     const std::string_view board = words[0], side = words[1];
     answer(tool::runPerft, {"2", board, side});
-    Words search{board, side, "--depth", "2"};
-    if (words.size() > 2) search.insert(search.end(), {"--weights", words[2]});
-    answer(tool::runSearch, search);
+    compare(tool::runEval, words);
+    for (const char* depth : {"2", "3"}) {
+        Words search{board, side, "--depth", depth};
+        if (words.size() > 2) search.insert(search.end(), {"--weights", words[2]});
+        compare(tool::runSearch, search);
+    }
     flipdom::EmptySquares empties;
     flipdom::countAndList(position->board, flipdom::loadBuiltInTables().squareOrder, empties);
-    if (empties.count <= 8) answer(tool::runSolve, {board, side});
+    if (empties.count <= 8) compare(tool::runSolve, {board, side});
     answer(tool::runChoose, {board, side, "--level", "novice", "--seed", "1"});
 }
 

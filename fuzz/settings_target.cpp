@@ -1,7 +1,8 @@
 // Fuzzes the reader of the settings file "fdm.par": any bytes give 15 signed 16-bit numbers or
-// the platform's failure, never anything else; what was read, written back in the written
-// form, reads the same again.
+// the platform's failure, never anything else; the numbers turn into settings as the settings
+// screen turns them; what was read, written back in the written form, reads the same again.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "settings/settings_choices.h"
 
 namespace {
 
@@ -29,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     fuzz::require(values.size() == SettingsCount, "not 15 numbers");
+    flipdom::SettingsValues marks{};
+    std::copy(values.begin(), values.end(), marks.begin());
+    flipdom::GameSettings settings;
+    flipdom::deriveGameSettings(marks, settings);
     disk.writeIntegers("fdm.par", values);
     std::string written;
     for (int16_t v : values) written += platform::numberText(v);
