@@ -3,6 +3,7 @@
 // It stops at the first broken rule and leaves the session's key script and game directory
 // behind, so that `flipdom --headless` replays it.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -61,7 +62,14 @@ void keepFailure(const Session& session, const SoakMachine& pc, const GameDirect
                  clockText(session.clockSeconds).c_str());
 }
 
-void report(const SoakCounts& counts, double seconds, long peakAtTen) {
+// The memory use at one point of the soak: the kernel's peak, and the highest of the exact
+// readings taken after each session so far.
+struct MemoryMark {
+    long peakKb = 0;
+    long highestKb = 0;
+};
+
+void report(const SoakCounts& counts, double seconds, MemoryMark atTen, MemoryMark atEnd) {
     std::printf("soak: %d games in %.0f s (%d EGA, %d CGA); Novice %d, Intermediate %d, Master "
                 "%d (depths 2-9:",
                 counts.games, seconds, counts.egaGames, counts.cgaGames, counts.levels[0],
@@ -71,8 +79,9 @@ void report(const SoakCounts& counts, double seconds, long peakAtTen) {
                 counts.abandoned);
     std::printf("soak: human moves %d legal, %d illegal, %d on occupied squares, %d passes\n",
                 counts.humanMoves, counts.illegalMoves, counts.refusedSquares, counts.humanPasses);
-    std::printf("soak: peak RSS %ld kB after game 10, %ld kB at the end; RSS now %ld kB\n",
-                peakAtTen, peakResidentKb(), currentResidentKb());
+    std::printf("soak: RSS after game 10: peak %ld kB, highest after a session %ld kB; at the "
+                "end: peak %ld kB, highest after a session %ld kB\n",
+                atTen.peakKb, atTen.highestKb, atEnd.peakKb, atEnd.highestKb);
 }
 
 int runSoak(const SoakOptions& options) {
@@ -87,7 +96,7 @@ int runSoak(const SoakOptions& options) {
     auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     };
-    long peakAtTen = 0;
+    MemoryMark mark, atTen;
     int nextReport = options.reportEvery;
     for (int number = 1; counts.games < options.games; ++number) {
         const Session session = drawSession(options, number, options.games - counts.games);
@@ -105,15 +114,16 @@ int runSoak(const SoakOptions& options) {
             keepFailure(session, pc, directory, settingsAtStart, work / "failed");
             return 1;
         }
-        if (peakAtTen == 0 && counts.games >= 10) peakAtTen = peakResidentKb();
+        mark = {peakResidentKb(), std::max(mark.highestKb, currentResidentKb())};
+        if (atTen.peakKb == 0 && counts.games >= 10) atTen = mark;
         if (counts.games >= nextReport) {
-            std::printf("soak: %d games, %.0f s, peak RSS %ld kB, RSS now %ld kB\n", counts.games,
-                        elapsed(), peakResidentKb(), currentResidentKb());
+            std::printf("soak: %d games, %.0f s, RSS peak %ld kB, highest after a session %ld kB\n",
+                        counts.games, elapsed(), mark.peakKb, mark.highestKb);
             std::fflush(stdout);
             nextReport += options.reportEvery;
         }
     }
-    report(counts, elapsed(), peakAtTen);
+    report(counts, elapsed(), atTen, mark);
     if (options.work.empty()) std::filesystem::remove_all(work);
     return 0;
 }

@@ -3,7 +3,7 @@
 
 namespace soak {
 
-long peakResidentKb();    // the most the process has held so far
+long peakResidentKb();    // about the most the process has held so far
 long currentResidentKb(); // what it holds now
 
 } // namespace soak
