@@ -31,9 +31,10 @@ struct Session {
 Session drawSession(const SoakOptions& options, int number, int gamesLeft) {
     Session session{number, {}, 0, options.seed * 1000003 + static_cast<uint64_t>(number)};
     Dice dice(session.seed ^ 0x5eed);
-    session.plan.adapter = options.adapter    ? *options.adapter
-                           : dice.chance(0.5) ? platform::Adapter::Ega
-                                              : platform::Adapter::Cga;
+    // Without a chosen adapter the sessions take turns, so that every soak covers both paths.
+    session.plan.adapter = options.adapter   ? *options.adapter
+                           : number % 2 == 1 ? platform::Adapter::Ega
+                                             : platform::Adapter::Cga;
     session.plan.games = std::min(dice.between(1, 4), gamesLeft);
     session.plan.abandonLast = dice.chance(0.03);
     session.plan.maxDepth = options.maxDepth;
