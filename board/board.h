@@ -27,7 +27,9 @@ struct Board {
     bool operator==(const Board&) const = default;
 };
 
-inline bool onBoard(int row, int col) { return row >= 1 && row <= 8 && col >= 1 && col <= 8; }
+inline bool onBoard(int row, int col) {
+    return row >= 1 && row <= 8 && col >= 1 && col <= 8;
+}
 
 // The eight directions every move walks, in the order the game flips them: north first, then
 // clockwise. Rows grow downward, columns to the right.
@@ -35,7 +37,7 @@ struct Direction {
     int8_t rowStep;
     int8_t colStep;
 };
-constexpr std::array<Direction, 8> Directions{{
-    {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
+constexpr std::array<Direction, 8> Directions{
+    {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
 
 } // namespace flipdom

@@ -8,7 +8,7 @@ namespace flipdom {
 
 // The display's side of a move: draw one square with its new content.
 class SquareDrawer {
-public:
+  public:
     virtual ~SquareDrawer() = default;
     virtual void drawSquare(int row, int col, int16_t value) = 0;
 };

@@ -23,7 +23,8 @@ TEST(Notation, RejectsMalformedInput) {
     EXPECT_FALSE(parseBoard(std::string(63, '-') + "x"));
     EXPECT_FALSE(parseSide("x"));
     EXPECT_FALSE(parseSide("XO"));
-    for (const char* bad : {"", "a", "a0", "a9", "i1", "D3", "d33"}) EXPECT_FALSE(parseSquare(bad)) << bad;
+    for (const char* bad : {"", "a", "a0", "a9", "i1", "D3", "d33"})
+        EXPECT_FALSE(parseSquare(bad)) << bad;
 }
 
 TEST(Notation, SquaresAreColumnLetterThenRow) {

@@ -12,7 +12,9 @@ namespace {
 
 struct RecordingDrawer : SquareDrawer {
     std::vector<std::tuple<int, int, int>> drawn;
-    void drawSquare(int row, int col, int16_t value) override { drawn.emplace_back(row, col, value); }
+    void drawSquare(int row, int col, int16_t value) override {
+        drawn.emplace_back(row, col, value);
+    }
 };
 
 struct MoveCase {
@@ -42,64 +44,62 @@ TEST_P(PlayMoveTest, DrawsChangedSquaresInDirectionOrder) {
 // Boards are written row by row, eight characters a row.
 INSTANTIATE_TEST_SUITE_P(
     Moves, PlayMoveTest,
-    testing::Values(
-        MoveCase{"OpeningMoveD3",
-                 "---------------------------OX------XO---------------------------",
-                 Black,
-                 {3, 4},
-                 {{3, 4, -1}, {4, 4, -1}}},
-        // North, then west; the new disc is drawn again for the second line. The run south
-        // ends at an empty square and flips nothing.
-        MoveCase{"LinesInDirectionOrderNearestFirst",
-                 "--------"
-                 "---X----"
-                 "---O----"
-                 "XOO-----"
-                 "---O----"
-                 "--------"
-                 "--------"
-                 "--------",
-                 Black,
-                 {4, 4},
-                 {{4, 4, -1}, {3, 4, -1}, {4, 4, -1}, {4, 3, -1}, {4, 2, -1}}},
-        MoveCase{"CornerEastThenSouth",
-                 "-OOX----"
-                 "O-------"
-                 "X-------"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "--------",
-                 Black,
-                 {1, 1},
-                 {{1, 1, -1}, {1, 2, -1}, {1, 3, -1}, {1, 1, -1}, {2, 1, -1}}},
-        MoveCase{"RunsEndingAtEdgeOrEmptyFlipNothing",
-                 "-OOOOOOO"
-                 "O-------"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "--------",
-                 Black,
-                 {1, 1},
-                 {}},
-        MoveCase{"WhiteFlipsBlack",
-                 "---------------------------OX------XO---------------------------",
-                 White,
-                 {4, 6},
-                 {{4, 6, 1}, {4, 5, 1}}}),
+    testing::Values(MoveCase{"OpeningMoveD3",
+                             "---------------------------OX------XO---------------------------",
+                             Black,
+                             {3, 4},
+                             {{3, 4, -1}, {4, 4, -1}}},
+                    // North, then west; the new disc is drawn again for the second line. The run
+                    // south ends at an empty square and flips nothing.
+                    MoveCase{"LinesInDirectionOrderNearestFirst",
+                             "--------"
+                             "---X----"
+                             "---O----"
+                             "XOO-----"
+                             "---O----"
+                             "--------"
+                             "--------"
+                             "--------",
+                             Black,
+                             {4, 4},
+                             {{4, 4, -1}, {3, 4, -1}, {4, 4, -1}, {4, 3, -1}, {4, 2, -1}}},
+                    MoveCase{"CornerEastThenSouth",
+                             "-OOX----"
+                             "O-------"
+                             "X-------"
+                             "--------"
+                             "--------"
+                             "--------"
+                             "--------"
+                             "--------",
+                             Black,
+                             {1, 1},
+                             {{1, 1, -1}, {1, 2, -1}, {1, 3, -1}, {1, 1, -1}, {2, 1, -1}}},
+                    MoveCase{"RunsEndingAtEdgeOrEmptyFlipNothing",
+                             "-OOOOOOO"
+                             "O-------"
+                             "--------"
+                             "--------"
+                             "--------"
+                             "--------"
+                             "--------"
+                             "--------",
+                             Black,
+                             {1, 1},
+                             {}},
+                    MoveCase{"WhiteFlipsBlack",
+                             "---------------------------OX------XO---------------------------",
+                             White,
+                             {4, 6},
+                             {{4, 6, 1}, {4, 5, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LegalMoves, AgreeWithPlayMoveOnEverySquare) {
     struct NullDrawer : SquareDrawer {
         void drawSquare(int, int, int16_t) override {}
     } none;
-    for (const char* text :
-         {"---------------------------OX------XO---------------------------",
-          "XOXOXOXO-OXOXOXOXXXXXXXXOOOOOOOO--------XXXXXXXXOOOOOOOOXOXOXOX-"}) {
+    for (const char* text : {"---------------------------OX------XO---------------------------",
+                             "XOXOXOXO-OXOXOXOXXXXXXXXOOOOOOOO--------XXXXXXXXOOOOOOOOXOXOXOX-"}) {
         Board board = *parseBoard(text);
         for (int16_t side : {Black, White}) {
             bool any = false;
