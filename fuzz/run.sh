@@ -37,7 +37,8 @@ run_target() {
     mkdir -p "$build/corpus/$name" "$build/crashes/$name"
     [ -f "fuzz/$name.dict" ] && dict=("-dict=fuzz/$name.dict")
     echo "== fuzz-$name for ${seconds}s" >&2
-    nice "$build/fuzz/fuzz-$name" -max_total_time="$seconds" -print_final_stats=1 \
+    # An input that runs for more than 30 seconds counts as a hang, and is kept like a crash.
+    nice "$build/fuzz/fuzz-$name" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
         -artifact_prefix="$build/crashes/$name/" "${dict[@]}" "$@" \
         "$build/corpus/$name" "fuzz/corpus/$name"
 }
