@@ -2,17 +2,20 @@
 
 namespace flipdom {
 
+int enclosedRun(const Board& board, int row, int col, Direction d, int16_t side) {
+    int r = row + d.rowStep, c = col + d.colStep, n = 0;
+    while (onBoard(r, c) && board.at(r, c) == -side) {
+        ++n;
+        r += d.rowStep;
+        c += d.colStep;
+    }
+    return onBoard(r, c) && board.at(r, c) == side ? n : 0;
+}
+
 bool isLegalMove(const Board& board, int row, int col, int16_t side) {
     if (board.at(row, col) != Empty) return false;
-    for (Direction d : Directions) {
-        int r = row + d.rowStep, c = col + d.colStep, n = 0;
-        while (onBoard(r, c) && board.at(r, c) == -side) {
-            ++n;
-            r += d.rowStep;
-            c += d.colStep;
-        }
-        if (n > 0 && onBoard(r, c) && board.at(r, c) == side) return true;
-    }
+    for (Direction d : Directions)
+        if (enclosedRun(board, row, col, d, side) > 0) return true;
     return false;
 }
 
