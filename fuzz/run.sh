@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a fuzz target for a number of seconds:  fuzz/run.sh TARGET SECONDS [libFuzzer options]
-# TARGET is book, picture, settings, key_script, position, or all (each in turn, SECONDS each).
+# TARGET is book, picture, settings, key_script, position, game_keys, or all (each in turn,
+# SECONDS each).
 #
 # The targets are built with clang++ -fsanitize=fuzzer,address,undefined in build-fuzz/, a
 # configuration of their own (FLIPDOM_FUZZ=ON) apart from the normal build. Each run starts
@@ -10,9 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(book picture settings key_script position)
+targets=(book picture settings key_script position game_keys)
 if [ $# -lt 2 ]; then
-    echo "usage: fuzz/run.sh book|picture|settings|key_script|position|all SECONDS [options]" >&2
+    echo "usage: fuzz/run.sh TARGET|all SECONDS [options]; TARGET: ${targets[*]}" >&2
     exit 2
 fi
 target=$1 seconds=$2
@@ -31,15 +32,17 @@ cmake -S . -B "$build" -DFLIPDOM_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
 
 # Builds and runs one target; libFuzzer's last lines give the executions and the coverage.
 run_target() {
-    local name=$1 dict=()
+    local name=$1 dict=() extra=()
     shift
     cmake --build "$build" -j2 --target "fuzz-$name" >/dev/null
     mkdir -p "$build/corpus/$name" "$build/crashes/$name"
     [ -f "fuzz/$name.dict" ] && dict=("-dict=fuzz/$name.dict")
+    # fuzz/TARGET.options: libFuzzer options of the target, one a line.
+    [ -f "fuzz/$name.options" ] && mapfile -t extra <"fuzz/$name.options"
     echo "== fuzz-$name for ${seconds}s" >&2
     # An input that runs for more than 30 seconds counts as a hang, and is kept like a crash.
     nice "$build/fuzz/fuzz-$name" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
-        -artifact_prefix="$build/crashes/$name/" "${dict[@]}" "$@" \
+        -artifact_prefix="$build/crashes/$name/" "${dict[@]}" "${extra[@]}" "$@" \
         "$build/corpus/$name" "fuzz/corpus/$name"
 }
 
