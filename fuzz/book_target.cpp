@@ -19,6 +19,7 @@ namespace {
 using flipdom::Board;
 using flipdom::OpeningBook;
 
+// Same count and same entries, all 200 of them.
 bool sameBook(const OpeningBook& a, const OpeningBook& b) {
     return a.bookCount == b.bookCount &&
            std::equal(a.entries.begin(), a.entries.end(), b.entries.begin(),
@@ -45,6 +46,7 @@ bool unpack(const flipdom::BookRecord& entry, Board& board) {
     return true;
 }
 
+// A lookup gives a square of the board or (0, 0), never anything else.
 void requireSquareOrNone(flipdom::Square move, const std::string& where) {
     fuzz::require((move.row == 0 && move.col == 0) || flipdom::onBoard(move.row, move.col),
                   "lookup on " + where + " gives a square off the board");
@@ -74,6 +76,7 @@ void lookUp(const OpeningBook& book) {
 
 } // namespace
 
+// The input is the whole book file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeScratchFile("open.pos", data, size);
     OpeningBook game, tool;

@@ -34,6 +34,7 @@ struct ScratchDirectory {
 
 } // namespace
 
+// Made once per process, so that the targets of parallel jobs never share files.
 const std::filesystem::path& scratchDirectory() {
     static const ScratchDirectory directory;
     return directory.path;

@@ -33,11 +33,13 @@ const std::map<std::string, std::string>& shippedFiles() {
     return files;
 }
 
+// Every input starts from the shipped files.
 void restoreGameDirectory() {
     for (const auto& [name, bytes] : shippedFiles())
         fuzz::writeScratchFile(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
+// The book and the pictures are only read; the settings file may change, nothing is added.
 void requireFilesKept() {
     std::size_t count = 0;
     for (const auto& file : std::filesystem::directory_iterator(fuzz::scratchDirectory())) {

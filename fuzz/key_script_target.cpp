@@ -18,6 +18,7 @@ namespace {
 
 using platform::ScriptStep;
 
+// Every step lies on a line of the script and carries what its kind needs.
 void requireWellFormed(const std::vector<ScriptStep>& steps, std::string_view script) {
     const int lines = 1 + static_cast<int>(std::count(script.begin(), script.end(), '\n'));
     for (const ScriptStep& step : steps) {
@@ -64,6 +65,7 @@ void play(std::vector<ScriptStep> steps) {
 
 } // namespace
 
+// The input is the script's text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view script(reinterpret_cast<const char*>(data), size);
     std::vector<ScriptStep> steps;

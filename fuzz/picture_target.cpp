@@ -37,11 +37,13 @@ constexpr std::array<PictureUse, 5> Uses{{
     {"chk.ega", 404, VideoMode::Ega16Colour, 510, 252, RasterOp::Replace},
 }};
 
+// One adapter for all inputs: making its pages anew each time would only cost time.
 platform::Video& video() {
     static platform::Video adapter(platform::Adapter::Ega);
     return adapter;
 }
 
+// Loads the input as one picture, checks what was loaded, and draws it where the game would.
 void loadAndDraw(const PictureUse& use, const uint8_t* data, std::size_t size) {
     const platform::Disk disk(fuzz::scratchDirectory());
     platform::ImageBuffer buffer(use.capacity);
@@ -66,6 +68,7 @@ void loadAndDraw(const PictureUse& use, const uint8_t* data, std::size_t size) {
 
 } // namespace
 
+// The input is the picture file, tried under each of the five names.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const PictureUse& use : Uses) {
         fuzz::writeScratchFile(use.name, data, size);

@@ -21,6 +21,7 @@ namespace {
 namespace tool = flipdom::tool;
 using Words = std::vector<std::string_view>;
 
+// The command line's words: the input split at NUL bytes.
 Words splitWords(std::string_view input) {
     Words words;
     for (std::size_t start = 0;;) {
@@ -42,6 +43,7 @@ std::optional<std::string> answer(std::string (*command)(std::span<const std::st
     }
 }
 
+// {"value":V} with V in the evaluation's range.
 void requireEvaluationInRange(const std::string& json) {
     // {"value":V}
     const int value = std::stoi(json.substr(9));
@@ -95,6 +97,7 @@ void playPosition(const Words& words) {
 
 } // namespace
 
+// The input is the command line after the command's name.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Words words = splitWords(std::string_view(reinterpret_cast<const char*>(data), size));
     if (const std::optional<std::string> eval = answer(tool::runEval, words))

@@ -21,6 +21,7 @@ void replay(const std::filesystem::path& file) {
 
 } // namespace
 
+// Replays every file named or found under a directory named; fails when there was none.
 int main(int argc, char** argv) {
     int files = 0;
     for (int i = 1; i < argc; ++i) {

@@ -20,6 +20,7 @@ constexpr int SettingsCount = 15;
 
 } // namespace
 
+// The input is the whole settings file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeScratchFile("fdm.par", data, size);
     const platform::Disk disk(fuzz::scratchDirectory());

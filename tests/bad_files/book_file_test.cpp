@@ -22,6 +22,7 @@ constexpr int Failure = 1;
 // from the book if an entry fits, else by a search that shows its thoughts box.
 const std::string MasterAsWhite = " 0  0  1  0  1  0  1  0  1  0  0  0  0  1  0 \r\n";
 
+// A signed 16-bit number as the book stores it, little-endian.
 std::string int16(int value) {
     const auto raw = static_cast<uint16_t>(value);
     return {static_cast<char>(raw & 0xFF), static_cast<char>(raw >> 8)};
@@ -44,6 +45,7 @@ std::string book(int count, int entries, int matchAt, int moveCode = ReplyD3) {
     return file;
 }
 
+// Bytes of no meaning, the same on every run.
 std::string garbage(std::size_t size) {
     std::string bytes;
     uint32_t state = 12345;
@@ -68,6 +70,7 @@ void PrintTo(const BookCase& c, std::ostream* os) {
 
 class BookFileTest : public testing::TestWithParam<BookCase> {};
 
+// The search shows its thoughts box; a book move shows nothing.
 bool thoughtsBoxShown(const RunResult& r) {
     return r.rows.size() > 11 && r.rows[11].find("Value") != std::string::npos;
 }

@@ -12,11 +12,13 @@
 namespace bad_files {
 namespace {
 
+// The whole file; empty when it is missing.
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The text split at line ends.
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
     std::istringstream in(text);
@@ -26,6 +28,8 @@ std::vector<std::string> lines(const std::string& text) {
 
 } // namespace
 
+// Fresh directories: the game's with data/'s files, and one for the run's own files that
+// any user may write.
 HeadlessRun::HeadlessRun() {
     std::random_device seed;
     root_ = std::filesystem::temp_directory_path() /
@@ -42,6 +46,7 @@ HeadlessRun::HeadlessRun() {
     std::filesystem::permissions(work_, perms::all);
 }
 
+// Everything goes, the read-only game directory included.
 HeadlessRun::~HeadlessRun() {
     std::error_code ignored;
     std::filesystem::permissions(gameDir_, std::filesystem::perms::owner_all,
@@ -65,6 +70,7 @@ void HeadlessRun::makeReadOnly() {
     readOnly_ = true;
 }
 
+// One run; its status, screen and messages.
 RunResult HeadlessRun::run(const std::string& keys, const std::string& options) const {
     std::ofstream(work_ / "keys.txt", std::ios::binary) << keys;
     RunResult result;

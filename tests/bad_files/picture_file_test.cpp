@@ -70,6 +70,7 @@ using PictureCase = std::tuple<PictureUse, Damage>;
 
 class PictureFileTest : public testing::TestWithParam<PictureCase> {};
 
+// The name of a case: where the pictures are used and how they are damaged.
 std::string caseName(const testing::TestParamInfo<PictureCase>& info) {
     constexpr const char* damages[] = {"Missing", "WrongMarker", "FewerBytesThanAnnounced",
                                        "MoreThanItsBuffer"};

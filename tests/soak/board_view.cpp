@@ -15,6 +15,7 @@ using flipdom::Black;
 using flipdom::Empty;
 using flipdom::White;
 
+// Builds the board screen on a PC of the soak's own and takes every look from it.
 SquareLooks::SquareLooks(const std::filesystem::path& gameDirectory, int16_t displayMode) {
     platform::HeadlessMachine pc(std::vector<platform::ScriptStep>{}, gameDirectory);
     const flipdom::BuiltInTables tables = flipdom::loadBuiltInTables();
@@ -59,6 +60,7 @@ SquareLooks::SquareLooks(const std::filesystem::path& gameDirectory, int16_t dis
     for (std::size_t i = 0; i < cursor_.size(); ++i) cursor_[i] ^= drawn_[2].pixels[i];
 }
 
+// The attributes of one square's pixels, row by row.
 SquareLooks::Pixels SquareLooks::grab(const platform::Video& video, int row, int col) const {
     const flipdom::Pixel corner = flipdom::squareCorner(geometry_, row, col);
     Pixels pixels;
@@ -69,6 +71,7 @@ SquareLooks::Pixels SquareLooks::grab(const platform::Video& video, int row, int
     return pixels;
 }
 
+// A square looks like `look` where every pixel matches, a blank cell's pixels allowed.
 bool SquareLooks::same(const Pixels& seen, const Pixels& look, int row, int col) const {
     const std::vector<bool>& blankable = blankable_[(row - 1) * 8 + col - 1];
     for (std::size_t i = 0; i < seen.size(); ++i)
@@ -76,6 +79,7 @@ bool SquareLooks::same(const Pixels& seen, const Pixels& look, int row, int col)
     return true;
 }
 
+// The colour whose look the square shows: a drawn one, or its own look from the start.
 std::optional<int16_t> SquareLooks::match(const Pixels& seen, int row, int col) const {
     for (const Look& look : drawn_)
         if (same(seen, look.pixels, row, col)) return look.value;
@@ -101,6 +105,8 @@ std::string SquareLooks::nearest(const Pixels& seen, int row, int col) const {
            std::to_string(first % width_) + "," + std::to_string(first / width_) + ")";
 }
 
+// Every square matched directly or, for the one under the cursor, after taking the
+// cursor away.
 BoardView SquareLooks::read(const platform::Video& video) const {
     BoardView view;
     for (int row = 1; row <= 8; ++row) {

@@ -30,6 +30,7 @@ void GameDirectory::expectSettings(const flipdom::SettingsValues& values) {
     expected_["fdm.par"] = line + "\r\n";
 }
 
+// Each file against what it should hold, and no file more or less.
 void GameDirectory::check() const {
     std::size_t files = 0;
     for (const auto& file : std::filesystem::directory_iterator(path_)) {

@@ -28,6 +28,7 @@ struct Session {
     uint64_t seed;
 };
 
+// The plan of session `number`, from the soak's seed alone.
 Session drawSession(const SoakOptions& options, int number, int gamesLeft) {
     Session session{number, {}, 0, options.seed * 1000003 + static_cast<uint64_t>(number)};
     Dice dice(session.seed ^ 0x5eed);
@@ -43,6 +44,7 @@ Session drawSession(const SoakOptions& options, int number, int gamesLeft) {
     return session;
 }
 
+// "HH:MM:SS", for the replay's --clock.
 std::string clockText(int seconds) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
@@ -70,6 +72,7 @@ struct MemoryMark {
     long highestKb = 0;
 };
 
+// The soak's closing report: what was played and the memory used.
 void report(const SoakCounts& counts, double seconds, MemoryMark atTen, MemoryMark atEnd) {
     std::printf("soak: %d games in %.0f s (%d EGA, %d CGA); Novice %d, Intermediate %d, Master "
                 "%d (depths 2-9:",
@@ -85,6 +88,7 @@ void report(const SoakCounts& counts, double seconds, MemoryMark atTen, MemoryMa
                 atTen.peakKb, atTen.highestKb, atEnd.peakKb, atEnd.highestKb);
 }
 
+// Plays sessions until the games are done; 1 at the first failure, with its replay kept.
 int runSoak(const SoakOptions& options) {
     std::filesystem::path work = options.work;
     if (work.empty())

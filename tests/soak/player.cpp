@@ -16,6 +16,7 @@ using flipdom::Square;
 
 constexpr int MaxTurns = 400;
 
+// Any square of the board.
 Square randomSquare(Dice& dice) {
     return {static_cast<int16_t>(dice.between(1, 8)), static_cast<int16_t>(dice.between(1, 8))};
 }
@@ -46,6 +47,8 @@ SoakPlayer::SoakPlayer(const SessionPlan& session, const SquareLooks& egaLooks,
     : session_(session), looks_(session.adapter == platform::Adapter::Ega ? egaLooks : cgaLooks),
       directory_(directory), dice_(dice), counts_(counts) {}
 
+// Tells from the text grid and the display mode where the game stands and answers for that
+// moment; a screen it does not know is a failure.
 std::string SoakPlayer::nextKeys(SoakMachine& pc) {
     const platform::Machine& m = pc.machine();
     const platform::Text& text = m.text;
@@ -70,6 +73,7 @@ std::string SoakPlayer::nextKeys(SoakMachine& pc) {
                       gridDump(text));
 }
 
+// A question of the typed questionnaire: the game's plan is drawn at its first question.
 std::string SoakPlayer::question(Question asked) {
     if (phase_ != Phase::Opening || session_.adapter != platform::Adapter::Cga)
         throw SoakFailure("the typed questionnaire appears outside the CGA path's opening");
@@ -81,6 +85,7 @@ std::string SoakPlayer::question(Question asked) {
     return answers_.answer(asked, plan_, dice_);
 }
 
+// The settings screen: the plan is drawn, and the file it will write is what the choices give.
 std::string SoakPlayer::settingsScreen() {
     if (phase_ != Phase::Opening || session_.adapter != platform::Adapter::Ega || settingsDone_)
         throw SoakFailure("the settings screen appears outside the EGA path's opening");
@@ -120,6 +125,7 @@ void SoakPlayer::beginGame(Moment first, const platform::Machine& pc) {
     if (plan_.level == Level::Master) ++counts_.masterDepths[plan_.depth];
 }
 
+// Set-up mode: a few random squares changed (now and then many), then Enter.
 std::string SoakPlayer::setUp(SoakMachine& pc) {
     if (phase_ != Phase::Opening) throw SoakFailure("set-up mode in the middle of a game");
     beginGame(Moment::SetUp, pc.machine());
@@ -145,6 +151,8 @@ std::string SoakPlayer::setUp(SoakMachine& pc) {
     return keys + ignoredKey(dice_) + enterKey();
 }
 
+// The human's turn: a legal move mostly, now and then an illegal or an occupied square, or
+// (once, when planned) an exit key that leaves the game.
 std::string SoakPlayer::humanMove(SoakMachine& pc) {
     if (phase_ == Phase::Opening) beginGame(Moment::HumanMove, pc.machine());
     if (phase_ != Phase::Playing) throw SoakFailure("a move is asked for outside a game");
@@ -178,6 +186,7 @@ std::string SoakPlayer::humanMove(SoakMachine& pc) {
     return cursorKeys(*view.cursor, target, dice_) + thinkingTime(dice_) + enterKey();
 }
 
+// The human must pass: Enter hands the turn to the computer.
 std::string SoakPlayer::humanPass(SoakMachine& pc) {
     if (phase_ == Phase::Opening) beginGame(Moment::HumanPass, pc.machine());
     if (phase_ != Phase::Playing) throw SoakFailure("a pass outside a game");
@@ -187,6 +196,7 @@ std::string SoakPlayer::humanPass(SoakMachine& pc) {
     return ignoredKey(dice_) + thinkingTime(dice_) + enterKey();
 }
 
+// A finished game: checked, then played again or left for the closing pages.
 std::string SoakPlayer::gameOver(SoakMachine& pc) {
     if (phase_ == Phase::Opening) beginGame(Moment::GameOver, pc.machine());
     if (phase_ != Phase::Playing) throw SoakFailure("the end of a game that was not played");
@@ -206,6 +216,7 @@ std::string SoakPlayer::gameOver(SoakMachine& pc) {
     return before + (dice_.chance(0.5) ? "n" : "N");
 }
 
+// The closing pages, each left with any key.
 std::string SoakPlayer::closingPage(int page) {
     if (phase_ != Phase::Leaving || pagesSeen_ != page - 1)
         throw SoakFailure("closing page " + std::to_string(page) + " out of turn");
@@ -215,6 +226,7 @@ std::string SoakPlayer::closingPage(int page) {
     return dice_.pick(anyKey);
 }
 
+// Enter, now and then the keypad's.
 std::string SoakPlayer::enterKey() {
     return dice_.chance(0.15) ? "<scan:28>" : "<Enter>";
 }

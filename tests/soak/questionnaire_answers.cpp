@@ -28,6 +28,7 @@ constexpr std::array<Prompt, 8> Prompts{{
 
 constexpr int MaxDetours = 3;
 
+// The question's name, for messages.
 const char* name(Question q) {
     constexpr std::array<const char*, 8> names{"colour", "novice",   "intermediate", "master",
                                                "depth",  "thoughts", "new game",     "confirm"};
@@ -72,6 +73,7 @@ std::string typed(const std::string& answer, Dice& dice) {
     return tokens + "<Enter>";
 }
 
+// A yes or a no, in one of the forms the questionnaire accepts.
 std::string yesNoText(bool yes, Dice& dice) {
     static const std::vector<std::string> yeses{"y", "Y", " y", "Y  "}, noes{"n", "N", "n ", " N"};
     return dice.pick(yes ? yeses : noes);

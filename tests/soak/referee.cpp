@@ -13,10 +13,12 @@ namespace {
 using flipdom::Board;
 using flipdom::Square;
 
+// A square as the player names it: "d3".
 std::string squareName(Square s) {
     return std::string{static_cast<char>('a' + s.col - 1), static_cast<char>('0' + s.row)};
 }
 
+// The board for a message, a row a line: X Black, O White, - empty.
 std::string boardText(const Board& board) {
     std::string text;
     for (int row = 1; row <= 8; ++row) {
@@ -29,6 +31,7 @@ std::string boardText(const Board& board) {
     return text;
 }
 
+// Where in the game a check failed, for its message.
 const char* momentName(Moment moment) {
     switch (moment) {
     case Moment::HumanMove: return "the human's move";
@@ -111,6 +114,8 @@ void Referee::checkBoard(Moment moment, const BoardView& view) {
                       boardText(expected_));
 }
 
+// The side panel counts the discs of the board read, for the right colours; the level line
+// names the plan's level.
 void Referee::checkPanel(const platform::Machine& pc, const BoardView& view) const {
     const SidePanel panel = readSidePanel(pc.text);
     const int16_t human = plan_.humanColour;
@@ -126,6 +131,7 @@ void Referee::checkPanel(const platform::Machine& pc, const BoardView& view) con
         throw SoakFailure("the level line does not say " + level);
 }
 
+// The end of a game: nothing is left to play, and the result line names the winner.
 void Referee::checkEnd(const platform::Machine& pc, const BoardView& view) const {
     if (!gameIsOver(view.board))
         throw SoakFailure("the game ends while a move is left:\n" + boardText(view.board));

@@ -45,6 +45,8 @@ std::string gridDump(const platform::Text& text) {
     return dump;
 }
 
+// The panel at column 67: "Human" on row 3 with its count on row 4, "Computer" on row 6
+// with its count on row 7.
 SidePanel readSidePanel(const platform::Text& text) {
     if (rowText(text, 3, PanelCol) != "Human" || rowText(text, 6, PanelCol) != "Computer")
         throw SoakFailure("the side panel does not show Human and Computer");

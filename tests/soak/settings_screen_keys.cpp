@@ -61,6 +61,7 @@ std::optional<std::vector<Arrow>> route(int from, int to, const SettingsValues& 
     return std::nullopt;
 }
 
+// The key script token of an arrow key.
 const char* arrowToken(Arrow arrow) {
     switch (arrow) {
     case Arrow::Up: return "<Up> ";

@@ -40,10 +40,12 @@ void SoakMachine::deliver(platform::Keyboard& keyboard, bool programWaits) {
     }
 }
 
+// The virtual clock, moved only by the ticks the player gives.
 double SoakMachine::secondsSinceMidnight() const {
     return std::fmod(seconds_, 86400.0);
 }
 
+// Beeps are counted; the referee knows how many are due.
 void SoakMachine::beep() {
     ++beeps_;
 }

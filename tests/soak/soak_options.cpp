@@ -6,6 +6,7 @@
 namespace soak {
 namespace {
 
+// A whole word as a number within low..high, else std::invalid_argument.
 long number(const std::string& word, long low, long high) {
     std::size_t used = 0;
     long value = 0;
