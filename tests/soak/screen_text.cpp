@@ -41,7 +41,11 @@ bool shows(const platform::Text& text, std::string_view piece) {
 
 std::string gridDump(const platform::Text& text) {
     std::string dump;
-    for (int row = 1; row <= platform::Text::Rows; ++row) dump += "|" + rowText(text, row) + "\n";
+    for (int row = 1; row <= platform::Text::Rows; ++row) {
+        dump += '|';
+        dump += rowText(text, row);
+        dump += '\n';
+    }
     return dump;
 }
 
