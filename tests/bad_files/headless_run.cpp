@@ -76,13 +76,18 @@ RunResult HeadlessRun::run(const std::string& keys, const std::string& options) 
     RunResult result;
     result.screenshot = work_ / "shot.png";
     std::string command;
-    if (readOnly_ && geteuid() == 0)
+    std::filesystem::path binary = FLIPDOM_BINARY;
+    if (readOnly_ && geteuid() == 0) {
+        // The build may lie where only root can reach it: nobody runs a copy of the program.
+        std::filesystem::copy_file(binary, root_ / "flipdom",
+                                   std::filesystem::copy_options::overwrite_existing);
+        binary = root_ / "flipdom";
         command = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    command += std::string(FLIPDOM_BINARY) + " --headless --keys '" +
-               (work_ / "keys.txt").string() + "' --dir '" + gameDir_.string() +
-               "' --screen-text '" + (work_ / "screen.txt").string() + "' --screenshot '" +
-               result.screenshot.string() + "' " + options + " >/dev/null 2>'" +
-               (work_ / "errors.txt").string() + "'";
+    }
+    command += "'" + binary.string() + "' --headless --keys '" + (work_ / "keys.txt").string() +
+               "' --dir '" + gameDir_.string() + "' --screen-text '" +
+               (work_ / "screen.txt").string() + "' --screenshot '" + result.screenshot.string() +
+               "' " + options + " >/dev/null 2>'" + (work_ / "errors.txt").string() + "'";
     const int status = std::system(command.c_str());
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.rows = lines(readFile(work_ / "screen.txt"));
