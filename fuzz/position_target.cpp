@@ -72,8 +72,12 @@ void compare(std::string (*command)(std::span<const std::string_view>), Words wo
                       "fast " + *fast + " but reference " + *reference);
 }
 
-// The commands whose work stays small on any position: a shallow perft, shallow searches and
-// the solver on few empty squares by both players, and the Novice computer's turn.
+// The shipped book, for the Master computer's turn.
+constexpr std::string_view Book = DATA_DIR "/open.pos";
+
+// The commands whose work stays small on any position: a shallow perft, and by both players
+// shallow searches, the solver on few empty squares, and the computer's turn at Novice and at
+// Master with the book.
 void playPosition(const Words& words) {
     std::optional<tool::Position> position;
     try {
@@ -92,7 +96,8 @@ void playPosition(const Words& words) {
     flipdom::EmptySquares empties;
     flipdom::countAndList(position->board, flipdom::loadBuiltInTables().squareOrder, empties);
     if (empties.count <= 8) compare(tool::runSolve, {board, side});
-    answer(tool::runChoose, {board, side, "--level", "novice", "--seed", "1"});
+    compare(tool::runChoose, {board, side, "--level", "novice", "--seed", "1"});
+    compare(tool::runChoose, {board, side, "--level", "master", "--depth", "2", "--book", Book});
 }
 
 } // namespace
