@@ -17,12 +17,12 @@ HeadlessMachine::HeadlessMachine(std::string_view keyScript, std::filesystem::pa
 HeadlessMachine::HeadlessMachine(std::vector<ScriptStep> script,
                                  std::filesystem::path gameDirectory, Adapter adapter,
                                  double startSeconds)
-    : script_(std::move(script)), seconds_(startSeconds), video_(adapter),
-      disk_(std::move(gameDirectory)) {}
+    : script_(std::move(script)), seconds_(startSeconds),
+      pc_(*this, *this, *this, adapter, std::move(gameDirectory)) {}
 
 bool HeadlessMachine::shown(const std::string& text) const {
     for (int row = 1; row <= Text::Rows; ++row)
-        if (text_.gridRow(row).find(text) != std::string::npos) return true;
+        if (pc_.text.gridRow(row).find(text) != std::string::npos) return true;
     return false;
 }
 
@@ -54,7 +54,7 @@ void HeadlessMachine::deliver(Keyboard& keyboard, bool programWaits) {
             break;
         case ScriptStep::Kind::Shot:
             if (!programWaits) return;
-            if (const std::string error = saveScreenshot(video_, step.file); !error.empty())
+            if (const std::string error = saveScreenshot(pc_.video, step.file); !error.empty())
                 throw std::runtime_error(error);
             ++next_;
             break;

@@ -17,6 +17,7 @@
 
 #include "platform/key_script.h"
 #include "platform/machine.h"
+#include "platform/pc_parts.h"
 
 namespace platform {
 
@@ -35,7 +36,7 @@ class HeadlessMachine : private KeySource, private TimeSource, private BeepSink 
     HeadlessMachine(std::vector<ScriptStep> script, std::filesystem::path gameDirectory,
                     Adapter adapter = Adapter::Ega, double startSeconds = 12 * 3600.0);
 
-    Machine& machine() { return machine_; }
+    Machine& machine() { return pc_.machine; }
     int beepCount() const { return beeps_; }
     // Script steps not yet reached.
     std::size_t stepsLeft() const { return script_.size() - next_; }
@@ -55,14 +56,7 @@ class HeadlessMachine : private KeySource, private TimeSource, private BeepSink 
     double seconds_;
     int beeps_ = 0;
 
-    Video video_;
-    Keyboard keyboard_{*this};
-    Text text_{video_, keyboard_};
-    Clock clock_{*this};
-    Random random_;
-    Speaker speaker_{*this};
-    Disk disk_;
-    Machine machine_{video_, text_, keyboard_, clock_, random_, speaker_, disk_};
+    PcParts pc_;
 };
 
 } // namespace platform

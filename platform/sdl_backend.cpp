@@ -32,7 +32,8 @@ int fittingScale(SDL_Window* window) {
 
 } // namespace
 
-SdlMachine::SdlMachine(const Options& options) : video_(options.adapter), disk_(options.directory) {
+SdlMachine::SdlMachine(const Options& options)
+    : pc_(*this, *this, *this, options.adapter, options.directory) {
     openWindow(options);
     openAudio();
 }
@@ -151,17 +152,17 @@ void SdlMachine::pumpEvents(Keyboard& keyboard) {
 }
 
 void SdlMachine::present() {
-    if (!repaint_ && video_.generation() == presentedGeneration_) return;
-    if (!texture_ || textureWidth_ != video_.width() || textureHeight_ != video_.height()) {
+    if (!repaint_ && pc_.video.generation() == presentedGeneration_) return;
+    if (!texture_ || textureWidth_ != pc_.video.width() || textureHeight_ != pc_.video.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
-        textureWidth_ = video_.width();
-        textureHeight_ = video_.height();
+        textureWidth_ = pc_.video.width();
+        textureHeight_ = pc_.video.height();
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                      textureWidth_, textureHeight_);
         if (!texture_) return;
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     }
-    const std::vector<uint32_t> picture = video_.shownPicture();
+    const std::vector<uint32_t> picture = pc_.video.shownPicture();
     SDL_UpdateTexture(texture_, nullptr, picture.data(), textureWidth_ * 4);
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
@@ -171,7 +172,7 @@ void SdlMachine::present() {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
-    presentedGeneration_ = video_.generation();
+    presentedGeneration_ = pc_.video.generation();
     repaint_ = false;
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/command_line.h"
 #include "platform/machine.h"
+#include "platform/pc_parts.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -39,7 +40,7 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     SdlMachine(const SdlMachine&) = delete;
     SdlMachine& operator=(const SdlMachine&) = delete;
 
-    Machine& machine() { return machine_; }
+    Machine& machine() { return pc_.machine; }
     bool fullscreen() const;
 
   private:
@@ -71,14 +72,7 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     bool repaint_ = true;
     uint64_t lastPump_ = 0;
 
-    Video video_;
-    Keyboard keyboard_{*this};
-    Text text_{video_, keyboard_};
-    Clock clock_{*this};
-    Random random_;
-    Speaker speaker_{*this};
-    Disk disk_;
-    Machine machine_{video_, text_, keyboard_, clock_, random_, speaker_, disk_};
+    PcParts pc_;
 };
 
 } // namespace platform
