@@ -37,8 +37,10 @@ Session drawSession(const SoakOptions& options, int number, int gamesLeft) {
                            : number % 2 == 1 ? platform::Adapter::Ega
                                              : platform::Adapter::Cga;
     session.plan.games = std::min(dice.between(1, 4), gamesLeft);
-    session.plan.abandonLast = dice.chance(0.03);
+    // A soak of one plan plays its games to their end.
+    session.plan.abandonLast = dice.chance(0.03) && !options.plan;
     session.plan.maxDepth = options.maxDepth;
+    session.plan.fixedPlan = options.plan;
     // Now and then the session starts just before midnight, so that a turn runs across it.
     session.clockSeconds = dice.chance(0.1) ? 86400 - dice.between(1, 900) : dice.below(86400);
     return session;

@@ -115,8 +115,9 @@ void Referee::checkBoard(Moment moment, const BoardView& view) {
 }
 
 // The side panel counts the discs of the board read, for the right colours; the level line
-// names the plan's level.
+// names the plan's level; the title box stands in its rows.
 void Referee::checkPanel(const platform::Machine& pc, const BoardView& view) const {
+    checkTitleBox(pc.text);
     const SidePanel panel = readSidePanel(pc.text);
     const int16_t human = plan_.humanColour;
     if (panel.humanColour != human)
