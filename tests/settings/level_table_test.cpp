@@ -36,4 +36,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelTableTest,
                                          LevelCase{Level::Intermediate, 9, 2, 1, 6, 0},
                                          LevelCase{Level::Master, 2, 2, 0, 8, 1},
                                          LevelCase{Level::Master, 6, 6, 0, 12, 1},
-                                         LevelCase{Level::Master, 9, 9, 0, 15, 1}));
+                                         LevelCase{Level::Master, 9, 9, 0, 15, 1},
+                                         LevelCase{Level::Master, 0, 2, 0, 8, 1},
+                                         LevelCase{Level::Master, 1, 2, 0, 8, 1}));
