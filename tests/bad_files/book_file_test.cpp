@@ -56,7 +56,7 @@ std::string garbage(std::size_t size) {
     return bytes;
 }
 
-enum class Opening { Book, Search, Either, NoMove };
+enum class Opening { Book, Search, Either };
 
 struct BookCase {
     const char* name;
@@ -100,10 +100,11 @@ TEST_P(BookFileTest, TheComputerOpensAndTheGameGoesOn) {
         EXPECT_FALSE(thoughtsBoxShown(r));
         EXPECT_TRUE(blackDiscOnD3(r));
         break;
-    case Opening::Search: EXPECT_TRUE(thoughtsBoxShown(r)); break;
-    case Opening::NoMove:
-        EXPECT_NE(r.rows[3].find("White: 2"), std::string::npos);
-        EXPECT_NE(r.rows[6].find("Black: 2"), std::string::npos);
+    case Opening::Search:
+        // The search's move, a legal one: no disc of White's is overwritten.
+        EXPECT_TRUE(thoughtsBoxShown(r));
+        EXPECT_NE(r.rows[3].find("White: 1"), std::string::npos);
+        EXPECT_NE(r.rows[6].find("Black: 4"), std::string::npos);
         break;
     case Opening::Either: break;
     }
@@ -127,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BookCase{"Garbage", garbage(4000), Opening::Either},
                     BookCase{"GarbageAfterTheCount", int16(200) + garbage(3700), Opening::Either},
                     BookCase{"ReplyOffTheBoard", book(1, 1, 1, -99), Opening::Search},
-                    BookCase{"ReplyOnAnOccupiedSquare", book(1, 1, 1, -44), Opening::NoMove},
-                    BookCase{"ReplyThatFlipsNothing", book(1, 1, 1, -11), Opening::NoMove}));
+                    BookCase{"ReplyOnAnOccupiedSquare", book(1, 1, 1, -44), Opening::Search},
+                    BookCase{"ReplyThatFlipsNothing", book(1, 1, 1, -11), Opening::Search}));
 
 // A book that can be neither opened nor read (here a directory of that name) is a failure the
 // failure trap meets; on the CGA path it meets it again and the program ends with one line.

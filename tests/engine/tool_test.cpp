@@ -104,21 +104,43 @@ TEST(Tool, BenchEndsWithTheRecordedSignature) {
         << run.out;
 }
 
+// A book file of one entry: the start with Black to move, and the reply.
+std::string startBook(int16_t moveCode) {
+    const std::string path = ::testing::TempDir() + "/engine_tool_book_" +
+                             std::to_string(getpid()) + "_" + std::to_string(-moveCode) + ".pos";
+    std::ofstream file(path, std::ios::binary);
+    const int16_t record[] = {1,    0,    0,    0,    0,    0,    0,    0,    0,
+                              3280, 3280, 3280, 3334, 3226, 3280, 3280, 3280, moveCode};
+    for (int16_t v : record)
+        file.put(static_cast<char>(v & 0xFF)).put(static_cast<char>((v >> 8) & 0xFF));
+    return path;
+}
+
 TEST(Tool, ChooseReadsTheBookFile) {
-    // The file's example entry: the start with Black to move, reply d3 (row 3, column 4).
-    const std::string path =
-        ::testing::TempDir() + "/engine_tool_book_" + std::to_string(getpid()) + ".pos";
-    {
-        std::ofstream file(path, std::ios::binary);
-        const int16_t record[] = {1,    0,    0,    0,    0,    0,    0,    0,    0,
-                                  3280, 3280, 3280, 3334, 3226, 3280, 3280, 3280, -34};
-        for (int16_t v : record)
-            file.put(static_cast<char>(v & 0xFF)).put(static_cast<char>((v >> 8) & 0xFF));
-    }
-    const ToolRun run = runTool({"choose", Start, "X", "--level", "master", "--book", path});
+    // The file's example entry: reply d3 (row 3, column 4).
+    const ToolRun run =
+        runTool({"choose", Start, "X", "--level", "master", "--book", startBook(-34)});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
               "{\"move\":\"d3\",\"pass\":0,\"source\":\"book\",\"weights\":[1,1,1,1,1]}\n");
+}
+
+// A reply on an occupied square (d4) or on one that encloses nothing (a1) is no move: both
+// players search instead, as the game does.
+TEST(Tool, ChooseSearchesWhenTheBookReplyIsNoLegalMove) {
+    for (int16_t reply : {-44, -11}) {
+        const std::string book = startBook(reply);
+        for (bool reference : {false, true}) {
+            std::vector<std::string> args{"choose", Start,    "X", "--level",
+                                          "master", "--book", book};
+            if (reference) args.push_back("--reference");
+            const ToolRun run = runTool(args);
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.out, "{\"move\":\"d3\",\"pass\":0,\"source\":\"search\","
+                               "\"weights\":[1,1,1,1,1]}\n")
+                << reply << (reference ? " reference" : " fast");
+        }
+    }
 }
 
 TEST(Tool, ChooseDrawsLowerLevelWeightsFromTheSeed) {
