@@ -158,6 +158,31 @@ TEST(Tool, ChooseDrawsLowerLevelWeightsFromTheSeed) {
     }
 }
 
+// The help on stdout with status 0: every command with its arguments from --help, -h or help;
+// one command's usage from COMMAND --help (whatever else is given) or help COMMAND.
+TEST(Tool, HelpShowsEveryCommandsUsage) {
+    const std::vector<std::string> commands{"perft", "eval", "search", "solve", "choose", "bench"};
+    for (const char* word : {"--help", "-h", "help"}) {
+        const ToolRun run = runTool({word});
+        EXPECT_EQ(run.status, 0) << word;
+        EXPECT_EQ(run.err, "");
+        for (const std::string& command : commands)
+            EXPECT_NE(run.out.find("\n  " + command + " "), std::string::npos) << command;
+        EXPECT_NE(run.out.find("--book FILE"), std::string::npos);
+    }
+    for (const std::string& command : commands) {
+        for (const std::vector<std::string>& args : {std::vector<std::string>{command, "--help"},
+                                                     std::vector<std::string>{"help", command}}) {
+            const ToolRun run = runTool(args);
+            EXPECT_EQ(run.status, 0) << command;
+            EXPECT_TRUE(run.out.starts_with("Usage: flipdom-engine " + command + " ")) << run.out;
+        }
+    }
+    const ToolRun run = runTool({"choose", Start, "X", "--level", "master", "--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.starts_with("Usage: flipdom-engine choose ")) << run.out;
+}
+
 // Bad input: one line on stderr naming the problem, nothing on stdout, status 2.
 TEST(Tool, RefusesBadInput) {
     struct Case {
@@ -168,6 +193,8 @@ TEST(Tool, RefusesBadInput) {
     const Case cases[] = {
         {{}, "command"},
         {{"play"}, "command"},
+        {{"help", "play"}, "play"},
+        {{"help", "eval", "solve"}, "help"},
         {{"eval", Start.substr(1), "X"}, "board"},
         {{"eval", Start.substr(1) + "Z", "X"}, "board"},
         {{"eval", Start, "B"}, "side"},
