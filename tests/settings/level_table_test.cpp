@@ -15,7 +15,8 @@ struct LevelCase {
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) {
-    *os << "level " << static_cast<int>(c.level) << ", depth " << c.masterDepth;
+    constexpr const char* names[] = {"Novice", "Intermediate", "Master"};
+    *os << names[static_cast<int>(c.level)] << ", depth " << c.masterDepth;
 }
 
 class LevelTableTest : public testing::TestWithParam<LevelCase> {};
