@@ -3,6 +3,7 @@
 // row 1 at the top of the screen and column 1 at the left.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 namespace flipdom {
@@ -12,6 +13,22 @@ namespace flipdom {
 constexpr int16_t White = 1;
 constexpr int16_t Black = -1;
 constexpr int16_t Empty = 0;
+
+// A player, as opposed to what a square holds. Its value is the square value of its discs, so
+// that the rules can still compute with signs where they need to (discValue).
+enum class Side : int16_t { Black = -1, White = 1 };
+
+constexpr int16_t discValue(Side side) {
+    return static_cast<int16_t>(side);
+}
+constexpr Side opponentOf(Side side) {
+    return side == Side::Black ? Side::White : Side::Black;
+}
+// The side whose discs have the square value `disc`, which is not Empty.
+constexpr Side sideOfDisc(int16_t disc) {
+    assert(disc == Black || disc == White);
+    return disc == Black ? Side::Black : Side::White;
+}
 
 struct Square {
     int16_t row = 0; // 0 means no square

@@ -18,9 +18,9 @@ std::optional<Board> parseBoard(std::string_view text) {
     return board;
 }
 
-std::optional<int16_t> parseSide(std::string_view text) {
-    if (text == "X") return Black;
-    if (text == "O") return White;
+std::optional<Side> parseSide(std::string_view text) {
+    if (text == "X") return Side::Black;
+    if (text == "O") return Side::White;
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@
 namespace flipdom {
 
 std::optional<Board> parseBoard(std::string_view text);
-std::optional<int16_t> parseSide(std::string_view text); // "X" Black, "O" White
+std::optional<Side> parseSide(std::string_view text); // "X" Black, "O" White
 std::optional<Square> parseSquare(std::string_view text);
 
 std::string boardText(const Board& board); // with 'X', 'O' and '-'

@@ -5,7 +5,6 @@
 namespace flipdom {
 namespace {
 
-constexpr int CgaPath = 99;
 constexpr int BoxAttribute = 11;
 constexpr int AfterBoxAttribute = 6;
 constexpr int BoxCol = 3;
@@ -48,10 +47,10 @@ void printMove(platform::Text& text, int row, int16_t entry, const EmptySquares&
 
 // Redrawn in full at every better top-level move. A long value runs past the right edge, which
 // is drawn again at its column afterwards.
-void drawThoughtsBox(platform::Text& text, int displayMode, int depth, int value,
+void drawThoughtsBox(platform::Text& text, DisplayPath path, int depth, int value,
                      const PrincipalLine& line, const EmptySquares& empties) {
     text.setWholeWindow();
-    if (displayMode != CgaPath) text.setForeground(BoxAttribute);
+    if (path == DisplayPath::Ega) text.setForeground(BoxAttribute);
     printAt(text, TopRow, TopEdge, true);
     printAt(text, TopRow + 1, ValueHeading);
     printAt(text, TopRow + 2, ValueStart);
@@ -62,19 +61,19 @@ void drawThoughtsBox(platform::Text& text, int displayMode, int depth, int value
     printAt(text, TopRow + 3, MoveHeading);
     for (int i = 1; i <= depth; ++i) printMove(text, depth - i + FirstMoveRow, line[i], empties);
     printAt(text, depth + FirstMoveRow, BottomEdge, true);
-    if (displayMode != CgaPath) text.setForeground(AfterBoxAttribute);
+    if (path == DisplayPath::Ega) text.setForeground(AfterBoxAttribute);
 }
 
 // Shown once at the start of a solve, in the place of the thoughts box and as high; the solver
 // shows no progress. The blank rows are written from the bottom up.
-void drawSolverNotice(platform::Text& text, int displayMode, int searchDepth) {
+void drawSolverNotice(platform::Text& text, DisplayPath path, int searchDepth) {
     text.setWholeWindow();
-    if (displayMode != CgaPath) text.setForeground(BoxAttribute);
+    if (path == DisplayPath::Ega) text.setForeground(BoxAttribute);
     printAt(text, TopRow, TopEdge, true);
     for (int i = 0; i < 3; ++i) printAt(text, TopRow + 1 + i, SolverLines[i]);
     for (int n = 1; n <= searchDepth; ++n) printAt(text, searchDepth - n + FirstMoveRow, EmptyRow);
     printAt(text, searchDepth + FirstMoveRow, BottomEdge, true);
-    if (displayMode != CgaPath) text.setForeground(AfterBoxAttribute);
+    if (path == DisplayPath::Ega) text.setForeground(AfterBoxAttribute);
 }
 
 // The notice of depth 9 ends its bottom edge on row 24, which leaves the cursor on row 25; the

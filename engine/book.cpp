@@ -86,7 +86,7 @@ int16_t packRow(const Board& board, int row) {
     return static_cast<int16_t>(packed);
 }
 
-Square lookupBookMove(const Board& board, const OpeningBook& book, int16_t sideToMove) {
+Square lookupBookMove(const Board& board, const OpeningBook& book, Side sideToMove) {
     std::array<std::array<int16_t, 8>, 4> keys{};
     for (int k = 1; k <= 4; ++k) {
         const Board t = oriented(board, k);
@@ -96,7 +96,7 @@ Square lookupBookMove(const Board& board, const OpeningBook& book, int16_t sideT
     for (int k = 1; k <= 4; ++k) {
         for (int e = 0; e < count; ++e) {
             const BookRecord& entry = book.entries[e];
-            const int reply = sideToMove * entry.moveCode;
+            const int reply = discValue(sideToMove) * entry.moveCode;
             if (reply < 0 || !namesSquare(reply)) continue;
             if (entry.packedRow != keys[k - 1]) continue;
             return mappedBack(k, reply / 10, reply % 10);

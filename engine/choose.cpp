@@ -9,63 +9,87 @@ namespace {
 
 // The lower levels play with weights drawn afresh before every move: Intermediate around
 // 5u + 1 (1..6), Novice around 10u - 2 (-2..8), halves going to the even neighbour.
-void drawWeights(int16_t levelCode, EvalWeights& weights, UniformSource& random,
-                 double secondsNow) {
+EvalWeights drawnWeights(Level level, UniformSource& random, double secondsNow) {
     random.reseed(secondsNow);
+    EvalWeights weights{};
     for (int16_t& w : weights) {
         const double u = random.next();
-        const double drawn = levelCode == 1 ? 5.0 * u + 1.0 : 10.0 * u - 2.0;
+        const double drawn = level == Level::Intermediate ? 5.0 * u + 1.0 : 10.0 * u - 2.0;
         w = static_cast<int16_t>(std::nearbyint(drawn));
     }
+    return weights;
+}
+
+// The book's reply for the side to move, or no square. A book made by hand may name an
+// occupied square or one that flips nothing. Played, it would overwrite a disc or waste the
+// turn; such a reply counts as a miss.
+Square bookReply(const ComputerTurnRequest& in) {
+    const EngineRequest& at = in.engine;
+    const Square reply = lookupBookMove(at.board, in.book, at.side);
+    if (reply.row != 0 && !isLegalMove(at.board, reply.row, reply.col, discValue(at.side)))
+        return {};
+    return reply;
+}
+
+// The move once the search or the solver has answered: theirs when they name one. When they
+// name none, the search leaves the move as the book step left it, and so does the solver at the
+// end of the game; when the computer must pass, the solver clears it.
+Square answeredMove(MoveSource source, const EngineResult& answer, Square standing) {
+    if (answer.move.row != 0) return answer.move;
+    const bool cleared =
+        source == MoveSource::Solve && answer.passCode != PassCode::NeitherSideCanMove;
+    return cleared ? Square{} : standing;
 }
 
 // The game's last square goes to whoever is to move; the walk keeps the last empty square
 // met row by row, which with one empty square is that square.
-void takeLastSquare(const Board& board, ComputerTurnState& state) {
-    for (int row = 1; row <= 8; ++row) {
-        for (int col = 1; col <= 8; ++col) {
-            if (board.at(row, col) != Empty) continue;
-            state.moveRow = static_cast<int16_t>(row);
-            state.moveCol = static_cast<int16_t>(col);
-        }
-    }
+Square lastEmptySquare(const Board& board, Square standing) {
+    Square last = standing;
+    for (int row = 1; row <= 8; ++row)
+        for (int col = 1; col <= 8; ++col)
+            if (board.at(row, col) == Empty)
+                last = {static_cast<int16_t>(row), static_cast<int16_t>(col)};
+    return last;
 }
 
 } // namespace
 
-MoveSource chooseComputerMove(const ComputerTurnInputs& in, ComputerTurnState& state,
-                              UniformSource& random, double secondsNow, EngineHooks& hooks,
-                              const Player& player) {
-    const int16_t emptyCount = in.empties.count;
-    MoveSource source = MoveSource::None;
-    if (emptyCount < 40 || in.masterLevel == 0) state.bookActive = 0;
-    if (state.bookActive != 0) {
-        Square reply = lookupBookMove(in.board, in.book, in.sideToMove);
-        // A book made by hand may name an occupied square or one that flips nothing. Played, it
-        // would overwrite a disc or waste the turn; such a reply counts as a miss.
-        if (reply.row != 0 && !isLegalMove(in.board, reply.row, reply.col, in.sideToMove))
-            reply = {};
-        state.bookActive = reply.row;
-        state.bookColumn = reply.col;
-        if (reply.row != 0) source = MoveSource::Book;
+ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& in, const Player& player,
+                                      EngineHooks& hooks, UniformSource& random) {
+    const int emptyCount = in.engine.empties.count;
+    ComputerTurnResult turn{.passCode = in.engine.passCode,
+                            .weights = in.engine.weights,
+                            .bookActive = in.bookActive,
+                            .bookColumn = in.bookColumn};
+    if (emptyCount < 40 || in.level != Level::Master) turn.bookActive = 0;
+    if (turn.bookActive != 0) {
+        const Square reply = bookReply(in);
+        turn.bookActive = reply.row;
+        turn.bookColumn = reply.col;
+        if (reply.row != 0) turn.source = MoveSource::Book;
     }
-    state.moveRow = state.bookActive;
-    state.moveCol = state.bookColumn;
-    if (in.levelCode != 0) drawWeights(in.levelCode, state.weights, random, secondsNow);
-    if (state.bookActive == 0 && in.endgameThreshold < emptyCount) {
-        player.search(in.displayMode, state.passCode, in.board, in.sideToMove, state.moveRow,
-                      state.moveCol, in.empties, in.cSquares, in.searchDepth, state.weights,
-                      in.showThoughts, hooks);
-        source = MoveSource::Search;
+    turn.move = {turn.bookActive, turn.bookColumn};
+    if (in.level != Level::Master && !in.keepWeights)
+        turn.weights = drawnWeights(in.level, random, in.secondsNow);
+
+    EngineRequest ask = in.engine;
+    ask.weights = turn.weights;
+    if (turn.bookActive == 0 && in.endgameThreshold < emptyCount) {
+        turn.source = MoveSource::Search;
+        turn.answer = player.search(ask, hooks);
     }
     if (emptyCount <= in.endgameThreshold && emptyCount > 0) {
-        player.solve(in.displayMode, state.passCode, in.board, in.sideToMove, state.moveRow,
-                     state.moveCol, in.empties, in.searchDepth, in.showThoughts, hooks);
-        source = MoveSource::Solve;
+        turn.source = MoveSource::Solve;
+        turn.answer = player.solve(ask, hooks);
     }
-    if (state.passCode == 1 && state.moveRow == 0) state.passCode = 0;
-    if (emptyCount <= 1) takeLastSquare(in.board, state);
-    return source;
+    if (turn.source == MoveSource::Search || turn.source == MoveSource::Solve) {
+        turn.passCode = turn.answer.passCode;
+        turn.move = answeredMove(turn.source, turn.answer, turn.move);
+    }
+    if (turn.passCode == PassCode::HumanMustPass && turn.move.row == 0)
+        turn.passCode = PassCode::None;
+    if (emptyCount <= 1) turn.move = lastEmptySquare(in.engine.board, turn.move);
+    return turn;
 }
 
 } // namespace flipdom

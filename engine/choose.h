@@ -5,10 +5,7 @@
 
 #include <cstdint>
 
-#include "board/count_and_list.h"
 #include "engine/book.h"
-#include "engine/evaluate.h"
-#include "engine/hooks.h"
 #include "engine/player.h"
 
 namespace flipdom {
@@ -21,38 +18,41 @@ class UniformSource {
     virtual double next() = 0;
 };
 
-struct ComputerTurnInputs {
-    const Board& board;
-    int16_t sideToMove;
-    const EmptySquares& empties;
-    int16_t searchDepth;
-    int16_t displayMode;
-    int16_t masterLevel;
-    int16_t levelCode; // 2 Novice, 1 Intermediate, 0 Master
-    int16_t endgameThreshold;
-    int16_t showThoughts;
+// One turn of the computer, with what lives from turn to turn as it stands before it.
+struct ComputerTurnRequest {
+    // The position and how to think about it; its weights and passCode are the game's before
+    // the turn.
+    EngineRequest engine;
     const OpeningBook& book;
-    const CSquareTable& cSquares;
-};
-
-// The game state the turn reads and writes.
-struct ComputerTurnState {
+    Level level = Level::Master;
+    bool keepWeights = false; // play the weights given at every level instead of drawing them
+    int endgameThreshold = 0; // the solver answers at this many empty squares or fewer (<= 15)
+    double secondsNow = 0;    // the clock, which seeds the drawing of the weights
+    // The book is open while bookActive is not 0: it holds the row of the book's last reply, 1
+    // before the first, and bookColumn its column.
     int16_t bookActive = 1;
     int16_t bookColumn = 0;
-    EvalWeights weights{1, 1, 1, 1, 1};
-    int16_t passCode = 0;
-    int16_t moveRow = 0;
-    int16_t moveCol = 0;
 };
 
 enum class MoveSource { None, Book, Search, Solve };
 
+struct ComputerTurnResult {
+    MoveSource source = MoveSource::None;
+    // The square to play; row 0 when there is none, the column then as the turn left it (the
+    // game's cursor starts from it).
+    Square move{};
+    PassCode passCode = PassCode::None; // NeitherSideCanMove: the game is over
+    EngineResult answer{};              // the search's or the solver's own, when one ran
+    // For the next turn.
+    EvalWeights weights{1, 1, 1, 1, 1};
+    int16_t bookActive = 1;
+    int16_t bookColumn = 0;
+};
+
 // Book gate and lookup (a reply that is no legal move counts as a miss), weights (reseeding
-// `random` from secondsNow), search or solver (those of `player`), the passCode override and the
-// last-square walk. Leaves passCode 2 when the game is over; the caller plays the move, charges
-// the clock and hands the turn over.
-MoveSource chooseComputerMove(const ComputerTurnInputs& in, ComputerTurnState& state,
-                              UniformSource& random, double secondsNow, EngineHooks& hooks,
-                              const Player& player);
+// `random` from the clock), search or solver (those of `player`), the passCode override and the
+// last-square walk. The caller plays the move, charges the clock and hands the turn over.
+ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& request, const Player& player,
+                                      EngineHooks& hooks, UniformSource& random);
 
 } // namespace flipdom

@@ -118,8 +118,9 @@ int parityTerm(const Board& position, int16_t side, int emptyCount,
 
 } // namespace
 
-EvaluationTerms evaluationTerms(const Board& position, int16_t side, int emptyCount,
+EvaluationTerms evaluationTerms(const Board& position, Side toMove, int emptyCount,
                                 const CSquareTable& cSquares) {
+    const int16_t side = discValue(toMove);
     const int16_t other = static_cast<int16_t>(-side);
     PositionAnalysis analysis;
     analyseSide(position, other, analysis);
@@ -160,7 +161,7 @@ int16_t combineTerms(const EvaluationTerms& t, const EvalWeights& w) {
     return static_cast<int16_t>(std::clamp(value, -30000, 30000));
 }
 
-int16_t evaluatePosition(const Board& position, int16_t side, int emptyCount,
+int16_t evaluatePosition(const Board& position, Side side, int emptyCount,
                          const EvalWeights& weights, const CSquareTable& cSquares) {
     return combineTerms(evaluationTerms(position, side, emptyCount, cSquares), weights);
 }

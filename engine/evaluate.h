@@ -1,14 +1,12 @@
 #pragma once
 // The static evaluation at the horizon of the search.
 
-#include <array>
 #include <cstdint>
 
 #include "board/tables.h"
+#include "engine/types.h"
 
 namespace flipdom {
-
-using EvalWeights = std::array<int16_t, 5>; // w1..w5, all 1 at the start of every game
 
 // The seven terms of one position, each from the point of view of the side to move. When a
 // side is down to one disc or none, wipeOut is -25000 (the side to move) or +25000 (the other
@@ -24,9 +22,9 @@ struct EvaluationTerms {
     int parityTerm = 0;
 };
 
-// The terms of `position` for `side`, the side to move there. emptyCount (at least 1) is that
+// The terms of `position` for `toMove`, the side to move there. emptyCount (at least 1) is that
 // of the real game position the search started from, not of `position`.
-EvaluationTerms evaluationTerms(const Board& position, int16_t side, int emptyCount,
+EvaluationTerms evaluationTerms(const Board& position, Side toMove, int emptyCount,
                                 const CSquareTable& cSquares);
 
 // The weighted sum of the terms, clamped to -30000..30000. With w1 = 1 every group has unit
@@ -35,7 +33,7 @@ int16_t combineTerms(const EvaluationTerms& terms, const EvalWeights& weights);
 
 // The value of `position` for `side`, the side to move there, in -30000..30000.
 // emptyCount is that of the real game position the search started from.
-int16_t evaluatePosition(const Board& position, int16_t side, int emptyCount,
+int16_t evaluatePosition(const Board& position, Side side, int emptyCount,
                          const EvalWeights& weights, const CSquareTable& cSquares);
 
 } // namespace flipdom

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/evaluate.h"
+
 namespace flipdom {
 namespace {
 
@@ -20,24 +22,21 @@ struct LevelFrame {
     PrincipalLine principalLine; // entry i: the move played at level i in the best line
 };
 
-// One call of searchMove: the frames and the inputs, for the recursive node routine.
+// One call of searchMove: the frames and the request, for the recursive node routine.
 class TreeSearch {
   public:
-    TreeSearch(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
-               int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
-               const CSquareTable& cSquares, int depth, const EvalWeights& weights,
-               int showThoughts, EngineHooks& hooks)
-        : displayMode_(displayMode), passCode_(passCode), sideToMove_(sideToMove),
-          moveRow_(moveRow), moveCol_(moveCol), empties_(empties), cSquares_(cSquares),
-          depth_(depth), weights_(weights), showThoughts_(showThoughts), hooks_(hooks) {
-        frames_[depth_].levelBoard = board;
+    TreeSearch(const EngineRequest& request, EngineHooks& hooks)
+        : request_(request), empties_(request.empties), depth_(request.searchDepth), hooks_(hooks) {
+        frames_[depth_].levelBoard = request.board;
     }
 
     // The whole search: the top level and everything below it.
-    SearchReport run() {
-        passCode_ = 0;
+    EngineResult run() {
         searchTop();
-        return {frames_[depth_].levelBest, frames_[depth_].principalLine, nodes_};
+        result_.value = frames_[depth_].levelBest;
+        result_.line = frames_[depth_].principalLine;
+        result_.nodes = nodes_;
+        return result_;
     }
 
   private:
@@ -93,8 +92,8 @@ class TreeSearch {
     void evaluateLevelZero() {
         LevelFrame& f = frames_[0];
         f.levelSide = static_cast<int16_t>(-frames_[1].levelSide);
-        f.levelBest =
-            evaluatePosition(f.levelBoard, f.levelSide, empties_.count, weights_, cSquares_);
+        f.levelBest = evaluatePosition(f.levelBoard, sideOfDisc(f.levelSide), empties_.count,
+                                       request_.weights, request_.cSquares);
         for (int i = 1; i <= depth_; ++i) f.principalLine[i] = frames_[i].levelCandidate;
     }
 
@@ -151,7 +150,7 @@ class TreeSearch {
     // only a strictly better one, so of equally good moves the first in square order wins.
     void searchTop() {
         LevelFrame& f = frames_[depth_];
-        f.levelSide = sideToMove_;
+        f.levelSide = discValue(request_.side);
         f.levelState = 0;
         f.levelBest = Lowest;
         bool recorded = false;
@@ -159,26 +158,27 @@ class TreeSearch {
             for (int k = 1; k <= empties_.count; ++k) {
                 f.levelCandidate = static_cast<int16_t>(k);
                 if (!makeSearchMove(depth_, k)) continue;
-                if (f.levelState == 1) return; // the computer passes: no move, passCode 0
+                if (f.levelState == 1) return; // the computer passes: no move, no pass code
                 f.levelState = -1;
                 const int16_t v = childValue(depth_);
                 if (recorded && v <= f.levelBest) continue;
                 recorded = true;
                 f.levelBest = v;
-                passCode_ = frames_[depth_ - 1].levelSide == f.levelSide ? 1 : 0;
+                result_.passCode = frames_[depth_ - 1].levelSide == f.levelSide
+                                       ? PassCode::HumanMustPass
+                                       : PassCode::None;
                 copyLine(depth_);
-                if (showThoughts_ != 0)
-                    hooks_.drawThoughtsBox(displayMode_, depth_, f.levelBest, f.principalLine,
-                                           empties_);
+                if (request_.showThoughts)
+                    hooks_.drawThoughtsBox(request_.displayPath, depth_, f.levelBest,
+                                           f.principalLine, empties_);
             }
             if (f.levelState == -1) {
                 const int k = f.principalLine[depth_];
-                moveRow_ = empties_.row[k];
-                moveCol_ = empties_.col[k];
+                result_.move = {empties_.row[k], empties_.col[k]};
                 return;
             }
             if (f.levelState == 1) {
-                passCode_ = 2;
+                result_.passCode = PassCode::NeitherSideCanMove;
                 return;
             }
             f.levelState = 1;
@@ -192,30 +192,21 @@ class TreeSearch {
                     frames_[level].principalLine.begin() + 1);
     }
 
-    int displayMode_;
-    int16_t& passCode_;
-    int16_t sideToMove_;
-    int16_t& moveRow_;
-    int16_t& moveCol_;
+    const EngineRequest& request_;
     const EmptySquares& empties_;
-    const CSquareTable& cSquares_;
     int depth_;
-    const EvalWeights& weights_;
-    int showThoughts_;
     EngineHooks& hooks_;
+    EngineResult result_;
     uint64_t nodes_ = 0;
     std::array<LevelFrame, FrameCount> frames_{};
 };
 
 } // namespace
 
-SearchReport searchMove(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
-                        int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
-                        const CSquareTable& cSquares, int searchDepth, const EvalWeights& weights,
-                        int showThoughts, EngineHooks& hooks) {
-    if (searchDepth < 2 || searchDepth >= FrameCount) return {};
-    TreeSearch search(displayMode, passCode, board, sideToMove, moveRow, moveCol, empties, cSquares,
-                      searchDepth, weights, showThoughts, hooks);
+EngineResult searchMove(const EngineRequest& request, EngineHooks& hooks) {
+    if (request.searchDepth < 2 || request.searchDepth >= FrameCount)
+        return {.value = Lowest, .passCode = request.passCode};
+    TreeSearch search(request, hooks);
     return search.run();
 }
 

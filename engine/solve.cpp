@@ -5,7 +5,6 @@
 namespace flipdom {
 namespace {
 
-constexpr int Capacity = 15;              // empty squares the solver can take on
 constexpr int16_t BelowEvery = -100;      // below every final disc difference
 constexpr uint64_t EscapeInterval = 4096; // legal moves between two escape checks
 
@@ -26,20 +25,21 @@ int discDifference(const Board& board) {
     return sum;
 }
 
-// One call of solveEndgame: the frames and the inputs, for the recursive level routines.
+// One call of solveEndgame: the frames and the request, for the recursive level routines.
 class EndgameSolve {
   public:
-    EndgameSolve(int16_t& passCode, const Board& board, int16_t sideToMove, int16_t& moveRow,
-                 int16_t& moveCol, const EmptySquares& empties, EngineHooks& hooks)
-        : passCode_(passCode), board_(board), sideToMove_(sideToMove), moveRow_(moveRow),
-          moveCol_(moveCol), empties_(empties), n_(empties.count), hooks_(hooks) {
-        frames_[n_].levelBoard = board;
+    EndgameSolve(const EngineRequest& request, EngineHooks& hooks)
+        : board_(request.board), sideToMove_(discValue(request.side)), empties_(request.empties),
+          n_(request.empties.count), hooks_(hooks) {
+        frames_[n_].levelBoard = board_;
+        result_.passCode = request.passCode;
     }
 
-    // Solves the root and reports its value from sideToMove's point of view.
-    SolveReport run() {
+    // Solves the root and reports its value from the point of view of the side to move.
+    EngineResult run() {
         solveRoot();
-        return {value_, nodes_};
+        result_.nodes = nodes_;
+        return result_;
     }
 
   private:
@@ -108,27 +108,28 @@ class EndgameSolve {
                 if (value > f.levelBest) {
                     f.levelBest = value;
                     rootChoice_ = k;
-                    passCode_ = frames_[n_ - 1].levelSide == f.levelSide ? 1 : 0;
+                    result_.passCode = frames_[n_ - 1].levelSide == f.levelSide
+                                           ? PassCode::HumanMustPass
+                                           : PassCode::None;
                 }
             }
             if (f.levelState == 1) {
-                passCode_ = 2;
-                value_ = static_cast<int16_t>(sideToMove_ * discDifference(board_));
+                result_.passCode = PassCode::NeitherSideCanMove;
+                result_.value = static_cast<int16_t>(sideToMove_ * discDifference(board_));
                 return;
             }
             if (n_ == 1 && f.levelState == -1)
-                value_ = static_cast<int16_t>(sideToMove_ * discDifference(frames_[0].levelBoard));
+                result_.value =
+                    static_cast<int16_t>(sideToMove_ * discDifference(frames_[0].levelBoard));
             if (rootPassed_) {
-                moveRow_ = 0;
-                moveCol_ = 0;
-                if (n_ > 1) value_ = static_cast<int16_t>(-f.levelBest);
+                result_.move = {};
+                if (n_ > 1) result_.value = static_cast<int16_t>(-f.levelBest);
                 return;
             }
             if (f.levelState == -1) {
                 const int k = n_ == 1 ? 1 : rootChoice_;
-                moveRow_ = empties_.row[k];
-                moveCol_ = empties_.col[k];
-                if (n_ > 1) value_ = f.levelBest;
+                result_.move = {empties_.row[k], empties_.col[k]};
+                if (n_ > 1) result_.value = f.levelBest;
                 hooks_.endTextLine();
                 return;
             }
@@ -191,29 +192,25 @@ class EndgameSolve {
         }
     }
 
-    int16_t& passCode_;
     const Board& board_;
     int16_t sideToMove_;
-    int16_t& moveRow_;
-    int16_t& moveCol_;
     const EmptySquares& empties_;
     int n_;
     EngineHooks& hooks_;
     int rootChoice_ = 0;
     bool rootPassed_ = false;
-    int16_t value_ = 0;
+    EngineResult result_;
     uint64_t nodes_ = 0;
-    std::array<LevelFrame, Capacity + 1> frames_{};
+    std::array<LevelFrame, SolverCapacity + 1> frames_{};
 };
 
 } // namespace
 
-SolveReport solveEndgame(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
-                         int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
-                         int searchDepth, int showThoughts, EngineHooks& hooks) {
-    if (empties.count < 1 || empties.count > Capacity) return {};
-    if (showThoughts != 0) hooks.drawSolverNotice(displayMode, searchDepth);
-    EndgameSolve solve(passCode, board, sideToMove, moveRow, moveCol, empties, hooks);
+EngineResult solveEndgame(const EngineRequest& request, EngineHooks& hooks) {
+    const int n = request.empties.count;
+    if (n < 1 || n > SolverCapacity) return {.passCode = request.passCode};
+    if (request.showThoughts) hooks.drawSolverNotice(request.displayPath, request.searchDepth);
+    EndgameSolve solve(request, hooks);
     return solve.run();
 }
 

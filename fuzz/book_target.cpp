@@ -56,17 +56,17 @@ void requireSquareOrNone(flipdom::Square move, const std::string& where) {
 // sides. An entry whose reply names a square always finds a move in its own position.
 void lookUp(const OpeningBook& book) {
     const Board start = flipdom::loadBuiltInTables().initialPosition;
-    for (int16_t side : {flipdom::Black, flipdom::White})
+    for (flipdom::Side side : {flipdom::Side::Black, flipdom::Side::White})
         requireSquareOrNone(flipdom::lookupBookMove(start, book, side), "the starting position");
     const int entries = std::min<int>(book.bookCount, 8);
     for (int e = 0; e < entries; ++e) {
         Board board;
         if (!unpack(book.entries[e], board)) continue;
         const int code = book.entries[e].moveCode;
-        for (int16_t side : {flipdom::Black, flipdom::White}) {
+        for (flipdom::Side side : {flipdom::Side::Black, flipdom::Side::White}) {
             const flipdom::Square move = flipdom::lookupBookMove(board, book, side);
             requireSquareOrNone(move, "entry " + std::to_string(e + 1));
-            const int reply = side * code;
+            const int reply = flipdom::discValue(side) * code;
             if (reply > 0 && flipdom::onBoard(reply / 10, reply % 10))
                 fuzz::require(move.row != 0,
                               "entry " + std::to_string(e + 1) + " does not find its own position");

@@ -17,12 +17,12 @@ class ThinkingHooks : public EngineHooks {
   public:
     explicit ThinkingHooks(platform::Machine& pc) : pc_(pc) {}
     void checkEscape() override { pc_.keyboard.checkEscape(); }
-    void drawThoughtsBox(int displayMode, int depth, int value, const PrincipalLine& line,
+    void drawThoughtsBox(DisplayPath path, int depth, int value, const PrincipalLine& line,
                          const EmptySquares& empties) override {
-        flipdom::drawThoughtsBox(pc_.text, displayMode, depth, value, line, empties);
+        flipdom::drawThoughtsBox(pc_.text, path, depth, value, line, empties);
     }
-    void drawSolverNotice(int displayMode, int searchDepth) override {
-        flipdom::drawSolverNotice(pc_.text, displayMode, searchDepth);
+    void drawSolverNotice(DisplayPath path, int searchDepth) override {
+        flipdom::drawSolverNotice(pc_.text, path, searchDepth);
     }
     void endTextLine() override { flipdom::endSolverLine(pc_.text); }
 
@@ -41,6 +41,31 @@ class PcRandom : public UniformSource {
     platform::Random& random_;
 };
 
+// The level the settings hold, as the computer player takes it.
+Level levelOf(const GameSettings& settings) {
+    if (settings.masterLevel == 1) return Level::Master;
+    return settings.levelCode == 1 ? Level::Intermediate : Level::Novice;
+}
+
+// The computer's turn as the game state holds it before the turn.
+ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
+    return {.engine = {.board = g.board,
+                       .side = sideOfDisc(g.sideToMove),
+                       .empties = g.empties,
+                       .cSquares = g.tables.cSquares,
+                       .searchDepth = g.searchDepth,
+                       .weights = g.weights,
+                       .showThoughts = g.settings.showThoughts != 0,
+                       .displayPath = g.egaPath() ? DisplayPath::Ega : DisplayPath::Cga,
+                       .passCode = static_cast<PassCode>(g.passCode)},
+            .book = g.book,
+            .level = levelOf(g.settings),
+            .endgameThreshold = g.settings.endgameThreshold,
+            .secondsNow = secondsNow,
+            .bookActive = g.bookActive,
+            .bookColumn = g.bookColumn};
+}
+
 void printThinking(platform::Text& text) {
     text.setWholeWindow();
     text.locate(23, 1);
@@ -54,28 +79,16 @@ void printThinking(platform::Text& text) {
 bool playComputerTurn(platform::Machine& pc, GameState& g) {
     printThinking(pc.text);
     pc.keyboard.checkEscape();
-    ComputerTurnInputs in{g.board,
-                          g.sideToMove,
-                          g.empties,
-                          g.searchDepth,
-                          g.displayMode,
-                          g.settings.masterLevel,
-                          g.settings.levelCode,
-                          g.settings.endgameThreshold,
-                          g.settings.showThoughts,
-                          g.book,
-                          g.tables.cSquares};
-    ComputerTurnState turn{g.bookActive, g.bookColumn, g.weights, g.passCode, g.moveRow, g.moveCol};
     ThinkingHooks hooks(pc);
     PcRandom random(pc.random);
-    chooseComputerMove(in, turn, random, pc.clock.secondsSinceMidnight(), hooks,
-                       fast::fastPlayer());
+    const ComputerTurnResult turn = chooseComputerMove(
+        turnRequest(g, pc.clock.secondsSinceMidnight()), fast::fastPlayer(), hooks, random);
     g.bookActive = turn.bookActive;
     g.bookColumn = turn.bookColumn;
     g.weights = turn.weights;
-    g.passCode = turn.passCode;
-    g.moveRow = turn.moveRow;
-    g.moveCol = turn.moveCol;
+    g.passCode = static_cast<int16_t>(turn.passCode);
+    g.moveRow = turn.move.row;
+    g.moveCol = turn.move.col;
     if (g.passCode == 2) return false;
     if (g.moveRow != 0) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn

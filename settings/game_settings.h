@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/types.h"
+
 namespace flipdom {
 
 // Rewritten at every game start by the questionnaire or the settings screen; 0 before the first.
@@ -17,8 +19,6 @@ struct GameSettings {
 
     bool operator==(const GameSettings&) const = default;
 };
-
-enum class Level { Novice, Intermediate, Master };
 
 // Writes the level's depth, code, endgame threshold and Master flag; masterDepth is the depth
 // the player chose, used only at the Master level, and taken as 2 when it is below 2.

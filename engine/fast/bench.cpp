@@ -4,10 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "board/count_and_list.h"
 #include "board/notation.h"
-#include "engine/fast/search.h"
-#include "engine/fast/solve.h"
 
 namespace flipdom::fast {
 namespace {
@@ -60,28 +57,23 @@ struct Answer {
     uint64_t nodes = 0;
 };
 
-Answer searchPosition(BenchPlayer player, const Board& board, int16_t side,
-                      const EmptySquares& empties, const CSquareTable& cSquares) {
-    EngineHooks quiet;
-    int16_t passCode = 0, row = 0, col = 0;
-    auto run = player == BenchPlayer::Fast ? fast::searchMove : flipdom::searchMove;
-    SearchReport r = run(0, passCode, board, side, row, col, empties, cSquares, BenchDepth,
-                         {1, 1, 1, 1, 1}, 0, quiet);
-    Answer a{{row, col}, r.value, passCode, {}, r.nodes};
-    for (int i = 0; i < BenchDepth; ++i) {
-        int k = r.line[BenchDepth - i];
-        if (k != 0) a.line[i] = {empties.row[k], empties.col[k]};
-    }
-    return a;
+// The request of every bench position: unit weights, nothing drawn.
+EngineRequest benchRequest(const BenchPosition& p, const BuiltInTables& tables) {
+    EngineRequest request = requestFor(*parseBoard(p.board), *parseSide(p.side), tables);
+    request.searchDepth = BenchDepth;
+    return request;
 }
 
-Answer solvePosition(BenchPlayer player, const Board& board, int16_t side,
-                     const EmptySquares& empties) {
+Answer answerOf(const Player& player, const BenchPosition& p, const EngineRequest& request) {
     EngineHooks quiet;
-    int16_t passCode = 0, row = 0, col = 0;
-    auto run = player == BenchPlayer::Fast ? fast::solveEndgame : flipdom::solveEndgame;
-    SolveReport r = run(0, passCode, board, side, row, col, empties, BenchDepth, 0, quiet);
-    return {{row, col}, r.value, passCode, {}, r.nodes};
+    const EngineResult r = p.search ? player.search(request, quiet) : player.solve(request, quiet);
+    Answer a{r.move, r.value, static_cast<int>(r.passCode), {}, r.nodes};
+    if (!p.search) return a;
+    for (int i = 0; i < BenchDepth; ++i) {
+        int k = r.line[BenchDepth - i];
+        if (k != 0) a.line[i] = {request.empties.row[k], request.empties.col[k]};
+    }
+    return a;
 }
 
 std::string nameOf(Square s) {
@@ -111,19 +103,15 @@ std::string describe(int n, const BenchPosition& p, const Answer& a, long long m
 
 } // namespace
 
-BenchResult runBench(BenchPlayer player) {
+BenchResult runBench(const Player& player) {
     const BuiltInTables tables = loadBuiltInTables();
     BenchResult result;
     Signature signature;
     for (size_t i = 0; i < Positions.size(); ++i) {
         const BenchPosition& p = Positions[i];
-        const Board board = *parseBoard(p.board);
-        const int16_t side = *parseSide(p.side);
-        EmptySquares empties;
-        countAndList(board, tables.squareOrder, empties);
+        const EngineRequest request = benchRequest(p, tables);
         const auto start = std::chrono::steady_clock::now();
-        const Answer a = p.search ? searchPosition(player, board, side, empties, tables.cSquares)
-                                  : solvePosition(player, board, side, empties);
+        const Answer a = answerOf(player, p, request);
         const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::steady_clock::now() - start)
                                  .count();

@@ -1,16 +1,16 @@
 #pragma once
 // The benchmark of the computer player: a fixed list of positions (middle games searched nine
-// plies deep, endgames of 15 empty squares solved), run with the fast player or the reference
-// player. Its signature is a hash of every answer, so it changes only when an answer does; the
-// tests hold it to the value recorded below.
+// plies deep, endgames of 15 empty squares solved), run with the player given, the fast one or
+// the reference. Its signature is a hash of every answer, so it changes only when an answer
+// does; the tests hold it to the value recorded below.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace flipdom::fast {
+#include "engine/player.h"
 
-enum class BenchPlayer { Fast, Reference };
+namespace flipdom::fast {
 
 struct BenchResult {
     std::vector<std::string> lines; // one per position, then "bench: NODES nodes TIME ms SIG"
@@ -22,6 +22,6 @@ struct BenchResult {
 // The signature of the answers both players give on the bench positions.
 constexpr uint64_t RecordedBenchSignature = 0x34703879420f38afULL;
 
-BenchResult runBench(BenchPlayer player);
+BenchResult runBench(const Player& player);
 
 } // namespace flipdom::fast

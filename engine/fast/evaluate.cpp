@@ -136,10 +136,10 @@ int Evaluator::operator()(const SidePair& p) const {
     return std::clamp(value, -30000, 30000);
 }
 
-int16_t evaluatePosition(const Board& position, int16_t side, int emptyCount,
+int16_t evaluatePosition(const Board& position, Side side, int emptyCount,
                          const EvalWeights& weights, const CSquareTable& cSquares) {
     Evaluator evaluate(emptyCount, weights, cSquares);
-    return static_cast<int16_t>(evaluate(sidesOf(position, side)));
+    return static_cast<int16_t>(evaluate(sidesOf(position, discValue(side))));
 }
 
 } // namespace flipdom::fast

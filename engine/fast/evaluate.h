@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "engine/evaluate.h"
 #include "engine/fast/bitboard.h"
 #include "engine/fast/edge_rules.h"
+#include "engine/types.h"
 
 namespace flipdom::fast {
 
@@ -25,7 +25,7 @@ class Evaluator {
     EdgeLines edgeLines_;
 };
 
-int16_t evaluatePosition(const Board& position, int16_t side, int emptyCount,
+int16_t evaluatePosition(const Board& position, Side side, int emptyCount,
                          const EvalWeights& weights, const CSquareTable& cSquares);
 
 } // namespace flipdom::fast

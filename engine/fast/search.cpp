@@ -11,26 +11,24 @@ constexpr int FrameCount = 61; // the reference's levels 0..60
 
 } // namespace
 
-SearchReport searchMove(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
-                        int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
-                        const CSquareTable& cSquares, int searchDepth, const EvalWeights& weights,
-                        int showThoughts, EngineHooks& hooks) {
-    if (searchDepth < 2 || searchDepth >= FrameCount) return {};
-    passCode = 0;
-    const int depth = searchDepth;
+EngineResult searchMove(const EngineRequest& request, EngineHooks& hooks) {
+    const int depth = request.searchDepth;
+    EngineResult result{.value = -Won, .passCode = request.passCode};
+    if (depth < 2 || depth >= FrameCount) return result;
+    result.passCode = PassCode::None;
+    const EmptySquares& empties = request.empties;
     const Candidates candidates = candidatesOf(empties);
-    const Evaluator evaluate(empties.count, weights, cSquares);
+    const Evaluator evaluate(empties.count, request.weights, request.cSquares);
     TranspositionTable& table = threadTable();
     table.newSearch();
     ExactSearch search(evaluate, candidates.mask, table, hooks);
     PrincipalLineWalk walk(search, candidates);
 
-    SearchReport report;
-    const SidePair root = sidesOf(board, sideToMove);
+    const SidePair root = sidesOf(request.board, discValue(request.side));
     const Bitboard moves = search.movesOf(root);
     if (!moves) { // the computer passes, or the game is over
-        if (!search.movesOf({root.other, root.own})) passCode = 2;
-        return report;
+        if (!search.movesOf({root.other, root.own})) result.passCode = PassCode::NeitherSideCanMove;
+        return result;
     }
 
     // The top level has no cut-off, so a move that is better than the best so far comes back
@@ -55,15 +53,16 @@ SearchReport searchMove(int displayMode, int16_t& passCode, const Board& board, 
         walk.fill(child, depth - 1, -best, line);
         recorded = true;
         best = v;
-        passCode = search.movesOf(child) ? 0 : 1; // the opponent cannot move after it
-        report.value = static_cast<int16_t>(v);
-        report.line = line;
-        if (showThoughts != 0) hooks.drawThoughtsBox(displayMode, depth, v, line, empties);
+        // The opponent may be left without an answer to the move.
+        result.passCode = search.movesOf(child) ? PassCode::None : PassCode::HumanMustPass;
+        result.value = static_cast<int16_t>(v);
+        result.line = line;
+        if (request.showThoughts)
+            hooks.drawThoughtsBox(request.displayPath, depth, v, line, empties);
     }
-    moveRow = empties.row[report.line[depth]];
-    moveCol = empties.col[report.line[depth]];
-    report.nodes = search.moves();
-    return report;
+    result.move = {empties.row[result.line[depth]], empties.col[result.line[depth]]};
+    result.nodes = search.moves();
+    return result;
 }
 
 } // namespace flipdom::fast

@@ -3,15 +3,13 @@
 // whole principal line and every drawing of the thoughts box) from exact values found by
 // alpha-beta with a transposition memory.
 
-#include "engine/search.h"
+#include "engine/hooks.h"
+#include "engine/request.h"
 
 namespace flipdom::fast {
 
-// The same arguments and results as flipdom::searchMove; nodes counts the fast player's
+// The same request and result as the reference's searchMove; nodes counts the fast player's
 // moves instead.
-SearchReport searchMove(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
-                        int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
-                        const CSquareTable& cSquares, int searchDepth, const EvalWeights& weights,
-                        int showThoughts, EngineHooks& hooks);
+EngineResult searchMove(const EngineRequest& request, EngineHooks& hooks);
 
 } // namespace flipdom::fast

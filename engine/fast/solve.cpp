@@ -8,17 +8,15 @@
 namespace flipdom::fast {
 namespace {
 
-constexpr int Capacity = 15; // empty squares the reference solver can take on
-
 struct RootChoice {
-    int candidate = 0; // EmptySquares index of the chosen move
-    int value = -100;  // its final difference, from the mover's side
+    int candidate = 0;                  // EmptySquares index of the chosen move
+    int value = -100;                   // its final difference, from the mover's side
+    PassCode passCode = PassCode::None; // HumanMustPass when the opponent cannot answer it
 };
 
 // The root's moves in candidate order: the first is always taken, a later one only when it is
-// strictly better. Each taken move sets passCode: 1 when the opponent cannot answer it.
-RootChoice chooseAtRoot(EndgameSearch& solver, const Candidates& candidates, const SidePair& root,
-                        int16_t& passCode) {
+// strictly better.
+RootChoice chooseAtRoot(EndgameSearch& solver, const Candidates& candidates, const SidePair& root) {
     RootChoice choice;
     const Bitboard moves = solver.movesOf(root);
     for (int k = 1; k <= candidates.count; ++k) {
@@ -33,55 +31,52 @@ RootChoice chooseAtRoot(EndgameSearch& solver, const Candidates& candidates, con
             if (solver.reaches(child, -choice.value)) continue;
             v = -solver.exactBelow(child, -choice.value);
         }
-        choice = {k, v};
-        passCode = solver.movesOf(child) ? 0 : 1;
+        choice = {k, v, solver.movesOf(child) ? PassCode::None : PassCode::HumanMustPass};
     }
     return choice;
 }
 
 } // namespace
 
-SolveReport solveEndgame(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
-                         int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
-                         int searchDepth, int showThoughts, EngineHooks& hooks) {
-    if (empties.count < 1 || empties.count > Capacity) return {};
-    if (showThoughts != 0) hooks.drawSolverNotice(displayMode, searchDepth);
+EngineResult solveEndgame(const EngineRequest& request, EngineHooks& hooks) {
+    const EmptySquares& empties = request.empties;
+    EngineResult result{.passCode = request.passCode};
+    if (empties.count < 1 || empties.count > SolverCapacity) return result;
+    if (request.showThoughts) hooks.drawSolverNotice(request.displayPath, request.searchDepth);
     const Candidates candidates = candidatesOf(empties);
     TranspositionTable& table = threadTable();
     table.newSearch();
     EndgameSearch solver(candidates.mask, table, hooks);
 
-    SolveReport report;
-    const SidePair root = sidesOf(board, sideToMove);
+    const SidePair root = sidesOf(request.board, discValue(request.side));
     const SidePair passed{root.other, root.own};
     const int last = candidates.square[1]; // the square, when only one is left
     if (solver.movesOf(root)) {
-        int16_t k = 1; // with one square left there is no choice, and passCode stays
+        int k = 1; // with one square left there is no choice, and passCode stays
         if (empties.count == 1) {
-            report.value = static_cast<int16_t>(-discDifference(afterMove(root, last)));
+            result.value = static_cast<int16_t>(-discDifference(afterMove(root, last)));
         } else {
-            RootChoice choice = chooseAtRoot(solver, candidates, root, passCode);
-            k = static_cast<int16_t>(choice.candidate);
-            report.value = static_cast<int16_t>(choice.value);
+            const RootChoice choice = chooseAtRoot(solver, candidates, root);
+            k = choice.candidate;
+            result.value = static_cast<int16_t>(choice.value);
+            result.passCode = choice.passCode;
         }
-        moveRow = empties.row[k];
-        moveCol = empties.col[k];
+        result.move = {empties.row[k], empties.col[k]};
         hooks.endTextLine();
     } else if (solver.movesOf(passed)) { // the opponent's moves are solved as a root's
         if (empties.count == 1) {
-            report.value = static_cast<int16_t>(discDifference(afterMove(passed, last)));
+            result.value = static_cast<int16_t>(discDifference(afterMove(passed, last)));
         } else {
-            report.value =
-                static_cast<int16_t>(-chooseAtRoot(solver, candidates, passed, passCode).value);
+            const RootChoice choice = chooseAtRoot(solver, candidates, passed);
+            result.value = static_cast<int16_t>(-choice.value);
+            result.passCode = choice.passCode;
         }
-        moveRow = 0;
-        moveCol = 0;
     } else { // the game is over
-        passCode = 2;
-        report.value = static_cast<int16_t>(discDifference(root));
+        result.passCode = PassCode::NeitherSideCanMove;
+        result.value = static_cast<int16_t>(discDifference(root));
     }
-    report.nodes = solver.moves();
-    return report;
+    result.nodes = solver.moves();
+    return result;
 }
 
 } // namespace flipdom::fast

@@ -58,7 +58,7 @@ Position parsePosition(std::string_view boardWord, std::string_view sideWord) {
     if (!board)
         throw BadInput("bad board " + quoted(boardWord) +
                        ": expected 64 characters, each X or * (Black), O (White), - or . (empty)");
-    const std::optional<int16_t> side = parseSide(sideWord);
+    const std::optional<Side> side = parseSide(sideWord);
     if (!side) throw BadInput("bad side " + quoted(sideWord) + ": expected X or O");
     return {*board, *side};
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "board/board.h"
-#include "engine/evaluate.h"
+#include "engine/types.h"
 
 namespace flipdom::tool {
 
@@ -39,7 +39,7 @@ class Arguments {
 
 struct Position {
     Board board;
-    int16_t side;
+    Side side;
 };
 
 Position parsePosition(std::string_view boardWord, std::string_view sideWord);

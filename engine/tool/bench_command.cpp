@@ -4,13 +4,13 @@
 #include "engine/fast/bench.h"
 #include "engine/tool/arguments.h"
 #include "engine/tool/commands.h"
+#include "engine/tool/player_choice.h"
 
 namespace flipdom::tool {
 
 std::string runBench(std::span<const std::string_view> words) {
     const Arguments args(words, 0, {}, {"--reference"});
-    const fast::BenchResult result = fast::runBench(
-        args.has("--reference") ? fast::BenchPlayer::Reference : fast::BenchPlayer::Fast);
+    const fast::BenchResult result = fast::runBench(chosenPlayer(args));
     std::string text;
     for (const std::string& line : result.lines) text += (text.empty() ? "" : "\n") + line;
     return text;

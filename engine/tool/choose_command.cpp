@@ -4,7 +4,6 @@
 
 #include <ctime>
 
-#include "board/count_and_list.h"
 #include "engine/choose.h"
 #include "engine/splitmix_uniform.h"
 #include "engine/tool/arguments.h"
@@ -16,24 +15,23 @@ namespace flipdom::tool {
 namespace {
 
 // The settings each level plays with (the questionnaire's choices in the game).
-struct Level {
-    int16_t levelCode;
-    int16_t masterLevel;
-    int16_t searchDepth;
-    int16_t endgameThreshold;
+struct LevelChoice {
+    Level level;
+    int searchDepth;
+    int endgameThreshold;
 };
 
-Level parseLevel(const Arguments& args) {
+LevelChoice parseLevel(const Arguments& args) {
     if (!args.has("--level")) throw BadInput("missing --level novice|intermediate|master");
     const std::string_view name = args.option("--level");
     if (name != "master" && args.has("--depth"))
         throw BadInput("--depth is only for --level master");
-    if (name == "novice") return {2, 0, 2, 3};
-    if (name == "intermediate") return {1, 0, 2, 6};
+    if (name == "novice") return {Level::Novice, 2, 3};
+    if (name == "intermediate") return {Level::Intermediate, 2, 6};
     if (name != "master")
         throw BadInput("bad level " + quoted(name) + ": expected novice, intermediate or master");
     const int depth = args.has("--depth") ? parseInteger(args.option("--depth"), 2, 9, "depth") : 4;
-    return {0, 1, static_cast<int16_t>(depth), static_cast<int16_t>(depth + 6)};
+    return {Level::Master, depth, depth + 6};
 }
 
 // Seconds since local midnight with their fraction, the game's seed for the weights.
@@ -64,44 +62,38 @@ std::string runChoose(std::span<const std::string_view> words) {
     const Arguments args(words, 2, {"--level", "--depth", "--book", "--weights", "--seed"},
                          {"--reference"});
     const Position position = parsePosition(args.positional(0), args.positional(1));
-    Level level = parseLevel(args);
-    ComputerTurnState state;
-    if (args.has("--weights")) {
-        state.weights = parseWeights(args.option("--weights"));
-        level.levelCode = 0; // fixed weights: the turn runs as at a level that keeps them
-    }
+    const LevelChoice level = parseLevel(args);
+    // Fixed weights: the turn plays them at any level instead of drawing its own.
+    const bool keepWeights = args.has("--weights");
+    const EvalWeights weights =
+        keepWeights ? parseWeights(args.option("--weights")) : EvalWeights{1, 1, 1, 1, 1};
     const double seed = args.has("--seed") ? parseSeed(args.option("--seed")) : timeOfDay();
     OpeningBook book;
     if (args.has("--book")) loadBookFile(args.option("--book"), book);
-    const BuiltInTables tables = loadBuiltInTables();
-    EmptySquares empties;
-    countAndList(position.board, tables.squareOrder, empties);
-    if (empties.count == 0) throw BadInput("the board has no empty square: nothing to choose");
+    EngineRequest engine = requestFor(position.board, position.side, loadBuiltInTables());
+    if (engine.empties.count == 0)
+        throw BadInput("the board has no empty square: nothing to choose");
+    engine.searchDepth = level.searchDepth;
+    engine.weights = weights;
 
-    const ComputerTurnInputs in{position.board,
-                                position.side,
-                                empties,
-                                level.searchDepth,
-                                0,
-                                level.masterLevel,
-                                level.levelCode,
-                                level.endgameThreshold,
-                                0,
-                                book,
-                                tables.cSquares};
+    const ComputerTurnRequest request{.engine = engine,
+                                      .book = book,
+                                      .level = level.level,
+                                      .keepWeights = keepWeights,
+                                      .endgameThreshold = level.endgameThreshold,
+                                      .secondsNow = seed};
     SplitMixUniform random;
     EngineHooks quiet;
-    const MoveSource source =
-        chooseComputerMove(in, state, random, seed, quiet, chosenPlayer(args));
+    const ComputerTurnResult turn = chooseComputerMove(request, chosenPlayer(args), quiet, random);
 
-    std::string weights;
-    for (int16_t w : state.weights) {
-        if (!weights.empty()) weights += ',';
-        weights += std::to_string(w);
+    std::string played;
+    for (int16_t w : turn.weights) {
+        if (!played.empty()) played += ',';
+        played += std::to_string(w);
     }
-    return "{\"move\":" + squareJson(state.moveRow, state.moveCol) +
-           ",\"pass\":" + std::to_string(state.passCode) + ",\"source\":\"" + sourceName(source) +
-           "\",\"weights\":[" + weights + "]}";
+    return "{\"move\":" + squareJson(turn.move.row, turn.move.col) +
+           ",\"pass\":" + std::to_string(static_cast<int>(turn.passCode)) + ",\"source\":\"" +
+           sourceName(turn.source) + "\",\"weights\":[" + played + "]}";
 }
 
 } // namespace flipdom::tool

@@ -1,7 +1,6 @@
 // eval BOARD SIDE [--weights W1,W2,W3,W4,W5] [--empties N] [--reference]: the static evaluation.
 
 #include "board/count_and_list.h"
-#include "engine/evaluate.h"
 #include "engine/tool/arguments.h"
 #include "engine/tool/commands.h"
 #include "engine/tool/player_choice.h"

@@ -11,10 +11,10 @@ std::string runPerft(std::span<const std::string_view> words) {
     if (words.size() != 1 && words.size() != 3)
         throw BadInput("perft takes DEPTH, optionally followed by BOARD SIDE");
     const int depth = parseInteger(words[0], 0, 60, "depth");
-    Position start{loadBuiltInTables().initialPosition, Black};
+    Position start{loadBuiltInTables().initialPosition, Side::Black};
     if (words.size() == 3) start = parsePosition(words[1], words[2]);
     const Stopwatch clock;
-    const uint64_t count = perft(start.board, start.side, depth);
+    const uint64_t count = perft(start.board, discValue(start.side), depth);
     return "{\"depth\":" + std::to_string(depth) + ",\"count\":" + std::to_string(count) +
            ",\"ms\":" + std::to_string(clock.milliseconds()) + "}";
 }

@@ -1,6 +1,7 @@
 #include "engine/tool/player_choice.h"
 
 #include "engine/fast/player.h"
+#include "engine/reference_player.h"
 
 namespace flipdom::tool {
 

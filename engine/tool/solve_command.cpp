@@ -1,7 +1,6 @@
 // solve BOARD SIDE [--reference]: the exact endgame solver, for 1 to 15 empty squares.
 
-#include "board/count_and_list.h"
-#include "engine/solve.h"
+#include "engine/request.h"
 #include "engine/tool/arguments.h"
 #include "engine/tool/commands.h"
 #include "engine/tool/player_choice.h"
@@ -11,22 +10,21 @@ namespace flipdom::tool {
 std::string runSolve(std::span<const std::string_view> words) {
     const Arguments args(words, 2, {}, {"--reference"});
     const Position position = parsePosition(args.positional(0), args.positional(1));
-    const BuiltInTables tables = loadBuiltInTables();
-    EmptySquares empties;
-    countAndList(position.board, tables.squareOrder, empties);
-    if (empties.count < 1 || empties.count > 15)
+    EngineRequest request = requestFor(position.board, position.side, loadBuiltInTables());
+    const int emptyCount = request.empties.count;
+    if (emptyCount < 1 || emptyCount > SolverCapacity)
         throw BadInput("solve needs 1 to 15 empty squares, the board has " +
-                       std::to_string(empties.count));
+                       std::to_string(emptyCount));
+    request.searchDepth = 0; // the height of a notice nobody draws
 
     EngineHooks quiet;
-    int16_t passCode = 0, moveRow = 0, moveCol = 0;
     const Stopwatch clock;
-    const SolveReport report = chosenPlayer(args).solve(0, passCode, position.board, position.side,
-                                                        moveRow, moveCol, empties, 0, 0, quiet);
+    const EngineResult result = chosenPlayer(args).solve(request, quiet);
     const long long ms = clock.milliseconds();
-    return "{\"move\":" + squareJson(moveRow, moveCol) +
-           ",\"value\":" + std::to_string(report.value) + ",\"pass\":" + std::to_string(passCode) +
-           ",\"nodes\":" + std::to_string(report.nodes) + ",\"ms\":" + std::to_string(ms) + "}";
+    return "{\"move\":" + squareJson(result.move.row, result.move.col) +
+           ",\"value\":" + std::to_string(result.value) +
+           ",\"pass\":" + std::to_string(static_cast<int>(result.passCode)) +
+           ",\"nodes\":" + std::to_string(result.nodes) + ",\"ms\":" + std::to_string(ms) + "}";
 }
 
 } // namespace flipdom::tool

@@ -31,6 +31,6 @@ TEST(Notation, SquaresAreColumnLetterThenRow) {
     EXPECT_EQ(squareText({3, 4}), "d3");
     EXPECT_EQ(parseSquare("h8"), (Square{8, 8}));
     EXPECT_EQ(parseSquare("a1"), (Square{1, 1}));
-    EXPECT_EQ(parseSide("X"), Black);
-    EXPECT_EQ(parseSide("O"), White);
+    EXPECT_EQ(parseSide("X"), Side::Black);
+    EXPECT_EQ(parseSide("O"), Side::White);
 }

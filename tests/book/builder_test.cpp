@@ -17,7 +17,7 @@ using namespace testing;
 Square bookReply(const std::string& source, std::string_view moves) {
     const OpeningBook book = loadedBook(bookBytesFrom(source));
     const Reached at = reached(moves);
-    return lookupBookMove(at.board, book, at.sideToMove);
+    return lookupBookMove(at.board, book, sideOfDisc(at.sideToMove));
 }
 
 Square square(std::string_view text) {
@@ -82,7 +82,7 @@ TEST(BookFile, OneLineOfOneMoveIsTheExampleEntry) {
     EXPECT_EQ(bookBytesFrom("d3"), example);
     EXPECT_EQ(bookReply("d3", ""), (Square{3, 4}));
     const OpeningBook book = loadedBook(example);
-    EXPECT_EQ(lookupBookMove(startBoard(), book, White), Square{});
+    EXPECT_EQ(lookupBookMove(startBoard(), book, Side::White), Square{});
 }
 
 // The four images of one line share two entries, and each first move gets its own reply back.

@@ -10,7 +10,7 @@ using namespace flipdom;
 
 namespace {
 
-constexpr int EgaPath = 0;
+constexpr DisplayPath EgaPath = DisplayPath::Ega;
 
 const std::string Top(11, '\xDC');
 const std::string Bottom(11, '\xDF');

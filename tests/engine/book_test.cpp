@@ -87,17 +87,17 @@ TEST(Book, ExampleEntryFromTheFile) {
     ASSERT_EQ(book.bookCount, 1);
     EXPECT_EQ(book.entries[0].packedRow, example.packedRow);
     EXPECT_EQ(book.entries[0].moveCode, -34);
-    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Black), (Square{3, 4}));
-    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, White), Square{});
+    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::Black), (Square{3, 4}));
+    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::White), Square{});
 }
 
 TEST(Book, ReplyMappedBackUnderEachSymmetry) {
     OpeningBook book;
     load(book, bookFile(1, {entryFor(afterD3(), White, 3, 5)}));
-    EXPECT_EQ(lookupBookMove(afterD3(), book, White), (Square{3, 5}));
-    EXPECT_EQ(lookupBookMove(mirrored(afterD3()), book, White), (Square{5, 3}));
-    EXPECT_EQ(lookupBookMove(halfTurned(afterD3()), book, White), (Square{6, 4}));
-    EXPECT_EQ(lookupBookMove(antiMirrored(afterD3()), book, White), (Square{4, 6}));
+    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), (Square{3, 5}));
+    EXPECT_EQ(lookupBookMove(mirrored(afterD3()), book, Side::White), (Square{5, 3}));
+    EXPECT_EQ(lookupBookMove(halfTurned(afterD3()), book, Side::White), (Square{6, 4}));
+    EXPECT_EQ(lookupBookMove(antiMirrored(afterD3()), book, Side::White), (Square{4, 6}));
 }
 
 TEST(Book, UnchangedBoardTriedWithEveryEntryBeforeAnySymmetry) {
@@ -106,13 +106,13 @@ TEST(Book, UnchangedBoardTriedWithEveryEntryBeforeAnySymmetry) {
     entries[6] = entryFor(afterD3(), White, 3, 5);             // entry 7: the board itself
     OpeningBook book;
     load(book, bookFile(7, entries));
-    EXPECT_EQ(lookupBookMove(afterD3(), book, White), (Square{3, 5}));
+    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), (Square{3, 5}));
 }
 
 TEST(Book, EntryForTheOtherSideNeverMatches) {
     OpeningBook book;
     load(book, bookFile(1, {entryFor(afterD3(), Black, 3, 5)}));
-    EXPECT_EQ(lookupBookMove(afterD3(), book, White), Square{});
+    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), Square{});
 }
 
 TEST(Book, ReplyThatNamesNoSquareIsPassedOver) {
@@ -122,7 +122,7 @@ TEST(Book, ReplyThatNamesNoSquareIsPassedOver) {
     entries[2].moveCode = 19;
     OpeningBook book;
     load(book, bookFile(4, entries));
-    EXPECT_EQ(lookupBookMove(afterD3(), book, White), (Square{3, 5}));
+    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), (Square{3, 5}));
 }
 
 TEST(Book, TwoHundredEntriesLoadWhole) {
@@ -131,7 +131,7 @@ TEST(Book, TwoHundredEntriesLoadWhole) {
     OpeningBook book;
     load(book, bookFile(200, entries));
     EXPECT_EQ(book.bookCount, 200);
-    EXPECT_EQ(lookupBookMove(afterD3(), book, White), (Square{3, 5}));
+    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), (Square{3, 5}));
 }
 
 TEST(Book, CountOverTwoHundredLoadsTheFirstTwoHundred) {
@@ -141,8 +141,8 @@ TEST(Book, CountOverTwoHundredLoadsTheFirstTwoHundred) {
     OpeningBook book;
     load(book, bookFile(250, entries));
     EXPECT_EQ(book.bookCount, 200);
-    EXPECT_EQ(lookupBookMove(afterD3(), book, White), (Square{3, 5}));
-    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Black), Square{});
+    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), (Square{3, 5}));
+    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::Black), Square{});
 }
 
 TEST(Book, NegativeCountLoadsNone) {
@@ -150,7 +150,7 @@ TEST(Book, NegativeCountLoadsNone) {
     load(book, bookFile(-3, {entryFor(afterD3(), White, 3, 5)}));
     EXPECT_EQ(book.bookCount, 0);
     EXPECT_EQ(book.entries[0].moveCode, 0);
-    EXPECT_EQ(lookupBookMove(afterD3(), book, White), Square{});
+    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), Square{});
 }
 
 TEST(Book, ShortOrMissingFileKeepsWhatItDoesNotDeliver) {

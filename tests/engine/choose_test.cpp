@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "board/legal.h"
+#include "engine/reference_player.h"
 #include "support.h"
 
 namespace flipdom {
 namespace {
 
 using testing::boardFrom;
-using testing::emptiesOf;
 using testing::tables;
 
 // Hands out preset reals and logs the reseeding and every draw.
@@ -31,51 +31,61 @@ class ScriptedUniform : public UniformSource {
     size_t next_ = 0;
 };
 
-struct Level {
-    int16_t levelCode, masterLevel, searchDepth, endgameThreshold;
+struct LevelPlay {
+    Level level;
+    int searchDepth, endgameThreshold;
 };
-constexpr Level Novice{2, 0, 2, 3};
-constexpr Level Intermediate{1, 0, 2, 6};
-constexpr Level Master{0, 1, 4, 10};
+constexpr LevelPlay Novice{Level::Novice, 2, 3};
+constexpr LevelPlay Intermediate{Level::Intermediate, 2, 6};
+constexpr LevelPlay Master{Level::Master, 4, 10};
 
-// One computer turn on `board` with the book given; `state` carries over between turns.
-MoveSource turn(const Board& board, int16_t side, Level level, ComputerTurnState& state,
-                const OpeningBook& book = {}, UniformSource* random = nullptr) {
-    const EmptySquares empties = emptiesOf(board);
-    const ComputerTurnInputs in{board,
-                                side,
-                                empties,
-                                level.searchDepth,
-                                0,
-                                level.masterLevel,
-                                level.levelCode,
-                                level.endgameThreshold,
-                                0,
-                                book,
-                                tables().cSquares};
+// What lives from one turn to the next, as a game keeps it.
+struct Carried {
+    int16_t bookActive = 1;
+    int16_t bookColumn = 0;
+    EvalWeights weights{1, 1, 1, 1, 1};
+    PassCode passCode = PassCode::None;
+};
+
+// One computer turn on `board` with the book given; `carried` goes on to the next turn.
+ComputerTurnResult turn(const Board& board, Side side, LevelPlay level, Carried& carried,
+                        const OpeningBook& book = {}, UniformSource* random = nullptr) {
+    EngineRequest engine = requestFor(board, side, tables());
+    engine.searchDepth = level.searchDepth;
+    engine.weights = carried.weights;
+    engine.passCode = carried.passCode;
+    const ComputerTurnRequest request{.engine = engine,
+                                      .book = book,
+                                      .level = level.level,
+                                      .endgameThreshold = level.endgameThreshold,
+                                      .secondsNow = 1234.5,
+                                      .bookActive = carried.bookActive,
+                                      .bookColumn = carried.bookColumn};
     ScriptedUniform unused({0.5, 0.5, 0.5, 0.5, 0.5});
     EngineHooks quiet;
-    return chooseComputerMove(in, state, random ? *random : unused, 1234.5, quiet,
-                              referencePlayer());
+    const ComputerTurnResult result =
+        chooseComputerMove(request, referencePlayer(), quiet, random ? *random : unused);
+    carried = {result.bookActive, result.bookColumn, result.weights, result.passCode};
+    return result;
 }
 
-OpeningBook bookWith(const Board& board, int16_t side, Square reply) {
+OpeningBook bookWith(const Board& board, Side side, Square reply) {
     OpeningBook book;
     book.bookCount = 1;
     for (int r = 1; r <= 8; ++r) book.entries[0].packedRow[r - 1] = packRow(board, r);
-    book.entries[0].moveCode = static_cast<int16_t>(side * (10 * reply.row + reply.col));
+    book.entries[0].moveCode = static_cast<int16_t>(discValue(side) * (10 * reply.row + reply.col));
     return book;
 }
 
-Board positionWith(int empties, int16_t& side, unsigned seed = 1) {
+Board positionWith(int empties, Side& side, unsigned seed = 1) {
     std::mt19937 random(seed);
     return testing::randomPosition(random, empties, side);
 }
 
 TEST(Choose, NoviceWeightsAfterReseedingFromTheClock) {
     ScriptedUniform random({0.25, 0.75, 0.0, 0.999, 0.5});
-    ComputerTurnState state;
-    turn(tables().initialPosition, Black, Novice, state, {}, &random);
+    Carried state;
+    turn(tables().initialPosition, Side::Black, Novice, state, {}, &random);
     // 10u - 2, halves to the even neighbour: 0.5 -> 0, 5.5 -> 6.
     EXPECT_EQ(state.weights, (EvalWeights{0, 6, -2, 8, 3}));
     EXPECT_EQ(random.log, (std::vector<std::string>{"reseed 1234.500000", "draw", "draw", "draw",
@@ -84,36 +94,36 @@ TEST(Choose, NoviceWeightsAfterReseedingFromTheClock) {
 
 TEST(Choose, IntermediateWeights) {
     ScriptedUniform random({0.5, 0.0, 0.999, 0.25, 0.75});
-    ComputerTurnState state;
-    turn(tables().initialPosition, Black, Intermediate, state, {}, &random);
+    Carried state;
+    turn(tables().initialPosition, Side::Black, Intermediate, state, {}, &random);
     // 5u + 1: 3.5 -> 4, 1, 5.995 -> 6, 2.25 -> 2, 4.75 -> 5.
     EXPECT_EQ(state.weights, (EvalWeights{4, 1, 6, 2, 5}));
 }
 
 TEST(Choose, MasterKeepsItsWeights) {
     ScriptedUniform random({});
-    ComputerTurnState state;
+    Carried state;
     state.weights = {1, 2, 3, 4, 5};
-    turn(tables().initialPosition, Black, Master, state, {}, &random);
+    turn(tables().initialPosition, Side::Black, Master, state, {}, &random);
     EXPECT_EQ(state.weights, (EvalWeights{1, 2, 3, 4, 5}));
     EXPECT_TRUE(random.log.empty());
 }
 
 TEST(Choose, BookAnswersAtMasterOnly) {
     const Board start = tables().initialPosition;
-    const OpeningBook book = bookWith(start, Black, {5, 6});
+    const OpeningBook book = bookWith(start, Side::Black, {5, 6});
 
-    ComputerTurnState master;
-    EXPECT_EQ(turn(start, Black, Master, master, book), MoveSource::Book);
-    EXPECT_EQ(master.moveRow, 5);
-    EXPECT_EQ(master.moveCol, 6);
+    Carried master;
+    const ComputerTurnResult fromBook = turn(start, Side::Black, Master, master, book);
+    EXPECT_EQ(fromBook.source, MoveSource::Book);
+    EXPECT_EQ(fromBook.move, (Square{5, 6}));
     EXPECT_EQ(master.bookActive, 5); // still on for the next turn
 
-    ComputerTurnState novice;
-    EXPECT_EQ(turn(start, Black, Novice, novice, book), MoveSource::Search);
+    Carried novice;
+    const ComputerTurnResult searched = turn(start, Side::Black, Novice, novice, book);
+    EXPECT_EQ(searched.source, MoveSource::Search);
     EXPECT_EQ(novice.bookActive, 0);
-    EXPECT_EQ(novice.moveRow, 3); // the search's d3, the first of four equal moves
-    EXPECT_EQ(novice.moveCol, 4);
+    EXPECT_EQ(searched.move, (Square{3, 4})); // the search's d3, the first of four equal moves
 }
 
 // A hand-made book may reply with a square that is no move: a1 holds a White disc that Black
@@ -129,69 +139,83 @@ TEST(Choose, BookReplyThatIsNoLegalMoveCountsAsAMiss) {
                                   "--------"
                                   "--------");
     for (Square reply : {Square{1, 1}, Square{8, 2}}) {
-        ComputerTurnState state;
-        EXPECT_EQ(turn(board, Black, Master, state, bookWith(board, Black, reply)),
-                  MoveSource::Search);
+        Carried state;
+        const ComputerTurnResult r =
+            turn(board, Side::Black, Master, state, bookWith(board, Side::Black, reply));
+        EXPECT_EQ(r.source, MoveSource::Search);
         EXPECT_EQ(state.bookActive, 0);
-        EXPECT_TRUE(isLegalMove(board, state.moveRow, state.moveCol, Black));
+        EXPECT_TRUE(isLegalMove(board, r.move.row, r.move.col, Black));
     }
 }
 
 TEST(Choose, BookClosedBelowFortyEmptySquares) {
-    int16_t side = Black;
+    Side side = Side::Black;
     const Board board = positionWith(39, side);
-    ComputerTurnState state;
-    EXPECT_EQ(turn(board, side, Master, state, bookWith(board, side, {1, 1})), MoveSource::Search);
+    Carried state;
+    EXPECT_EQ(turn(board, side, Master, state, bookWith(board, side, {1, 1})).source,
+              MoveSource::Search);
     EXPECT_EQ(state.bookActive, 0);
 }
 
 TEST(Choose, FirstMissClosesTheBookForTheGame) {
     const Board start = tables().initialPosition;
-    const OpeningBook book = bookWith(start, Black, {5, 6});
-    int16_t side = Black;
+    const OpeningBook book = bookWith(start, Side::Black, {5, 6});
+    Side side = Side::Black;
     const Board elsewhere = positionWith(50, side);
-    ComputerTurnState state;
-    EXPECT_EQ(turn(elsewhere, side, Master, state, book), MoveSource::Search);
+    Carried state;
+    EXPECT_EQ(turn(elsewhere, side, Master, state, book).source, MoveSource::Search);
     EXPECT_EQ(state.bookActive, 0);
-    EXPECT_EQ(turn(start, Black, Master, state, book), MoveSource::Search);
+    EXPECT_EQ(turn(start, Side::Black, Master, state, book).source, MoveSource::Search);
 }
 
 TEST(Choose, SolverTakesOverAtTheThreshold) {
-    int16_t side = Black;
-    ComputerTurnState state;
-    EXPECT_EQ(turn(positionWith(4, side), side, Novice, state), MoveSource::Search);
-    EXPECT_EQ(turn(positionWith(3, side), side, Novice, state), MoveSource::Solve);
-    EXPECT_EQ(turn(positionWith(7, side), side, Intermediate, state), MoveSource::Search);
-    EXPECT_EQ(turn(positionWith(6, side), side, Intermediate, state), MoveSource::Solve);
+    Side side = Side::Black;
+    Carried state;
+    EXPECT_EQ(turn(positionWith(4, side), side, Novice, state).source, MoveSource::Search);
+    EXPECT_EQ(turn(positionWith(3, side), side, Novice, state).source, MoveSource::Solve);
+    EXPECT_EQ(turn(positionWith(7, side), side, Intermediate, state).source, MoveSource::Search);
+    EXPECT_EQ(turn(positionWith(6, side), side, Intermediate, state).source, MoveSource::Solve);
 }
 
 TEST(Choose, LastSquareIsTriedEvenWhenItCannotBeTaken) {
     // Only White can fill a1: the solver answers no move, the turn still names a1.
     const Board board =
         boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO");
-    ComputerTurnState state;
-    EXPECT_EQ(turn(board, Black, Novice, state), MoveSource::Solve);
-    EXPECT_EQ(state.moveRow, 1);
-    EXPECT_EQ(state.moveCol, 1);
-    EXPECT_EQ(state.passCode, 0);
+    Carried state;
+    const ComputerTurnResult r = turn(board, Side::Black, Novice, state);
+    EXPECT_EQ(r.source, MoveSource::Solve);
+    EXPECT_EQ(r.move, (Square{1, 1}));
+    EXPECT_EQ(r.passCode, PassCode::None);
 }
 
 TEST(Choose, NoHumanPassWhenTheComputerHasNoMove) {
     // Black cannot move; the solver's passCode 1 (White moving twice) is cleared.
     const Board board =
         boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO");
-    ComputerTurnState state;
-    turn(board, Black, Intermediate, state);
-    EXPECT_EQ(state.moveRow, 0);
-    EXPECT_EQ(state.passCode, 0);
+    Carried state;
+    const ComputerTurnResult r = turn(board, Side::Black, Intermediate, state);
+    EXPECT_EQ(r.move.row, 0);
+    EXPECT_EQ(r.passCode, PassCode::None);
+}
+
+// The book's last column outlives the book: past 40 empty squares, or into a new game at a
+// lower level. When the computer then has no move, the search leaves the turn's move at row 0
+// and that column, where the human's cursor starts; the solver clears it.
+TEST(Choose, ComputerPassKeepsTheBooksColumnOnlyAfterTheSearch) {
+    Carried searched{.bookActive = 0, .bookColumn = 6};
+    EXPECT_EQ(turn(boardFrom("OX" + std::string(62, '-')), Side::Black, Novice, searched).move,
+              (Square{0, 6}));
+    Carried solved{.bookActive = 0, .bookColumn = 6};
+    const Board board =
+        boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO");
+    EXPECT_EQ(turn(board, Side::Black, Intermediate, solved).move, Square{});
 }
 
 TEST(Choose, GameOverWhenNeitherSideCanMove) {
     const Board board =
         boardFrom("XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX----");
-    ComputerTurnState state;
-    turn(board, Black, Master, state);
-    EXPECT_EQ(state.passCode, 2);
+    Carried state;
+    EXPECT_EQ(turn(board, Side::Black, Master, state).passCode, PassCode::NeitherSideCanMove);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 namespace flipdom {
 namespace {
 
-using testing::emptiesOf;
 using testing::tables;
 
 struct Escaped {};
@@ -27,56 +26,46 @@ class CountingEscape : public EngineHooks {
     uint64_t throwAtCall_;
 };
 
-SearchReport searchStart(int16_t& row, EngineHooks& hooks) {
-    const Board start = tables().initialPosition;
-    int16_t passCode = 0, col = 0;
-    return searchMove(0, passCode, start, Black, row, col, emptiesOf(start), tables().cSquares, 8,
-                      EvalWeights{1, 1, 1, 1, 1}, 0, hooks);
+EngineResult searchStart(EngineHooks& hooks) {
+    EngineRequest request = requestFor(tables().initialPosition, Side::Black, tables());
+    request.searchDepth = 8;
+    return searchMove(request, hooks);
 }
 
 // A middle of the endgame big enough to take well over 10,000 solver moves.
-Board endgamePosition(int16_t& side) {
+EngineRequest endgameRequest() {
     std::mt19937 random(3);
-    return testing::randomPosition(random, 13, side);
-}
-
-SolveReport solvePosition(const Board& board, int16_t side, int16_t& row, EngineHooks& hooks) {
-    int16_t passCode = 0, col = 0;
-    return solveEndgame(0, passCode, board, side, row, col, emptiesOf(board), 9, 0, hooks);
+    Side side = Side::Black;
+    const Board board = testing::randomPosition(random, 13, side);
+    EngineRequest request = requestFor(board, side, tables());
+    request.searchDepth = 9;
+    return request;
 }
 
 TEST(Escape, SearchChecksAtLeastEveryTenThousandMoves) {
     CountingEscape hooks;
-    int16_t row = 0;
-    const SearchReport report = searchStart(row, hooks);
-    ASSERT_GT(report.nodes, 30000u);
-    EXPECT_GE(hooks.calls, report.nodes / 10000);
+    const EngineResult result = searchStart(hooks);
+    ASSERT_GT(result.nodes, 30000u);
+    EXPECT_GE(hooks.calls, result.nodes / 10000);
 }
 
 TEST(Escape, ThrowingCheckAbandonsTheSearch) {
     CountingEscape hooks(2);
-    int16_t row = 0;
-    EXPECT_THROW(searchStart(row, hooks), Escaped);
+    EXPECT_THROW(searchStart(hooks), Escaped);
     EXPECT_EQ(hooks.calls, 2u);
-    EXPECT_EQ(row, 0);
 }
 
 TEST(Escape, SolverChecksAtLeastEveryTenThousandMoves) {
-    int16_t side = Black, row = 0;
-    const Board board = endgamePosition(side);
     CountingEscape hooks;
-    const SolveReport report = solvePosition(board, side, row, hooks);
-    ASSERT_GT(report.nodes, 30000u);
-    EXPECT_GE(hooks.calls, report.nodes / 10000);
+    const EngineResult result = solveEndgame(endgameRequest(), hooks);
+    ASSERT_GT(result.nodes, 30000u);
+    EXPECT_GE(hooks.calls, result.nodes / 10000);
 }
 
 TEST(Escape, ThrowingCheckAbandonsTheSolve) {
-    int16_t side = Black, row = 0;
-    const Board board = endgamePosition(side);
     CountingEscape hooks(2);
-    EXPECT_THROW(solvePosition(board, side, row, hooks), Escaped);
+    EXPECT_THROW(solveEndgame(endgameRequest(), hooks), Escaped);
     EXPECT_EQ(hooks.calls, 2u);
-    EXPECT_EQ(row, 0);
 }
 
 } // namespace

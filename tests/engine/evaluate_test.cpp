@@ -12,7 +12,7 @@ using testing::tables;
 
 constexpr EvalWeights Unit{1, 1, 1, 1, 1};
 
-EvaluationTerms termsOf(std::string_view board, int16_t side, int emptyCount) {
+EvaluationTerms termsOf(std::string_view board, Side side, int emptyCount) {
     return evaluationTerms(boardFrom(board), side, emptyCount, tables().cSquares);
 }
 
@@ -21,7 +21,7 @@ constexpr std::string_view AfterD3C3 =
     "------------------OX-------OX------XO---------------------------";
 
 TEST(Evaluate, WorkedExampleBlackToMove) {
-    const EvaluationTerms t = termsOf(AfterD3C3, Black, 58);
+    const EvaluationTerms t = termsOf(AfterD3C3, Side::Black, 58);
     EXPECT_EQ(t.frontierTerm, -467);
     EXPECT_EQ(t.mobilityTerm, -34);
     EXPECT_EQ(t.discTerm, 0);
@@ -29,35 +29,37 @@ TEST(Evaluate, WorkedExampleBlackToMove) {
     EXPECT_EQ(t.cornerTerm, 0);
     EXPECT_EQ(t.edgeTerm, 0);
     EXPECT_EQ(t.parityTerm, 0);
-    EXPECT_EQ(evaluatePosition(boardFrom(AfterD3C3), Black, 58, Unit, tables().cSquares), -569);
+    EXPECT_EQ(evaluatePosition(boardFrom(AfterD3C3), Side::Black, 58, Unit, tables().cSquares),
+              -569);
 }
 
 TEST(Evaluate, WorkedExampleWhiteToMove) {
-    const EvaluationTerms t = termsOf(AfterD3C3, White, 58);
+    const EvaluationTerms t = termsOf(AfterD3C3, Side::White, 58);
     EXPECT_EQ(t.mobilityTerm, 42);
     EXPECT_EQ(t.frontierTerm, -467);
-    EXPECT_EQ(evaluatePosition(boardFrom(AfterD3C3), White, 58, Unit, tables().cSquares), -341);
+    EXPECT_EQ(evaluatePosition(boardFrom(AfterD3C3), Side::White, 58, Unit, tables().cSquares),
+              -341);
 }
 
 struct WipeOutCase {
     const char* name;
     const char* board;
-    int16_t side;
+    Side side;
     int16_t value;
 };
 
 TEST(Evaluate, SideDownToOneDiscOrNone) {
     const WipeOutCase cases[] = {
         {"side to move has one disc",
-         "X------------------------------------------------------------OOO", Black, -25000},
+         "X------------------------------------------------------------OOO", Side::Black, -25000},
         {"side to move has none",
-         "---------------------------------------------------------OOOOOOO", Black, -25000},
+         "---------------------------------------------------------OOOOOOO", Side::Black, -25000},
         {"other side has one disc",
-         "X------------------------------------------------------------OOO", White, 25000},
+         "X------------------------------------------------------------OOO", Side::White, 25000},
         {"other side has none", "OOO-------------------------------------------------------------",
-         White, 25000},
+         Side::White, 25000},
         {"both have one disc: the other side's test wins",
-         "X------------------------------------------------------------O--", Black, 25000},
+         "X------------------------------------------------------------O--", Side::Black, 25000},
     };
     for (const WipeOutCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +109,7 @@ TEST(Evaluate, EdgePatternsNextToTheCorners) {
     };
     for (const EdgeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(termsOf(c.board, Black, 50).edgeTerm, c.edgeTerm);
+        EXPECT_EQ(termsOf(c.board, Side::Black, 50).edgeTerm, c.edgeTerm);
     }
 }
 
@@ -119,30 +121,30 @@ constexpr std::string_view TwoEmptiesInQuadrant =
     "-OXX-----OXX----XXXX----XXXX------------------------------------";
 
 TEST(Evaluate, ParityOnlyFromThirtyEmptySquaresDown) {
-    EXPECT_EQ(termsOf(OneEmptyInQuadrant, Black, 30).parityTerm, 800);
-    EXPECT_EQ(termsOf(OneEmptyInQuadrant, Black, 31).parityTerm, 0);
-    EXPECT_EQ(termsOf(TwoEmptiesInQuadrant, Black, 30).parityTerm, -100);
+    EXPECT_EQ(termsOf(OneEmptyInQuadrant, Side::Black, 30).parityTerm, 800);
+    EXPECT_EQ(termsOf(OneEmptyInQuadrant, Side::Black, 31).parityTerm, 0);
+    EXPECT_EQ(termsOf(TwoEmptiesInQuadrant, Side::Black, 30).parityTerm, -100);
 }
 
 TEST(Evaluate, MobilityWhenASideHasNoMove) {
     // Black on a1 and a8 can take d1 and d8; White's discs next to them can never be flanked.
     constexpr std::string_view board =
         "XOO-----------------------------------------------------XOO-----";
-    EXPECT_EQ(termsOf(board, Black, 50).mobilityTerm, 170 * 2 - 170);
-    EXPECT_EQ(termsOf(board, White, 50).mobilityTerm, -170);
+    EXPECT_EQ(termsOf(board, Side::Black, 50).mobilityTerm, 170 * 2 - 170);
+    EXPECT_EQ(termsOf(board, Side::White, 50).mobilityTerm, -170);
 }
 
 TEST(Evaluate, DiscTermProductBeyondSixteenBits) {
     // Two Black discs against 22 White ones: 60 x (1100 - 100) = 60,000 before the division.
     constexpr std::string_view board =
         "X-----------------------OOOOOOOOOOOOOOOOOOOOOO-----------------X";
-    EXPECT_EQ(termsOf(board, Black, 60).discTerm, 12000);
+    EXPECT_EQ(termsOf(board, Side::Black, 60).discTerm, 12000);
 }
 
 TEST(Evaluate, WeightsOnlyCountWhenTheFirstIsNotOne) {
     std::mt19937 random(7);
     for (int empties : {50, 40, 30, 20, 10}) {
-        int16_t side = Black;
+        Side side = Side::Black;
         const Board board = testing::randomPosition(random, empties, side);
         const auto value = [&](EvalWeights w) {
             return evaluatePosition(board, side, empties, w, tables().cSquares);
@@ -159,7 +161,7 @@ TEST(Evaluate, WeightsOnlyCountWhenTheFirstIsNotOne) {
 TEST(Evaluate, SameValueUnderSymmetriesAndColourSwap) {
     std::mt19937 random(11);
     for (int round = 0; round < 40; ++round) {
-        int16_t side = Black;
+        Side side = Side::Black;
         const int empties = 8 + round;
         const Board board = testing::randomPosition(random, empties, side);
         const int16_t value = evaluatePosition(board, side, empties, Unit, tables().cSquares);
@@ -168,8 +170,8 @@ TEST(Evaluate, SameValueUnderSymmetriesAndColourSwap) {
                                        tables().cSquares),
                       value)
                 << "symmetry " << symmetry << " of round " << round;
-        EXPECT_EQ(evaluatePosition(testing::swappedColours(board), static_cast<int16_t>(-side),
-                                   empties, Unit, tables().cSquares),
+        EXPECT_EQ(evaluatePosition(testing::swappedColours(board), opponentOf(side), empties, Unit,
+                                   tables().cSquares),
                   value)
             << "colour swap of round " << round;
     }

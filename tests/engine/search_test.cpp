@@ -21,29 +21,28 @@ constexpr EvalWeights Unit{1, 1, 1, 1, 1};
 class ThoughtsRecorder : public EngineHooks {
   public:
     struct Drawing {
-        int displayMode, depth, value;
+        DisplayPath path;
+        int depth, value;
         PrincipalLine line;
     };
-    void drawThoughtsBox(int displayMode, int depth, int value, const PrincipalLine& line,
+    void drawThoughtsBox(DisplayPath path, int depth, int value, const PrincipalLine& line,
                          const EmptySquares&) override {
-        drawings.push_back({displayMode, depth, value, line});
+        drawings.push_back({path, depth, value, line});
     }
     std::vector<Drawing> drawings;
 };
 
-struct Searched {
-    Square move;
-    int16_t passCode = 0;
-    SearchReport report;
-};
+EngineRequest searchRequest(const Board& board, Side side, int depth, bool showThoughts) {
+    EngineRequest request = requestFor(board, side, tables());
+    request.searchDepth = depth;
+    request.weights = Unit;
+    request.showThoughts = showThoughts;
+    return request;
+}
 
-Searched search(const Board& board, int16_t side, int depth, EngineHooks& hooks,
-                int showThoughts = 0) {
-    const EmptySquares empties = emptiesOf(board);
-    Searched s;
-    s.report = searchMove(0, s.passCode, board, side, s.move.row, s.move.col, empties,
-                          tables().cSquares, depth, Unit, showThoughts, hooks);
-    return s;
+EngineResult search(const Board& board, Side side, int depth, EngineHooks& hooks,
+                    bool showThoughts = false) {
+    return searchMove(searchRequest(board, side, depth, showThoughts), hooks);
 }
 
 // The square of a principal-line entry, (0, 0) for an entry with no move.
@@ -57,13 +56,13 @@ TEST(Search, AnswersTheListedPositions) {
         const Board board = boardFrom(c[0]);
         const int depth = std::stoi(c[2]);
         EngineHooks quiet;
-        const Searched s = search(board, *parseSide(c[1]), depth, quiet);
+        const EngineResult s = search(board, *parseSide(c[1]), depth, quiet);
         EXPECT_EQ(s.move, squareFrom(c[3]));
-        EXPECT_EQ(s.report.value, std::stoi(c[4]));
-        EXPECT_EQ(s.passCode, std::stoi(c[5]));
+        EXPECT_EQ(s.value, std::stoi(c[4]));
+        EXPECT_EQ(static_cast<int>(s.passCode), std::stoi(c[5]));
         const EmptySquares empties = emptiesOf(board);
         for (size_t i = 6; i < c.size(); ++i)
-            EXPECT_EQ(lineSquare(empties, s.report.line[depth - (i - 6)]), squareFrom(c[i]))
+            EXPECT_EQ(lineSquare(empties, s.line[depth - (i - 6)]), squareFrom(c[i]))
                 << "line entry " << i - 5;
     }
 }
@@ -72,11 +71,12 @@ TEST(Search, ThoughtsBoxShowsTheStartingSearch) {
     ThoughtsRecorder hooks;
     const Board start = tables().initialPosition;
     const EmptySquares empties = emptiesOf(start);
-    int16_t passCode = 0, row = 0, col = 0;
-    searchMove(99, passCode, start, Black, row, col, empties, tables().cSquares, 2, Unit, 1, hooks);
+    EngineRequest request = searchRequest(start, Side::Black, 2, true);
+    request.displayPath = DisplayPath::Cga;
+    searchMove(request, hooks);
     ASSERT_EQ(hooks.drawings.size(), 1u); // the later moves are only as good, not better
     const ThoughtsRecorder::Drawing& d = hooks.drawings[0];
-    EXPECT_EQ(d.displayMode, 99);
+    EXPECT_EQ(d.path, DisplayPath::Cga);
     EXPECT_EQ(d.depth, 2);
     EXPECT_EQ(d.value, -569);
     EXPECT_EQ(lineSquare(empties, d.line[2]), (Square{3, 4}));
@@ -85,24 +85,24 @@ TEST(Search, ThoughtsBoxShowsTheStartingSearch) {
 
 TEST(Search, ThoughtsBoxOnlyWhenAskedAndWhenThereIsAMove) {
     ThoughtsRecorder hooks;
-    search(tables().initialPosition, Black, 3, hooks, 0);
+    search(tables().initialPosition, Side::Black, 3, hooks, false);
     EXPECT_TRUE(hooks.drawings.empty());
-    search(boardFrom("OX" + std::string(62, '-')), Black, 3, hooks, 1); // Black must pass
+    search(boardFrom("OX" + std::string(62, '-')), Side::Black, 3, hooks, true); // Black must pass
     EXPECT_TRUE(hooks.drawings.empty());
 }
 
 TEST(Search, ThoughtsBoxRedrawnAtEachBetterTopMove) {
     std::mt19937 random(5);
-    int16_t side = Black;
+    Side side = Side::Black;
     for (int round = 0; round < 6; ++round) {
         const Board board = testing::randomPosition(random, 36, side);
         ThoughtsRecorder hooks;
-        const Searched s = search(board, side, 3, hooks, 1);
+        const EngineResult s = search(board, side, 3, hooks, true);
         ASSERT_FALSE(hooks.drawings.empty());
         for (size_t i = 1; i < hooks.drawings.size(); ++i)
             EXPECT_GT(hooks.drawings[i].value, hooks.drawings[i - 1].value);
-        EXPECT_EQ(hooks.drawings.back().value, s.report.value);
-        EXPECT_EQ(hooks.drawings.back().line, s.report.line);
+        EXPECT_EQ(hooks.drawings.back().value, s.value);
+        EXPECT_EQ(hooks.drawings.back().line, s.line);
     }
 }
 
@@ -112,17 +112,17 @@ TEST(Search, AgreesWithFullMinimax) {
     std::mt19937 random(2024);
     for (int empties : {52, 44, 36, 28, 20, 14, 10, 7, 4}) {
         for (int round = 0; round < 4; ++round) {
-            int16_t side = Black;
+            Side side = Side::Black;
             const Board board = testing::randomPosition(random, empties, side);
             for (int depth : {2, 3}) {
-                SCOPED_TRACE(boardText(board) + (side == Black ? " X" : " O") + " depth " +
+                SCOPED_TRACE(boardText(board) + (side == Side::Black ? " X" : " O") + " depth " +
                              std::to_string(depth));
                 EngineHooks quiet;
-                const Searched s = search(board, side, depth, quiet);
+                const EngineResult s = search(board, side, depth, quiet);
                 const testing::Answer expected = testing::referenceSearch(board, side, depth, Unit);
                 EXPECT_EQ(s.move, expected.move);
-                EXPECT_EQ(s.report.value, expected.value);
-                EXPECT_EQ(s.passCode, expected.passCode);
+                EXPECT_EQ(s.value, expected.value);
+                EXPECT_EQ(static_cast<int>(s.passCode), expected.passCode);
             }
         }
     }
@@ -131,15 +131,15 @@ TEST(Search, AgreesWithFullMinimax) {
 TEST(Search, AgreesWithFullMinimaxDeeperNearTheEnd) {
     std::mt19937 random(99);
     for (int round = 0; round < 8; ++round) {
-        int16_t side = Black;
+        Side side = Side::Black;
         const Board board = testing::randomPosition(random, 9, side);
-        SCOPED_TRACE(boardText(board) + (side == Black ? " X" : " O"));
+        SCOPED_TRACE(boardText(board) + (side == Side::Black ? " X" : " O"));
         EngineHooks quiet;
-        const Searched s = search(board, side, 6, quiet);
+        const EngineResult s = search(board, side, 6, quiet);
         const testing::Answer expected = testing::referenceSearch(board, side, 6, Unit);
         EXPECT_EQ(s.move, expected.move);
-        EXPECT_EQ(s.report.value, expected.value);
-        EXPECT_EQ(s.passCode, expected.passCode);
+        EXPECT_EQ(s.value, expected.value);
+        EXPECT_EQ(static_cast<int>(s.passCode), expected.passCode);
     }
 }
 

@@ -34,7 +34,8 @@ int discDifference(const Board& board) {
 // finished games won, lost or drawn.
 int searchValue(const Board& board, int16_t side, int depth, int emptyCount,
                 const EvalWeights& weights) {
-    if (depth == 0) return evaluatePosition(board, side, emptyCount, weights, tables().cSquares);
+    if (depth == 0)
+        return evaluatePosition(board, sideOfDisc(side), emptyCount, weights, tables().cSquares);
     const auto opponent = static_cast<int16_t>(-side);
     int best = -30001;
     for (Square s : tables().squareOrder) {
@@ -118,10 +119,10 @@ EmptySquares emptiesOf(const Board& board) {
     return empties;
 }
 
-Board randomPosition(std::mt19937& random, int empties, int16_t& side) {
+Board randomPosition(std::mt19937& random, int empties, Side& sideToMove) {
     for (;;) {
         Board board = tables().initialPosition;
-        side = Black;
+        int16_t side = Black;
         int left = 60;
         while (left > empties) {
             std::vector<Square> moves;
@@ -137,8 +138,10 @@ Board randomPosition(std::mt19937& random, int empties, int16_t& side) {
             --left;
         }
         if (left == empties &&
-            (hasLegalMove(board, side) || hasLegalMove(board, static_cast<int16_t>(-side))))
+            (hasLegalMove(board, side) || hasLegalMove(board, static_cast<int16_t>(-side)))) {
+            sideToMove = sideOfDisc(side);
             return board;
+        }
     }
 }
 
@@ -161,18 +164,18 @@ Board transformed(const Board& board, int symmetry) {
     return t;
 }
 
-Answer referenceSearch(const Board& board, int16_t side, int depth, const EvalWeights& weights) {
+Answer referenceSearch(const Board& board, Side side, int depth, const EvalWeights& weights) {
     const int emptyCount = emptiesOf(board).count;
-    Answer answer = rootAnswer(board, side, [&](const Board& next, int16_t opponent) {
+    Answer answer = rootAnswer(board, discValue(side), [&](const Board& next, int16_t opponent) {
         return searchValue(next, opponent, depth - 1, emptyCount, weights);
     });
     if (answer.move.row == 0) answer.value = -30000;
     return answer;
 }
 
-Answer referenceSolve(const Board& board, int16_t side) {
-    Answer answer = rootAnswer(board, side, solveValue);
-    if (answer.move.row == 0) answer.value = solveValue(board, side);
+Answer referenceSolve(const Board& board, Side side) {
+    Answer answer = rootAnswer(board, discValue(side), solveValue);
+    if (answer.move.row == 0) answer.value = solveValue(board, discValue(side));
     return answer;
 }
 

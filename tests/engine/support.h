@@ -32,7 +32,7 @@ const BuiltInTables& tables();
 
 // A position reached from the start by random legal moves, with `empties` empty squares and
 // a game that is not yet over; the side to move is returned in `side`.
-Board randomPosition(std::mt19937& random, int empties, int16_t& side);
+Board randomPosition(std::mt19937& random, int empties, Side& side);
 
 // The board with every disc turned to the other colour.
 Board swappedColours(const Board& board);
@@ -48,7 +48,7 @@ struct Answer {
     int value = 0;
     int passCode = 0;
 };
-Answer referenceSearch(const Board& board, int16_t side, int depth, const EvalWeights& weights);
-Answer referenceSolve(const Board& board, int16_t side);
+Answer referenceSearch(const Board& board, Side side, int depth, const EvalWeights& weights);
+Answer referenceSolve(const Board& board, Side side);
 
 } // namespace flipdom::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/fast/bench.h"
+#include "engine/fast/player.h"
 
 using namespace flipdom;
 
@@ -9,7 +10,7 @@ namespace {
 // The fast player's answers on the bench positions are the recorded ones; the last line sums
 // them up with the same signature.
 TEST(Bench, FastPlayerGivesTheRecordedSignature) {
-    fast::BenchResult r = fast::runBench(fast::BenchPlayer::Fast);
+    fast::BenchResult r = fast::runBench(fast::fastPlayer());
     EXPECT_EQ(r.signature, fast::RecordedBenchSignature);
     ASSERT_FALSE(r.lines.empty());
     EXPECT_TRUE(r.lines.back().starts_with("bench: " + std::to_string(r.nodes) + " nodes "));

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "board/count_and_list.h"
 #include "engine/choose.h"
 #include "engine/fast/player.h"
+#include "engine/reference_player.h"
 #include "engine/splitmix_uniform.h"
 #include "random_games.h"
 
@@ -12,41 +12,29 @@ namespace {
 
 using namespace flipdom;
 
-struct Level {
+struct LevelPlay {
     const char* name;
-    int16_t levelCode, masterLevel, searchDepth, endgameThreshold;
+    Level level;
+    int searchDepth, endgameThreshold;
 };
 
-constexpr Level Levels[] = {
-    {"novice", 2, 0, 2, 3}, {"intermediate", 1, 0, 2, 6}, {"master3", 0, 1, 3, 9}};
+constexpr LevelPlay Levels[] = {{"novice", Level::Novice, 2, 3},
+                                {"intermediate", Level::Intermediate, 2, 6},
+                                {"master3", Level::Master, 3, 9}};
 
-struct Turn {
-    MoveSource source;
-    ComputerTurnState state;
-};
-
-Turn playTurn(const Player& player, const testing_support::GamePosition& p, const Level& level,
-              double seed) {
-    const BuiltInTables tables = loadBuiltInTables();
-    EmptySquares empties;
-    countAndList(p.board, tables.squareOrder, empties);
+ComputerTurnResult playTurn(const Player& player, const testing_support::GamePosition& p,
+                            const LevelPlay& level, double seed) {
+    EngineRequest engine = requestFor(p.board, sideOfDisc(p.side), loadBuiltInTables());
+    engine.searchDepth = level.searchDepth;
     const OpeningBook noBook;
-    const ComputerTurnInputs in{p.board,
-                                p.side,
-                                empties,
-                                level.searchDepth,
-                                0,
-                                level.masterLevel,
-                                level.levelCode,
-                                level.endgameThreshold,
-                                0,
-                                noBook,
-                                tables.cSquares};
-    Turn turn{MoveSource::None, {}};
+    const ComputerTurnRequest request{.engine = engine,
+                                      .book = noBook,
+                                      .level = level.level,
+                                      .endgameThreshold = level.endgameThreshold,
+                                      .secondsNow = seed};
     SplitMixUniform random;
     EngineHooks quiet;
-    turn.source = chooseComputerMove(in, turn.state, random, seed, quiet, player);
-    return turn;
+    return chooseComputerMove(request, player, quiet, random);
 }
 
 TEST(ChooseWithEitherPlayer, SameAnswersAtEveryLevel) {
@@ -54,16 +42,17 @@ TEST(ChooseWithEitherPlayer, SameAnswersAtEveryLevel) {
     int compared = 0;
     for (const auto& p : positions) {
         if (p.empties == 0) continue;
-        for (const Level& level : Levels) {
+        for (const LevelPlay& level : Levels) {
             const double seed = 100.25 * p.empties;
-            const Turn fast = playTurn(fast::fastPlayer(), p, level, seed);
-            const Turn reference = playTurn(referencePlayer(), p, level, seed);
+            const ComputerTurnResult fast = playTurn(fast::fastPlayer(), p, level, seed);
+            const ComputerTurnResult reference = playTurn(referencePlayer(), p, level, seed);
             SCOPED_TRACE(std::string(level.name) + " " + std::to_string(p.empties) + " empty");
             EXPECT_EQ(fast.source, reference.source);
-            EXPECT_EQ(fast.state.moveRow, reference.state.moveRow);
-            EXPECT_EQ(fast.state.moveCol, reference.state.moveCol);
-            EXPECT_EQ(fast.state.passCode, reference.state.passCode);
-            EXPECT_EQ(fast.state.weights, reference.state.weights);
+            EXPECT_EQ(fast.move, reference.move);
+            EXPECT_EQ(fast.passCode, reference.passCode);
+            EXPECT_EQ(fast.weights, reference.weights);
+            EXPECT_EQ(fast.answer.value, reference.answer.value);
+            EXPECT_EQ(fast.answer.line, reference.answer.line);
             ++compared;
         }
     }

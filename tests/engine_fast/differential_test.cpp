@@ -6,15 +6,10 @@
 #include <algorithm>
 #include <random>
 
-#include "board/count_and_list.h"
 #include "board/legal.h"
 #include "board/notation.h"
-#include "engine/evaluate.h"
-#include "engine/fast/evaluate.h"
-#include "engine/fast/search.h"
-#include "engine/fast/solve.h"
-#include "engine/search.h"
-#include "engine/solve.h"
+#include "engine/fast/player.h"
+#include "engine/reference_player.h"
 #include "random_games.h"
 
 using namespace flipdom;
@@ -25,7 +20,8 @@ using testing_support::withEmpties;
 namespace {
 
 struct ThoughtsBox {
-    int displayMode, depth, value;
+    DisplayPath path;
+    int depth, value;
     PrincipalLine line;
     bool operator==(const ThoughtsBox&) const = default;
 };
@@ -33,14 +29,14 @@ struct ThoughtsBox {
 // Records what the player draws and writes, in order.
 struct RecordingHooks : EngineHooks {
     std::vector<ThoughtsBox> boxes;
-    std::vector<std::pair<int, int>> notices; // (displayMode, searchDepth)
+    std::vector<std::pair<DisplayPath, int>> notices; // (path, searchDepth)
     int lineEnds = 0;
-    void drawThoughtsBox(int displayMode, int depth, int value, const PrincipalLine& line,
+    void drawThoughtsBox(DisplayPath path, int depth, int value, const PrincipalLine& line,
                          const EmptySquares&) override {
-        boxes.push_back({displayMode, depth, value, line});
+        boxes.push_back({path, depth, value, line});
     }
-    void drawSolverNotice(int displayMode, int searchDepth) override {
-        notices.emplace_back(displayMode, searchDepth);
+    void drawSolverNotice(DisplayPath path, int searchDepth) override {
+        notices.emplace_back(path, searchDepth);
     }
     void endTextLine() override { ++lineEnds; }
 };
@@ -48,19 +44,15 @@ struct RecordingHooks : EngineHooks {
 // The inputs of one call, drawn from a seed so that a failure names what to rerun.
 struct Call {
     GamePosition position;
-    EmptySquares empties;
-    int depth;
-    EvalWeights weights;
-    int displayMode;
-    int16_t passCodeBefore;
+    EngineRequest request;
 };
 
 std::string describe(const Call& c) {
     std::string w;
-    for (int16_t x : c.weights) w += std::to_string(x) + " ";
+    for (int16_t x : c.request.weights) w += std::to_string(x) + " ";
     return boardText(c.position.board) + (c.position.side == Black ? " X" : " O") + " depth " +
-           std::to_string(c.depth) + " weights " + w + "passCode before " +
-           std::to_string(c.passCodeBefore);
+           std::to_string(c.request.searchDepth) + " weights " + w + "passCode before " +
+           std::to_string(static_cast<int>(c.request.passCode));
 }
 
 // Weights as the lower levels draw them (-2..8 or 1..6), or the unit weights of Master.
@@ -78,53 +70,51 @@ EvalWeights weightsFor(std::mt19937& random) {
 }
 
 Call callFor(const GamePosition& p, int depth, std::mt19937& random) {
-    Call c{p,
-           {},
-           depth,
-           weightsFor(random),
-           random() % 2 ? 0 : 99,
-           static_cast<int16_t>(random() % 3)};
-    countAndList(p.board, loadBuiltInTables().squareOrder, c.empties);
+    Call c{p, requestFor(p.board, sideOfDisc(p.side), loadBuiltInTables())};
+    c.request.searchDepth = depth;
+    c.request.weights = weightsFor(random);
+    c.request.displayPath = random() % 2 ? DisplayPath::Ega : DisplayPath::Cga;
+    c.request.passCode = static_cast<PassCode>(random() % 3);
     return c;
 }
 
+// Every field of a search's answer but the nodes, which count each player's own moves.
 struct SearchAnswer {
-    int16_t passCode, row, col, value;
+    Square move;
+    int16_t value;
+    PassCode passCode;
     PrincipalLine line;
     std::vector<ThoughtsBox> boxes;
     bool operator==(const SearchAnswer&) const = default;
 };
 
-template <class SearchFunction> SearchAnswer searchWith(SearchFunction search, const Call& c) {
+SearchAnswer searchWith(const Player& player, const Call& c) {
     RecordingHooks hooks;
-    SearchAnswer a{c.passCodeBefore, 0, 0, 0, {}, {}};
-    SearchReport r =
-        search(c.displayMode, a.passCode, c.position.board, c.position.side, a.row, a.col,
-               c.empties, loadBuiltInTables().cSquares, c.depth, c.weights, 1, hooks);
-    a.value = r.value;
-    a.line = r.line;
-    a.boxes = hooks.boxes;
-    return a;
+    EngineRequest request = c.request;
+    request.showThoughts = true;
+    const EngineResult r = player.search(request, hooks);
+    return {r.move, r.value, r.passCode, r.line, hooks.boxes};
 }
 
 struct SolveAnswer {
-    int16_t passCode, row, col, value;
-    std::vector<std::pair<int, int>> notices;
+    Square move;
+    int16_t value;
+    PassCode passCode;
+    std::vector<std::pair<DisplayPath, int>> notices;
     int lineEnds;
     bool operator==(const SolveAnswer&) const = default;
 };
 
-template <class SolveFunction>
-SolveAnswer solveWith(SolveFunction solve, const Call& c, int showThoughts) {
+SolveAnswer solveWith(const Player& player, const Call& c, bool showThoughts) {
     RecordingHooks hooks;
-    SolveAnswer a{c.passCodeBefore, 7, 7, 0, {}, 0};
-    SolveReport r = solve(c.displayMode, a.passCode, c.position.board, c.position.side, a.row,
-                          a.col, c.empties, c.depth, showThoughts, hooks);
-    a.value = r.value;
-    a.notices = hooks.notices;
-    a.lineEnds = hooks.lineEnds;
-    return a;
+    EngineRequest request = c.request;
+    request.showThoughts = showThoughts;
+    const EngineResult r = player.solve(request, hooks);
+    return {r.move, r.value, r.passCode, hooks.notices, hooks.lineEnds};
 }
+
+const Player Fast = fast::fastPlayer();
+const Player Reference = referencePlayer();
 
 // Every n-th position of `positions`, so that a phase takes its positions from many games.
 std::vector<GamePosition> spread(const std::vector<GamePosition>& positions, size_t count) {
@@ -152,12 +142,13 @@ TEST(FastAgainstReference, Evaluation) {
     const CSquareTable cSquares = loadBuiltInTables().cSquares;
     std::mt19937 random(7);
     for (const GamePosition& p : randomGamePositions(7, 150)) {
-        for (int16_t side : {Black, White}) {
+        for (Side side : {Side::Black, Side::White}) {
             for (int emptyCount : {1, 9, 30, 31, 58, p.empties + 3}) {
                 EvalWeights w = weightsFor(random);
-                ASSERT_EQ(fast::evaluatePosition(p.board, side, emptyCount, w, cSquares),
-                          evaluatePosition(p.board, side, emptyCount, w, cSquares))
-                    << boardText(p.board) << " side " << side << " empties " << emptyCount;
+                ASSERT_EQ(Fast.evaluate(p.board, side, emptyCount, w, cSquares),
+                          Reference.evaluate(p.board, side, emptyCount, w, cSquares))
+                    << boardText(p.board) << " side " << discValue(side) << " empties "
+                    << emptyCount;
             }
         }
     }
@@ -198,7 +189,7 @@ TEST_P(SearchPhaseTest, SameAnswersAndDrawings) {
     for (size_t i = 0; i < positions.size(); ++i) {
         const Call c = callFor(positions[i], phase.depths[i % phase.depths.size()], random);
         SCOPED_TRACE(describe(c));
-        ASSERT_EQ(searchWith(fast::searchMove, c), searchWith(flipdom::searchMove, c));
+        ASSERT_EQ(searchWith(Fast, c), searchWith(Reference, c));
     }
 }
 
@@ -234,9 +225,8 @@ TEST_P(SolveCaseTest, SameAnswers) {
     for (size_t i = 0; i < positions.size(); ++i) {
         const Call c = callFor(positions[i], 2 + static_cast<int>(random() % 8), random);
         SCOPED_TRACE(describe(c));
-        const int showThoughts = static_cast<int>(i % 2);
-        ASSERT_EQ(solveWith(fast::solveEndgame, c, showThoughts),
-                  solveWith(flipdom::solveEndgame, c, showThoughts));
+        const bool showThoughts = i % 2 == 1;
+        ASSERT_EQ(solveWith(Fast, c, showThoughts), solveWith(Reference, c, showThoughts));
     }
 }
 
@@ -263,17 +253,12 @@ TEST(FastAgainstReference, AbandonedSearchLeavesNoTrace) {
         Call c = callFor(p, 7, random);
         SCOPED_TRACE(describe(c));
         AbandoningHooks abandon;
-        int16_t passCode = 0, row = 0, col = 0;
-        EXPECT_THROW(fast::searchMove(0, passCode, p.board, p.side, row, col, c.empties,
-                                      loadBuiltInTables().cSquares, c.depth, c.weights, 0, abandon),
-                     Abandon);
-        c.depth = 6;
-        ASSERT_EQ(searchWith(fast::searchMove, c), searchWith(flipdom::searchMove, c));
+        EXPECT_THROW(Fast.search(c.request, abandon), Abandon);
+        c.request.searchDepth = 6;
+        ASSERT_EQ(searchWith(Fast, c), searchWith(Reference, c));
         if (p.empties <= 15) {
-            EXPECT_THROW(fast::solveEndgame(0, passCode, p.board, p.side, row, col, c.empties, 4, 0,
-                                            abandon),
-                         Abandon);
-            ASSERT_EQ(solveWith(fast::solveEndgame, c, 0), solveWith(flipdom::solveEndgame, c, 0));
+            EXPECT_THROW(Fast.solve(c.request, abandon), Abandon);
+            ASSERT_EQ(solveWith(Fast, c, false), solveWith(Reference, c, false));
         }
     }
 }
@@ -283,24 +268,30 @@ TEST(FastAgainstReference, CandidateOrderDecidesTies) {
     std::mt19937 random(19);
     for (const GamePosition& p : spread(randomGamePositions(19, 40), 40)) {
         Call c = callFor(p, 2 + static_cast<int>(random() % 4), random);
-        std::reverse(c.empties.row.begin() + 1, c.empties.row.begin() + 1 + c.empties.count);
-        std::reverse(c.empties.col.begin() + 1, c.empties.col.begin() + 1 + c.empties.count);
+        EmptySquares& e = c.request.empties;
+        std::reverse(e.row.begin() + 1, e.row.begin() + 1 + e.count);
+        std::reverse(e.col.begin() + 1, e.col.begin() + 1 + e.count);
         SCOPED_TRACE(describe(c) + " candidates reversed");
-        ASSERT_EQ(searchWith(fast::searchMove, c), searchWith(flipdom::searchMove, c));
+        ASSERT_EQ(searchWith(Fast, c), searchWith(Reference, c));
         if (p.empties <= 12) {
-            ASSERT_EQ(solveWith(fast::solveEndgame, c, 1), solveWith(flipdom::solveEndgame, c, 1));
+            ASSERT_EQ(solveWith(Fast, c, true), solveWith(Reference, c, true));
         }
     }
 }
 
-// Depths the search has no frames for leave every output as it was.
+// Depths the search has no frames for search nothing: no move, no drawing, and the pass code as
+// it stood.
 TEST(FastAgainstReference, DepthsOutsideTheFramesChangeNothing) {
     std::mt19937 random(23);
     const GamePosition start = randomGamePositions(23, 1).front();
     for (int depth : {-1, 0, 1, 61, 100}) {
         Call c = callFor(start, depth, random);
         SCOPED_TRACE(describe(c));
-        EXPECT_EQ(searchWith(fast::searchMove, c), searchWith(flipdom::searchMove, c));
+        const SearchAnswer fast = searchWith(Fast, c);
+        EXPECT_EQ(fast, searchWith(Reference, c));
+        EXPECT_EQ(fast.move, Square{});
+        EXPECT_EQ(fast.passCode, c.request.passCode);
+        EXPECT_TRUE(fast.boxes.empty());
     }
 }
 

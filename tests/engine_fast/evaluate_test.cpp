@@ -16,8 +16,8 @@ TEST(FastEvaluate, WorkedExample) {
                           "--------"
                           "--------");
     CSquareTable cs = loadBuiltInTables().cSquares;
-    EXPECT_EQ(fast::evaluatePosition(b, Black, 58, {1, 1, 1, 1, 1}, cs), -569);
-    EXPECT_EQ(fast::evaluatePosition(b, White, 58, {1, 1, 1, 1, 1}, cs), -341);
+    EXPECT_EQ(fast::evaluatePosition(b, Side::Black, 58, {1, 1, 1, 1, 1}, cs), -569);
+    EXPECT_EQ(fast::evaluatePosition(b, Side::White, 58, {1, 1, 1, 1, 1}, cs), -341);
 }
 
 } // namespace

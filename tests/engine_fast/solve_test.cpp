@@ -18,15 +18,14 @@ TEST(FastSolve, MoveAfterWhichTheOpponentPasses) {
                           "OXXXXOXX"
                           "OXX-XOXX"
                           "OOOOOO-X");
-    EmptySquares empties;
-    countAndList(b, loadBuiltInTables().squareOrder, empties);
-    ASSERT_EQ(empties.count, 3);
-    int16_t passCode = 0, row = 0, col = 0;
+    EngineRequest request = requestFor(b, Side::White, loadBuiltInTables());
+    ASSERT_EQ(request.empties.count, 3);
+    request.searchDepth = 4;
     EngineHooks hooks;
-    SolveReport r = fast::solveEndgame(0, passCode, b, White, row, col, empties, 4, 0, hooks);
-    EXPECT_EQ(Square(row, col), Square(8, 7));
+    EngineResult r = fast::solveEndgame(request, hooks);
+    EXPECT_EQ(r.move, Square(8, 7));
     EXPECT_EQ(r.value, 16);
-    EXPECT_EQ(passCode, 1);
+    EXPECT_EQ(r.passCode, PassCode::HumanMustPass);
 }
 
 } // namespace
