@@ -2,16 +2,6 @@
 
 namespace flipdom {
 
-int enclosedRun(const Board& board, int row, int col, Direction d, int16_t side) {
-    int r = row + d.rowStep, c = col + d.colStep, n = 0;
-    while (onBoard(r, c) && board.at(r, c) == -side) {
-        ++n;
-        r += d.rowStep;
-        c += d.colStep;
-    }
-    return onBoard(r, c) && board.at(r, c) == side ? n : 0;
-}
-
 bool isLegalMove(const Board& board, int row, int col, int16_t side) {
     if (board.at(row, col) != Empty) return false;
     for (Direction d : Directions)

@@ -21,4 +21,18 @@ bool PlayMove(Board& board, int row, int col, int16_t side, SquareDrawer& drawer
     return moveApplied;
 }
 
+std::optional<Board> boardAfterMove(const Board& board, int row, int col, int16_t side) {
+    std::optional<Board> after;
+    for (Direction d : Directions) {
+        const int n = enclosedRun(board, row, col, d, side);
+        if (n == 0) continue;
+        if (!after) {
+            after = board;
+            after->at(row, col) = side;
+        }
+        for (int k = 1; k <= n; ++k) after->at(row + k * d.rowStep, col + k * d.colStep) = side;
+    }
+    return after;
+}
+
 } // namespace flipdom

@@ -1,6 +1,9 @@
 #pragma once
 // A move in the real game: the disc is placed and the enclosed discs flipped, each changed
 // square reported to the display at once, in the order the player sees as the move's animation.
+// And the same move on a copy of the board, as the computer player looks ahead.
+
+#include <optional>
 
 #include "board/board.h"
 
@@ -17,5 +20,9 @@ class SquareDrawer {
 // that encloses opponent discs it draws the new disc, then the flipped discs nearest first.
 // Returns moveApplied: false (nothing changed or drawn) when no direction encloses anything.
 bool PlayMove(Board& board, int row, int col, int16_t side, SquareDrawer& drawer);
+
+// The board after `side` plays at (row, col), an empty square, with nothing drawn; nothing when
+// the move encloses no disc. The search and the solver make every move of their trees here.
+std::optional<Board> boardAfterMove(const Board& board, int row, int col, int16_t side);
 
 } // namespace flipdom

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/legal.h"
 #include "engine/analysis.h"
 
 namespace flipdom {
@@ -36,13 +37,8 @@ void analyseSide(const Board& position, int16_t mover, PositionAnalysis& analysi
             if (position.at(row, col) != Empty) continue;
             bool legal = false;
             for (Direction d : Directions) {
-                int r = row + d.rowStep, c = col + d.colStep, run = 0;
-                while (onBoard(r, c) && position.at(r, c) == other) {
-                    ++run;
-                    r += d.rowStep;
-                    c += d.colStep;
-                }
-                if (run == 0 || !onBoard(r, c) || position.at(r, c) != mover) continue;
+                const int run = enclosedRun(position, row, col, d, mover);
+                if (run == 0) continue;
                 legal = true;
                 for (int k = 1; k <= run; ++k)
                     ++analysis.flipExposure[o][cellIndex(row + k * d.rowStep, col + k * d.colStep)];

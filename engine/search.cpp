@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/play_move.h"
 #include "engine/evaluate.h"
 
 namespace flipdom {
@@ -44,28 +45,12 @@ class TreeSearch {
     // Every line is read from the parent board, so the lines of one move do not interfere.
     // Legal moves are the nodes counted; every 4096th asks the game whether Escape was hit.
     bool makeSearchMove(int level, int k) {
-        const Board& from = frames_[level].levelBoard;
-        Board& to = frames_[level - 1].levelBoard;
-        const int16_t x = frames_[level].levelSide;
-        const int row = empties_.row[k], col = empties_.col[k];
-        bool legal = false;
-        for (Direction d : Directions) {
-            int r = row + d.rowStep, c = col + d.colStep, run = 0;
-            while (onBoard(r, c) && from.at(r, c) == -x) {
-                ++run;
-                r += d.rowStep;
-                c += d.colStep;
-            }
-            if (run == 0 || !onBoard(r, c) || from.at(r, c) != x) continue;
-            if (!legal) {
-                to = from;
-                to.at(row, col) = x;
-                legal = true;
-            }
-            for (int i = 1; i <= run; ++i) to.at(row + i * d.rowStep, col + i * d.colStep) = x;
-        }
-        if (legal && ++nodes_ % EscapeInterval == 0) hooks_.checkEscape();
-        return legal;
+        const std::optional<Board> after = boardAfterMove(
+            frames_[level].levelBoard, empties_.row[k], empties_.col[k], frames_[level].levelSide);
+        if (!after) return false;
+        frames_[level - 1].levelBoard = *after;
+        if (++nodes_ % EscapeInterval == 0) hooks_.checkEscape();
+        return true;
     }
 
     // Whether EmptySquares entry k is already taken by a move on the path above level L.

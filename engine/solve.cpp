@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "board/play_move.h"
+
 namespace flipdom {
 namespace {
 
@@ -48,28 +50,13 @@ class EndgameSolve {
     // Legal moves are the nodes counted; every 4096th asks the game whether Escape was hit.
     bool makeSolverMove(int level) {
         const LevelFrame& f = frames_[level];
-        const Board& from = f.levelBoard;
-        Board& to = frames_[level - 1].levelBoard;
-        const int row = empties_.row[f.levelCandidate], col = empties_.col[f.levelCandidate];
-        const int16_t m = f.levelSide;
-        bool legal = false;
-        for (Direction d : Directions) {
-            int r = row + d.rowStep, c = col + d.colStep, run = 0;
-            while (onBoard(r, c) && from.at(r, c) == -m) {
-                ++run;
-                r += d.rowStep;
-                c += d.colStep;
-            }
-            if (run == 0 || !onBoard(r, c) || from.at(r, c) != m) continue;
-            if (!legal) {
-                to = from;
-                legal = true;
-            }
-            to.at(row, col) = m;
-            for (int i = 1; i <= run; ++i) to.at(row + i * d.rowStep, col + i * d.colStep) = m;
-        }
-        if (legal && ++nodes_ % EscapeInterval == 0) hooks_.checkEscape();
-        return legal;
+        const int k = f.levelCandidate;
+        const std::optional<Board> after =
+            boardAfterMove(f.levelBoard, empties_.row[k], empties_.col[k], f.levelSide);
+        if (!after) return false;
+        frames_[level - 1].levelBoard = *after;
+        if (++nodes_ % EscapeInterval == 0) hooks_.checkEscape();
+        return true;
     }
 
     // Whether EmptySquares index k is taken by a move on the line above level L.
