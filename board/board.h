@@ -30,6 +30,10 @@ constexpr Side sideOfDisc(int16_t disc) {
     return disc == Black ? Side::Black : Side::White;
 }
 
+inline bool onBoard(int row, int col) {
+    return row >= 1 && row <= 8 && col >= 1 && col <= 8;
+}
+
 struct Square {
     int16_t row = 0; // 0 means no square
     int16_t col = 0;
@@ -39,14 +43,16 @@ struct Square {
 struct Board {
     std::array<int16_t, 64> cells{};
 
-    int16_t& at(int row, int col) { return cells[(row - 1) * 8 + (col - 1)]; }
-    int16_t at(int row, int col) const { return cells[(row - 1) * 8 + (col - 1)]; }
+    int16_t& at(int row, int col) {
+        assert(onBoard(row, col));
+        return cells[(row - 1) * 8 + (col - 1)];
+    }
+    int16_t at(int row, int col) const {
+        assert(onBoard(row, col));
+        return cells[(row - 1) * 8 + (col - 1)];
+    }
     bool operator==(const Board&) const = default;
 };
-
-inline bool onBoard(int row, int col) {
-    return row >= 1 && row <= 8 && col >= 1 && col <= 8;
-}
 
 // The eight directions every move walks, in the order the game flips them: north first, then
 // clockwise. Rows grow downward, columns to the right.

@@ -1,10 +1,13 @@
 #include "board/play_move.h"
 
+#include <cassert>
+
 #include "board/legal.h"
 
 namespace flipdom {
 
 bool PlayMove(Board& board, int row, int col, int16_t side, SquareDrawer& drawer) {
+    assert(board.at(row, col) == Empty);
     bool moveApplied = false;
     for (Direction d : Directions) {
         int n = enclosedRun(board, row, col, d, side);
@@ -22,6 +25,7 @@ bool PlayMove(Board& board, int row, int col, int16_t side, SquareDrawer& drawer
 }
 
 std::optional<Board> boardAfterMove(const Board& board, int row, int col, int16_t side) {
+    assert(board.at(row, col) == Empty);
     std::optional<Board> after;
     for (Direction d : Directions) {
         const int n = enclosedRun(board, row, col, d, side);

@@ -4,6 +4,7 @@
 // evaluation proper and its edge rules.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 
 #include "board/tables.h"
@@ -25,9 +26,11 @@ struct PositionAnalysis {
 };
 
 inline int sideIndex(int16_t side) {
+    assert(side == White || side == Black);
     return side == White ? 1 : 0;
 }
 inline int cellIndex(int row, int col) {
+    assert(onBoard(row, col));
     return (row - 1) * 8 + (col - 1);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/choose.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "board/legal.h"
@@ -57,6 +58,7 @@ Square lastEmptySquare(const Board& board, Square standing) {
 ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& in, const Player& player,
                                       EngineHooks& hooks, UniformSource& random) {
     const int emptyCount = in.engine.empties.count;
+    assert(in.endgameThreshold <= SolverCapacity);
     ComputerTurnResult turn{.passCode = in.engine.passCode,
                             .weights = in.engine.weights,
                             .bookActive = in.bookActive,

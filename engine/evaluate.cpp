@@ -1,6 +1,7 @@
 #include "engine/evaluate.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "board/legal.h"
 #include "engine/analysis.h"
@@ -116,6 +117,7 @@ int parityTerm(const Board& position, int16_t side, int emptyCount,
 
 EvaluationTerms evaluationTerms(const Board& position, Side toMove, int emptyCount,
                                 const CSquareTable& cSquares) {
+    assert(emptyCount >= 1);
     const int16_t side = discValue(toMove);
     const int16_t other = static_cast<int16_t>(-side);
     PositionAnalysis analysis;

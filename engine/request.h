@@ -2,6 +2,7 @@
 // The computer player's front door: one request in and one result out, the same for the search
 // and the endgame solver, and for the reference and the fast player.
 
+#include <array>
 #include <cstdint>
 
 #include "board/count_and_list.h"
@@ -34,6 +35,22 @@ struct EngineResult {
     PrincipalLine line{}; // the search's line below the move; all 0 from the solver
     uint64_t nodes = 0;   // the moves the player made to find the answer
 };
+
+// Whether the candidates of a request are empty squares of its board, at most one entry each,
+// as countAndList lists them. Both players assert it on every request they answer.
+inline bool candidatesAreEmpty(const EngineRequest& request) {
+    const EmptySquares& e = request.empties;
+    if (e.count < 0 || e.count > 64) return false;
+    std::array<bool, 64> listed{};
+    for (int k = 1; k <= e.count; ++k) {
+        if (!onBoard(e.row[k], e.col[k]) || request.board.at(e.row[k], e.col[k]) != Empty)
+            return false;
+        bool& seen = listed[(e.row[k] - 1) * 8 + (e.col[k] - 1)];
+        if (seen) return false;
+        seen = true;
+    }
+    return true;
+}
 
 // A request for `board` with `side` to move: every empty square as a candidate, in the
 // computer's square order, and the C-squares of the built-in tables; the rest as declared.

@@ -1,6 +1,7 @@
 #include "engine/search.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "board/play_move.h"
 #include "engine/evaluate.h"
@@ -28,6 +29,8 @@ class TreeSearch {
   public:
     TreeSearch(const EngineRequest& request, EngineHooks& hooks)
         : request_(request), empties_(request.empties), depth_(request.searchDepth), hooks_(hooks) {
+        assert(depth_ >= 2 && depth_ < FrameCount);
+        assert(empties_.count >= 0 && empties_.count <= 64);
         frames_[depth_].levelBoard = request.board;
     }
 
@@ -45,6 +48,8 @@ class TreeSearch {
     // Every line is read from the parent board, so the lines of one move do not interfere.
     // Legal moves are the nodes counted; every 4096th asks the game whether Escape was hit.
     bool makeSearchMove(int level, int k) {
+        assert(level >= 1 && level <= depth_);
+        assert(k >= 1 && k <= empties_.count);
         const std::optional<Board> after = boardAfterMove(
             frames_[level].levelBoard, empties_.row[k], empties_.col[k], frames_[level].levelSide);
         if (!after) return false;
@@ -55,6 +60,7 @@ class TreeSearch {
 
     // Whether EmptySquares entry k is already taken by a move on the path above level L.
     bool takenOnPath(int level, int k) const {
+        assert(level >= 1 && level < depth_);
         for (int i = level + 1; i <= depth_; ++i)
             if (frames_[i].levelCandidate == k) return true;
         return false;
@@ -102,6 +108,7 @@ class TreeSearch {
     // a pass here both levels belong to one side and the parent's bound says nothing.
     // Equal values replace, so the last of equally good moves is kept.
     void searchNode(int level) {
+        assert(level >= 1 && level < depth_);
         LevelFrame& f = frames_[level];
         const LevelFrame& parent = frames_[level + 1];
         f.levelSide = static_cast<int16_t>(-parent.levelSide);
@@ -189,6 +196,7 @@ class TreeSearch {
 } // namespace
 
 EngineResult searchMove(const EngineRequest& request, EngineHooks& hooks) {
+    assert(candidatesAreEmpty(request));
     if (request.searchDepth < 2 || request.searchDepth >= FrameCount)
         return {.value = Lowest, .passCode = request.passCode};
     TreeSearch search(request, hooks);

@@ -1,6 +1,7 @@
 #include "engine/solve.h"
 
 #include <array>
+#include <cassert>
 
 #include "board/play_move.h"
 
@@ -33,6 +34,7 @@ class EndgameSolve {
     EndgameSolve(const EngineRequest& request, EngineHooks& hooks)
         : board_(request.board), sideToMove_(discValue(request.side)), empties_(request.empties),
           n_(request.empties.count), hooks_(hooks) {
+        assert(n_ >= 1 && n_ <= SolverCapacity);
         frames_[n_].levelBoard = board_;
         result_.passCode = request.passCode;
     }
@@ -49,8 +51,10 @@ class EndgameSolve {
     // Every line is read from the parent board; a board is copied only for a legal move.
     // Legal moves are the nodes counted; every 4096th asks the game whether Escape was hit.
     bool makeSolverMove(int level) {
+        assert(level >= 1 && level <= n_);
         const LevelFrame& f = frames_[level];
         const int k = f.levelCandidate;
+        assert(k >= 1 && k <= n_);
         const std::optional<Board> after =
             boardAfterMove(f.levelBoard, empties_.row[k], empties_.col[k], f.levelSide);
         if (!after) return false;
@@ -61,6 +65,7 @@ class EndgameSolve {
 
     // Whether EmptySquares index k is taken by a move on the line above level L.
     bool takenOnPath(int level, int k) const {
+        assert(level >= 1 && level < n_);
         for (int i = level + 1; i <= n_; ++i)
             if (frames_[i].levelCandidate == k) return true;
         return false;
@@ -194,6 +199,7 @@ class EndgameSolve {
 } // namespace
 
 EngineResult solveEndgame(const EngineRequest& request, EngineHooks& hooks) {
+    assert(candidatesAreEmpty(request));
     const int n = request.empties.count;
     if (n < 1 || n > SolverCapacity) return {.passCode = request.passCode};
     if (request.showThoughts) hooks.drawSolverNotice(request.displayPath, request.searchDepth);

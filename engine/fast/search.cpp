@@ -1,5 +1,7 @@
 #include "engine/fast/search.h"
 
+#include <cassert>
+
 #include "engine/fast/candidates.h"
 #include "engine/fast/memory.h"
 #include "engine/fast/principal_line.h"
@@ -12,6 +14,7 @@ constexpr int FrameCount = 61; // the reference's levels 0..60
 } // namespace
 
 EngineResult searchMove(const EngineRequest& request, EngineHooks& hooks) {
+    assert(candidatesAreEmpty(request));
     const int depth = request.searchDepth;
     EngineResult result{.value = -Won, .passCode = request.passCode};
     if (depth < 2 || depth >= FrameCount) return result;

@@ -1,5 +1,7 @@
 #include "engine/fast/solve.h"
 
+#include <cassert>
+
 #include "engine/fast/candidates.h"
 #include "engine/fast/endgame_search.h"
 #include "engine/fast/memory.h"
@@ -39,6 +41,7 @@ RootChoice chooseAtRoot(EndgameSearch& solver, const Candidates& candidates, con
 } // namespace
 
 EngineResult solveEndgame(const EngineRequest& request, EngineHooks& hooks) {
+    assert(candidatesAreEmpty(request));
     const EmptySquares& empties = request.empties;
     EngineResult result{.passCode = request.passCode};
     if (empties.count < 1 || empties.count > SolverCapacity) return result;
