@@ -189,7 +189,7 @@ TEST(Choose, LastSquareIsTriedEvenWhenItCannotBeTaken) {
 }
 
 TEST(Choose, NoHumanPassWhenTheComputerHasNoMove) {
-    // Black cannot move; the solver's passCode 1 (White moving twice) is cleared.
+    // Black cannot move; the solver's HumanMustPass (White moving twice) is cleared.
     const Board board =
         boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO");
     Carried state;
