@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "flipdom_run.h"
 #include "png_reader.h"
 
@@ -84,6 +86,59 @@ TEST(GameRuns, ExitKeysLeadThroughBothClosingPages) {
     e2e::expectScreen(r, "exit_second_page");
     r = end.run(keys + " x <Esc>", {"--adapter cga"});
     EXPECT_EQ(r.status, 0) << r.errors;
+}
+
+namespace {
+
+// Set-up keys from the starting position that leave White on a1 and Black on b1: Black, the
+// human, has no move at once and is told to pass.
+const std::string HumanCannotMove = "<Space> <Right> <Space> <Down> <Space> <Left> <Space> "
+                                    "<Up> <Up> <Up> <Up> <Left> <Left> <Left> w <Right> B <Enter> ";
+
+// The settings screen's shipped choices (Intermediate, Black) with a set-up instead of a new
+// game.
+const std::string EgaSetUpAsBlack = " 0  1  0  1  0  1  0  0  0  0  0  0  0  0  1 \r\n";
+
+} // namespace
+
+// "Hit <ESC> or <Q> to exit": at the move prompt and at the pass prompt, on both paths, Escape
+// as the trap's key, as character 27 (Shift+Esc) and as the scan code 1, and the small q, each
+// lead to the first closing page at once; the capital Q leaves the prompt waiting. On the CGA
+// path the trap is never armed, so the Escape key too reaches the prompt's own exit keys.
+TEST(GameRuns, ExitKeysLeaveFromTheMoveAndPassPromptsOnBothPaths) {
+    struct Prompt {
+        const char* name;
+        const char* adapter;
+        std::string settings; // fdm.par, or empty for the shipped one
+        std::string keys;     // that lead to the prompt
+        const char* shown;    // the prompt's first line
+    };
+    const Prompt prompts[] = {
+        {"CGA move", "cga", "", NoviceAsBlack, "     Your move, Black"},
+        {"CGA pass", "cga", "", "y <Enter> y <Enter> n <Enter> y <Enter> " + HumanCannotMove,
+         "No move available"},
+        {"EGA move", "ega", "", "<Enter>", "     Your move, Black"},
+        {"EGA pass", "ega", EgaSetUpAsBlack, "<Enter> " + HumanCannotMove, "No move available"},
+    };
+    auto runAtPrompt = [](const Prompt& p, const std::string& key) {
+        FlipdomRun run;
+        if (!p.settings.empty())
+            std::ofstream(run.gameDir() / "fdm.par", std::ios::binary) << p.settings;
+        const std::string keys = p.keys + " <wait:\"" + p.shown + "\"> " + key;
+        return run.run(keys, {std::string("--adapter ") + p.adapter});
+    };
+    for (const Prompt& p : prompts) {
+        for (const char* key : {"<Esc>", "<char:27>", "<scan:1>", "q"}) {
+            SCOPED_TRACE(std::string(p.name) + " prompt, " + key);
+            RunResult r = runAtPrompt(p, key);
+            EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+            e2e::expectScreen(r, "exit_first_page");
+        }
+        SCOPED_TRACE(std::string(p.name) + " prompt, Q");
+        RunResult r = runAtPrompt(p, "Q");
+        EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+        EXPECT_NE(r.screen.find(p.shown), std::string::npos) << r.screen;
+    }
 }
 
 TEST(GameRuns, SetUpPositionWhereTheComputerPasses) {
