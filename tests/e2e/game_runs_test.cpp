@@ -75,6 +75,19 @@ TEST(GameRuns, RefusedSquaresIllegalMovesAndTheHumansClock) {
     e2e::expectScreen(r, "illegal_move_and_clock");
 }
 
+// A turn across midnight costs the seconds it took, although the time of day starts again at 0:
+// from 23:59:50 the human thinks 9.5 and 5.5 seconds, to 00:00:05, and plays d3.
+TEST(GameRuns, ATurnAcrossMidnightCostsTheSecondsItTook) {
+    FlipdomRun run;
+    RunResult r = run.run(NoviceAsBlack + "<tick:9.5> <tick:5.5> <Up> <Enter>",
+                          {"--adapter cga", "--clock 23:59:50"});
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    EXPECT_NE(r.screen.find("Time Used\n\n" + std::string(66, ' ') + "White  0: 0\n" +
+                            std::string(66, ' ') + "Black  0:15\n"),
+              std::string::npos)
+        << r.screen;
+}
+
 TEST(GameRuns, ExitKeysLeadThroughBothClosingPages) {
     std::string keys = e2e::e2eFile("exit_keys.keys");
     FlipdomRun first, second, end;
