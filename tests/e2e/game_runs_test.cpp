@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "flipdom_run.h"
 #include "png_reader.h"
@@ -86,6 +91,41 @@ TEST(GameRuns, ATurnAcrossMidnightCostsTheSecondsItTook) {
                             std::string(66, ' ') + "Black  0:15\n"),
               std::string::npos)
         << r.screen;
+}
+
+// Without a display no window opens: the player is told so, and how to run without one, in one
+// line, and the program ends with status 1.
+TEST(GameRuns, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
+    const std::string start = "flipdom: cannot open a window: no display (";
+    const std::string end = "); flipdom --headless --keys FILE runs without a window\n";
+    struct Case {
+        const char* name;
+        const char* environment; // for env(1), after WAYLAND_DISPLAY and SDL_VIDEODRIVER unset
+        std::string reason;      // between the brackets; empty where SDL words it
+    };
+    const Case cases[] = {
+        {"unset", "-u DISPLAY", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"no server there", "DISPLAY=:4711", ""},
+        {"not a display name", "DISPLAY=not-a-display", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlipdomRun run;
+        const std::filesystem::path dir = run.gameDir(), errors = dir / "errors.txt";
+        const std::string command = std::string("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") +
+                                    c.environment + " '" FLIPDOM_BINARY "' --dir '" + dir.string() +
+                                    "' </dev/null >/dev/null 2>'" + errors.string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::ifstream in(errors, std::ios::binary);
+        const std::string message{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_TRUE(message.starts_with(start) && message.ends_with(end)) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        if (!c.reason.empty()) {
+            EXPECT_EQ(message, start + c.reason + end);
+        }
+    }
 }
 
 TEST(GameRuns, ExitKeysLeadThroughBothClosingPages) {
