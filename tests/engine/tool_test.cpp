@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_dir.h"
+
 namespace {
 
 struct ToolRun {
@@ -20,23 +21,16 @@ struct ToolRun {
     std::string out, err;
 };
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the tool with the arguments, each passed as one word.
+// Runs the tool with the arguments, each passed as one word; its output goes through files in
+// a directory of its own, removed afterwards.
 ToolRun runTool(const std::vector<std::string>& args) {
-    // Named by process, since ctest may run several of these tests at once.
-    const std::string stem = ::testing::TempDir() + "/engine_tool_" + std::to_string(getpid());
-    const std::string out = stem + ".out", err = stem + ".err";
+    const platform_test::TempDir dir;
     std::string command = "'" FLIPDOM_ENGINE "'";
     for (const std::string& a : args) command += " '" + a + "'";
-    command += " >'" + out + "' 2>'" + err + "' </dev/null";
+    command += " >'" + (dir.path() / "out").string() + "' 2>'" + (dir.path() / "err").string() +
+               "' </dev/null";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.read("out"), dir.read("err")};
 }
 
 const std::string Start = "---------------------------OX------XO---------------------------";
@@ -106,8 +100,8 @@ TEST(Tool, BenchEndsWithTheRecordedSignature) {
 
 TEST(Tool, ChooseReadsTheBookFile) {
     // The file's example entry: the start with Black to move, reply d3 (row 3, column 4).
-    const std::string path =
-        ::testing::TempDir() + "/engine_tool_book_" + std::to_string(getpid()) + ".pos";
+    const platform_test::TempDir dir;
+    const std::string path = (dir.path() / "book.pos").string();
     {
         std::ofstream file(path, std::ios::binary);
         const int16_t record[] = {1,    0,    0,    0,    0,    0,    0,    0,    0,
@@ -142,7 +136,8 @@ TEST(Tool, RefusesBadInput) {
         std::vector<std::string> args;
         std::string named; // a word the message must contain
     };
-    const std::string dir = ::testing::TempDir();
+    const platform_test::TempDir empty;
+    const std::string dir = empty.path().string();
     const Case cases[] = {
         {{}, "command"},
         {{"play"}, "command"},
