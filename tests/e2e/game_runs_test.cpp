@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "flipdom_run.h"
 #include "png_reader.h"
@@ -25,6 +26,39 @@ const std::string NoviceAsBlack = "y <Enter> y <Enter> y <Enter> y <Enter>\n";
 const std::string MasterAsWhite =
     "n <Enter> n <Enter> n <Enter> y <Enter> 3 <Enter> y <Enter> y <Enter> y <Enter>\n";
 
+// The count the side panel gives for a colour ("Black" or "White").
+int panelCount(const RunResult& r, const std::string& colour) {
+    std::smatch count;
+    if (!std::regex_search(r.screen, count, std::regex(colour + ": ([0-9]+)"))) return -1;
+    return std::stoi(count[1].str());
+}
+
+// Checks the screenshot's board against the side panel: every square's centre (5 x 5 pixels)
+// shows a Black disc (all black), a White one (all white) or the board (anything else), and
+// there are as many discs of each colour as the panel counts. A square is 46 pixels wide and
+// `squareHeight` high, square (row, col) from (80 + 46 col, -15 + squareHeight row).
+void expectBoardAsCounted(const RunResult& r, const std::filesystem::path& shotFile,
+                          int squareHeight) {
+    const platform_test::Picture shot = platform_test::readPng(shotFile.string());
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, squareHeight == 35 ? 350 : 200);
+    int black = 0, white = 0;
+    for (int row = 1; row <= 8; ++row)
+        for (int col = 1; col <= 8; ++col) {
+            const int x = 80 + 46 * col + 22, y = -15 + squareHeight * row + squareHeight / 2;
+            bool allBlack = true, allWhite = true;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    allBlack = allBlack && shot.at(x + dx, y + dy) == 0x000000;
+                    allWhite = allWhite && shot.at(x + dx, y + dy) == 0xFFFFFF;
+                }
+            black += allBlack;
+            white += allWhite;
+        }
+    EXPECT_EQ(black, panelCount(r, "Black"));
+    EXPECT_EQ(white, panelCount(r, "White"));
+}
+
 } // namespace
 
 TEST(GameRuns, CgaAdapterPlaysAWholeGameToItsEnd) {
@@ -32,6 +66,7 @@ TEST(GameRuns, CgaAdapterPlaysAWholeGameToItsEnd) {
     RunResult r = run.run(NoviceAsBlack + e2e::blindSweep(40), {"--adapter cga"});
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     e2e::expectScreen(r, "cga_novice_game");
+    expectBoardAsCounted(r, run.gameDir() / "shot.png", 20);
 }
 
 TEST(GameRuns, EgaWithoutItsSettingsPictureFallsBackToTheCgaPath) {
@@ -40,9 +75,7 @@ TEST(GameRuns, EgaWithoutItsSettingsPictureFallsBackToTheCgaPath) {
     RunResult r = run.run(MasterAsWhite + e2e::blindSweep(40));
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     e2e::expectScreen(r, "cga_master_game");
-    platform_test::Picture shot = platform_test::readPng((run.gameDir() / "shot.png").string());
-    EXPECT_EQ(shot.width, 640);
-    EXPECT_EQ(shot.height, 200);
+    expectBoardAsCounted(r, run.gameDir() / "shot.png", 20);
 }
 
 TEST(GameRuns, EgaPlaysAWholeGameWithTheShippedSettings) {
@@ -51,9 +84,7 @@ TEST(GameRuns, EgaPlaysAWholeGameWithTheShippedSettings) {
     RunResult r = run.run("<Enter>\n" + e2e::blindSweep(40));
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     e2e::expectScreen(r, "ega_intermediate_game");
-    platform_test::Picture shot = platform_test::readPng((run.gameDir() / "shot.png").string());
-    EXPECT_EQ(shot.width, 640);
-    EXPECT_EQ(shot.height, 350);
+    expectBoardAsCounted(r, run.gameDir() / "shot.png", 35);
 }
 
 TEST(GameRuns, EscapeDuringTheComputersThinkingLeavesAtOnceOnTheEgaPath) {
