@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "flipdom_run.h"
 #include "png_reader.h"
@@ -28,9 +27,8 @@ const std::string MasterAsWhite =
 
 // The count the side panel gives for a colour ("Black" or "White").
 int panelCount(const RunResult& r, const std::string& colour) {
-    std::smatch count;
-    if (!std::regex_search(r.screen, count, std::regex(colour + ": ([0-9]+)"))) return -1;
-    return std::stoi(count[1].str());
+    const std::size_t at = r.screen.find(colour + ": ");
+    return at == std::string::npos ? -1 : std::stoi(r.screen.substr(at + colour.size() + 2));
 }
 
 // Checks the screenshot's board against the side panel: every square's centre (5 x 5 pixels)
@@ -143,9 +141,12 @@ TEST(GameRuns, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
         SCOPED_TRACE(c.name);
         FlipdomRun run;
         const std::filesystem::path dir = run.gameDir(), errors = dir / "errors.txt";
-        const std::string command = std::string("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") +
-                                    c.environment + " '" FLIPDOM_BINARY "' --dir '" + dir.string() +
-                                    "' </dev/null >/dev/null 2>'" + errors.string() + "'";
+        // SDL's D-Bus client keeps an allocation past the end of the program: a build with the
+        // address sanitizer runs this one without its leak check, as it runs the window tests.
+        const std::string command =
+            std::string("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + c.environment +
+            " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" FLIPDOM_BINARY "' --dir '" +
+            dir.string() + "' </dev/null >/dev/null 2>'" + errors.string() + "'";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);

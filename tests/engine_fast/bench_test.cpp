@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "board/count_and_list.h"
 #include "board/notation.h"
@@ -30,23 +33,22 @@ TEST(Bench, ReferencePlayerGivesTheRecordedAnswerOnTheCheapestEndgame) {
     ASSERT_EQ(recorded.signature, fast::RecordedBenchSignature);
     const int cheapest = 8;
     ASSERT_GT(recorded.lines.size(), static_cast<std::size_t>(cheapest));
-    const std::string& line = recorded.lines[cheapest - 1];
-    std::smatch answer;
-    ASSERT_TRUE(std::regex_search(
-        line, answer,
-        std::regex(
-            R"(^ *8 solve +([-XO]{64}) ([XO]): move ([a-h][1-8]) value (-?\d+) pass (\d) )")))
-        << line;
-    const Board board = *parseBoard(answer[1].str());
-    const int16_t side = *parseSide(answer[2].str());
+    std::istringstream in(recorded.lines[cheapest - 1]);
+    const std::vector<std::string> w{std::istream_iterator<std::string>(in), {}};
+    // "8 solve BOARD SIDE: move SQUARE value V pass P nodes N ms T", word by word.
+    ASSERT_TRUE(w.size() == 14 && w[0] == "8" && w[1] == "solve" && w[3].size() == 2 &&
+                w[4] == "move" && w[6] == "value" && w[8] == "pass")
+        << in.str();
+    const Board board = *parseBoard(w[2]);
+    const int16_t side = *parseSide(w[3].substr(0, 1));
     EmptySquares empties;
     countAndList(board, loadBuiltInTables().squareOrder, empties);
     EngineHooks quiet;
     int16_t passCode = 0, row = 0, col = 0;
     const SolveReport r = solveEndgame(0, passCode, board, side, row, col, empties, 9, 0, quiet);
-    EXPECT_EQ(squareText({row, col}), answer[3].str());
-    EXPECT_EQ(r.value, std::stoi(answer[4].str()));
-    EXPECT_EQ(passCode, std::stoi(answer[5].str()));
+    EXPECT_EQ(squareText({row, col}), w[5]);
+    EXPECT_EQ(r.value, std::stoi(w[7]));
+    EXPECT_EQ(passCode, std::stoi(w[9]));
 }
 
 } // namespace
