@@ -134,13 +134,13 @@ void SdlMachine::handle(const SDL_Event& event, Keyboard& keyboard) {
         const SDL_Keysym& key = event.key.keysym;
         if ((key.mod & KMOD_ALT) && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)) {
             if (!event.key.repeat) toggleFullscreen();
-        } else if (const std::optional<Key> pc = pcKey(key)) {
+        } else if (const std::optional<Key> pc = keys_.keyDown(key)) {
             keyboard.press(*pc);
         }
         break;
     }
     case SDL_TEXTINPUT:
-        for (const Key& key : textKeys(event.text.text)) keyboard.press(key);
+        for (const Key& key : keys_.text(event.text.text)) keyboard.press(key);
         break;
     default: break;
     }

@@ -15,6 +15,7 @@
 #include "platform/command_line.h"
 #include "platform/machine.h"
 #include "platform/pc_parts.h"
+#include "platform/sdl_keys.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -71,6 +72,7 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     uint64_t presentedGeneration_ = 0;
     bool repaint_ = true;
     uint64_t lastPump_ = 0;
+    PcKeyMap keys_;
 
     PcParts pc_;
 };
