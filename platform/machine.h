@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/game_archive.h"
 #include "platform/keyboard.h"
 #include "platform/text.h"
 #include "platform/video.h"
@@ -20,6 +21,7 @@ struct Machine {
     Random& random;
     Speaker& speaker;
     Disk& disk;
+    GameArchive& archive;
 };
 
 // Parses the command line, builds the machine, runs `program` on it and returns the exit

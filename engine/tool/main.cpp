@@ -16,7 +16,8 @@ using namespace flipdom::tool;
 // The command named by the first word, run on the words after it.
 std::string runCommand(std::span<const std::string_view> words) {
     if (words.empty())
-        throw BadInput("no command: expected perft, eval, search, solve, choose or bench");
+        throw BadInput(
+            "no command: expected perft, eval, search, solve, choose, bench, analyze or nboard");
     const std::string_view command = words[0];
     const auto rest = words.subspan(1);
     if (command == "perft") return runPerft(rest);
@@ -25,8 +26,10 @@ std::string runCommand(std::span<const std::string_view> words) {
     if (command == "solve") return runSolve(rest);
     if (command == "choose") return runChoose(rest);
     if (command == "bench") return runBench(rest);
+    if (command == "analyze") return runAnalyze(rest);
+    if (command == "nboard") return runNboard(rest);
     throw BadInput("unknown command " + quoted(command) +
-                   ": expected perft, eval, search, solve, choose or bench");
+                   ": expected perft, eval, search, solve, choose, bench, analyze or nboard");
 }
 
 } // namespace
@@ -34,7 +37,8 @@ std::string runCommand(std::span<const std::string_view> words) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> words(argv + 1, argv + argc);
     try {
-        std::cout << runCommand(words) << '\n';
+        const std::string answer = runCommand(words);
+        if (!answer.empty()) std::cout << answer << '\n';
         return 0;
     } catch (const BadInput& problem) {
         std::cerr << "flipdom-engine: " << problem.what() << '\n';
