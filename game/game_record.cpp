@@ -1,6 +1,7 @@
 #include "game/game_record.h"
 
 #include "records/ggf_writer.h"
+#include "records/replay.h"
 
 namespace flipdom {
 namespace {
@@ -31,9 +32,10 @@ void openGameRecord(GameState& g) {
 }
 
 // A move costs what the mover's clock gained since the mover's last move: the refused
-// attempts before it included.
+// attempts before it included. The pass the human is told to make when the computer's last
+// move has ended the game is no move of the game.
 void recordMove(GameState& g, Square square) {
-    if (!g.recordOpen) return;
+    if (!g.recordOpen || (square.row == 0 && records::gameOver(g.board))) return;
     double earlier = 0;
     for (const records::RecordedMove& move : g.record.moves)
         if (move.side == g.sideToMove) earlier += move.seconds.value_or(0);

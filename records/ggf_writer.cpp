@@ -9,11 +9,11 @@
 namespace flipdom::records {
 namespace {
 
-// A field value with the two characters that would end or escape it escaped.
+// A field value with the characters that would end it, escape, or begin a record escaped.
 std::string escaped(const std::string& value) {
     std::string text;
     for (char c : value) {
-        if (c == ']' || c == '\\') text += '\\';
+        if (c == ']' || c == '\\' || c == '(') text += '\\';
         text += c;
     }
     return text;

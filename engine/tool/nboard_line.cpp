@@ -38,7 +38,7 @@ std::optional<long long> wholeNumber(std::string_view word) {
     long long value = 0;
     for (char c : word) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-        value = std::min(value * 10 + (c - '0'), Limit);
+        value = value >= Limit / 10 ? Limit : std::min(value * 10 + (c - '0'), Limit);
     }
     return negative ? -value : value;
 }
