@@ -15,9 +15,9 @@
 
 #include "fuzz_support.h"
 #include "game/run_game.h"
-#include "records/ggf_reader.h"
 #include "platform/headless.h"
 #include "platform/key_script.h"
+#include "records/ggf_reader.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ void requireRecordsRead() {
     const auto records = flipdom::records::readGgf(fuzz::readScratchFile(Records));
     fuzz::require(!records.empty(), "games.ggf holds no record");
     for (const auto& record : records)
-        fuzz::require(record.game.has_value(), "the game kept a record that does not read back: " +
-                                                   record.problem);
+        fuzz::require(record.game.has_value(),
+                      "the game kept a record that does not read back: " + record.problem);
 }
 
 // The book and the pictures are only read; the settings file may change; games.ggf may be

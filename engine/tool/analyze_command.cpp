@@ -73,7 +73,23 @@ std::string positionLine(size_t number, const records::GamePosition& at, Square 
 
 } // namespace
 
+std::string analyzeHelp() {
+    return "analyze FILE[:N] [--depth D] [--book FILE]\n"
+           "  Goes through record N of the GGF file (the last one without N) and prints, for\n"
+           "  every position where a move was played, one line of JSON: the move played, the\n"
+           "  move the Master level at depth D (2 to 9, default 4) plays there (from the book\n"
+           "  when --book is given, else by its search or its endgame solver, as in the game),\n"
+           "  and the value of each for the side that moved; then a summary line with the\n"
+           "  moves, the final board and the result.\n"
+           "  A move's value comes from the position after it, searched one ply less deep (at\n"
+           "  least 2) from the mover's side. \"values\":\"exact\" marks final disc\n"
+           "  differences (-64 to 64) where the solver reaches, at 15 empty squares or fewer;\n"
+           "  \"values\":\"search\" marks the evaluation's own scores (+-30000 a game won or\n"
+           "  lost within the search, +-25000 a side wiped down to one disc or none).";
+}
+
 std::string runAnalyze(std::span<const std::string_view> words) {
+    if (!words.empty() && words[0] == "--help") return analyzeHelp();
     if (words.empty()) throw BadInput("analyze needs a game: analyze FILE[:N] [--depth D]");
     FileGame file = loadFileGame(words[0]);
     const Arguments args(words.subspan(1), 0, {"--depth", "--book"});

@@ -23,6 +23,10 @@ std::string runAnalyze(std::span<const std::string_view> words);
 // The NBoard session on standard input and output; returns nothing to print.
 std::string runNboard(std::span<const std::string_view> words);
 
+// What `analyze --help` and `nboard --help` print: the command's words and what its values mean.
+std::string analyzeHelp();
+std::string nboardHelp();
+
 // A square as JSON: its name ("d3"), or null when the row is 0 (no square).
 inline std::string squareJson(int row, int col) {
     if (row == 0) return "null";

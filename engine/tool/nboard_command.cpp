@@ -41,7 +41,24 @@ double secondsNow() {
 
 } // namespace
 
+std::string nboardHelp() {
+    return "nboard [--book FILE]\n"
+           "  The computer player as an engine of an Othello GUI: version 2 of the NBoard\n"
+           "  protocol on standard input and output, until quit or the end of the input. It\n"
+           "  answers go and hint as the game's Master level at the depth the GUI sets (held\n"
+           "  to 2..9): the opening book of FILE first (the game's is open.pos in its game\n"
+           "  directory; none without --book), then the search or, from depth + 6 empty\n"
+           "  squares, the exact endgame solver.\n"
+           "  Evaluations are from the side to move. An exact value (depth 100%) is the final\n"
+           "  disc difference, a whole number of discs. A search value is the evaluation's own\n"
+           "  score divided by 100 and always has two decimals: it orders moves as discs\n"
+           "  would but counts none (+-300.00 is a game won or lost within the search).\n"
+           "  hint N gives the computer's own move first, then the other best moves, each\n"
+           "  valued by the position after it searched one ply less deep (at least 2).";
+}
+
 std::string runNboard(std::span<const std::string_view> words) {
+    if (!words.empty() && words[0] == "--help") return nboardHelp();
     const Arguments args(words, 0, {"--book"});
     OpeningBook book;
     if (args.has("--book")) loadBookFile(args.option("--book"), book);

@@ -22,13 +22,12 @@ constexpr int Ended = 0;
 
 // Novice, Black, a set-up start where Black moves, White passes and Black moves again, which
 // ends the game; then N and a key for each exit page: a run that ends normally.
-const std::string SetUpGameToTheExit =
-    "y <Enter> y <Enter> n <Enter> y <Enter>\n"
-    "<Space> <Right> <Space> <Down> <Space> <Left> <Space>\n"
-    "<Up> <Up> <Up> <Up> <Left> <Left> <Left> b <Right> W\n"
-    "<Left> <Up> <Left> 0 <Left> <char:17> <Enter>\n"
-    "<Left> <Enter> <Up> <Up> <Up> <Left> <Enter>\n"
-    "<wait:\"GAME    OVER\"> n x x\n";
+const std::string SetUpGameToTheExit = "y <Enter> y <Enter> n <Enter> y <Enter>\n"
+                                       "<Space> <Right> <Space> <Down> <Space> <Left> <Space>\n"
+                                       "<Up> <Up> <Up> <Up> <Left> <Left> <Left> b <Right> W\n"
+                                       "<Left> <Up> <Left> 0 <Left> <char:17> <Enter>\n"
+                                       "<Left> <Enter> <Up> <Up> <Up> <Left> <Enter>\n"
+                                       "<wait:\"GAME    OVER\"> n x x\n";
 
 std::string movesOf(const flipdom::records::GameRecord& game) {
     std::string moves;

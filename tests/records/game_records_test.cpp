@@ -44,8 +44,8 @@ TEST(GameRecords, TheToolReadsBackWhatTheGameKept) {
         std::string final;  // the board after the last move; empty: not known beforehand
     };
     const Case cases[] = {
-        {"a set-up start and the computer's pass", records_test::e2eKeys("set_up_computer_passes.keys"),
-         "--adapter cga",
+        {"a set-up start and the computer's pass",
+         records_test::e2eKeys("set_up_computer_passes.keys"), "--adapter cga",
          "PB[Human]PW[Flipdom Novice depth 2]RE[+6.00]TI[0:00]TY[8]BO[8 *O------ -------- "
          "-------- -------- -------- -------- -------- ------O* *]",
          "\"f8PAc1\"", "\"XXX" + std::string(58, '-') + "XXX\""},
@@ -95,7 +95,8 @@ TEST(GameRecords, AWholeGameEndsOnTheBoardTheGameShows) {
     ASSERT_TRUE(std::regex_search(shown, black, std::regex("Black: ([0-9]+)")));
     ASSERT_TRUE(std::regex_search(shown, white, std::regex("White: ([0-9]+)")));
 
-    const Outcome analysis = records_test::runEngine({"analyze", game.records().string(), "--depth", "2"});
+    const Outcome analysis =
+        records_test::runEngine({"analyze", game.records().string(), "--depth", "2"});
     ASSERT_EQ(analysis.status, 0) << analysis.err;
     const std::string final = summaryField(analysis.out, "final");
     EXPECT_EQ(std::count(final.begin(), final.end(), 'X'), std::stoi(black[1]));
@@ -111,7 +112,8 @@ TEST(GameRecords, AWholeGameEndsOnTheBoardTheGameShows) {
 
 TEST(GameRecords, NoRecordKeepsNone) {
     const GameDirectory game;
-    const Outcome played = game.play(records_test::e2eKeys("set_up_tie.keys"), "--adapter cga --no-record");
+    const Outcome played =
+        game.play(records_test::e2eKeys("set_up_tie.keys"), "--adapter cga --no-record");
     EXPECT_EQ(played.status, ScriptRanOut) << played.err;
     EXPECT_FALSE(std::filesystem::exists(game.records()));
 }

@@ -13,7 +13,8 @@ namespace {
 // A book of one entry: the starting position with Black to move, reply f5 (row 5, column 6).
 std::filesystem::path writeBook(const platform_test::TempDir& dir) {
     std::string bytes;
-    for (int value : {1, 0, 0, 0, 0, 0, 0, 0, 0, 3280, 3280, 3280, 3334, 3226, 3280, 3280, 3280, -56})
+    for (int value :
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 3280, 3280, 3280, 3334, 3226, 3280, 3280, 3280, -56})
         bytes += {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
     dir.write("book.pos", bytes);
     return dir.path() / "book.pos";
@@ -26,8 +27,8 @@ std::string slurp(const std::string& file) {
 
 // The answers with each count of nodes and each time written as N and T.
 std::string masked(const std::string& answers) {
-    std::string text = std::regex_replace(
-        answers, std::regex("(^|\n)nodestats [0-9]+ [0-9.]+"), "$1nodestats N T");
+    std::string text = std::regex_replace(answers, std::regex("(^|\n)nodestats [0-9]+ [0-9.]+"),
+                                          "$1nodestats N T");
     return std::regex_replace(text, std::regex("(\n=== [^/\n]+/[^/\n]+)/[0-9.]+"), "$1/T");
 }
 

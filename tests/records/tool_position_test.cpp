@@ -29,7 +29,8 @@ TEST(ToolPositions, MovesAndGamesAnswerAsTheBoardTheyLeadTo) {
         bool solvable; // at most 15 empty squares
     };
     const std::string afterC3 = "------------------X--------XX------OXX-----O--------------------";
-    const std::string afterPass = "---OXO-O---XXOO--OXXXO-X--OXOOXX---OXOXX---O-XXX---OOOXX---OO-XX";
+    const std::string afterPass =
+        "---OXO-O---XXOO--OXXXO-X--OXOOXX---OXOXX---O-XXX---OOOXX---OO-XX";
     const std::string late = "---OXO-OXO-OXXO--O-OXXXXOOXOOXXX---XXXXX-OOOXOXX-OXXXXXX-OXXXXXX";
     const Case cases[] = {
         {{"--moves", "f5d6c3"}, afterC3, "O", false},
