@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <sstream>
 
 #include "runs.h"
 
@@ -76,13 +77,17 @@ TEST(GameRecords, TheToolReadsBackWhatTheGameKept) {
     }
 }
 
-// A whole game to its end: the record's final board holds the discs the side panel shows, and
-// its result is their difference.
+// A whole game against the Master at depth 4, to its end: the record's final board holds the
+// discs the side panel shows, its result is their difference, and each of the computer's moves
+// is the one the analysis says the Master level plays there.
 TEST(GameRecords, AWholeGameEndsOnTheBoardTheGameShows) {
     const GameDirectory game;
-    // Every square tried with Enter, row after row, 40 times over: a legal move in every turn.
-    std::string keys = NoviceAsBlack;
-    for (int sweep = 0; sweep < 40 * 8; ++sweep) {
+    // Black, Master at depth 4 without its thoughts, a new game; then every square tried with
+    // Enter, row after row, a second passing on each row: a legal move in every turn.
+    std::string keys = "y <Enter> n <Enter> n <Enter> y <Enter> 4 <Enter> n <Enter> y <Enter> "
+                       "y <Enter>\n";
+    for (int row = 0; row < 40 * 8; ++row) {
+        keys += "<tick:1> ";
         for (int col = 0; col < 8; ++col) keys += "<Right> <Enter> ";
         keys += "<Down>\n";
     }
@@ -94,20 +99,28 @@ TEST(GameRecords, AWholeGameEndsOnTheBoardTheGameShows) {
     ASSERT_NE(shown.find("GAME    OVER"), std::string::npos) << shown;
     ASSERT_TRUE(std::regex_search(shown, black, std::regex("Black: ([0-9]+)")));
     ASSERT_TRUE(std::regex_search(shown, white, std::regex("White: ([0-9]+)")));
+    const std::string record = onlyRecord(game);
+    EXPECT_NE(record.find("PB[Human]PW[Flipdom Master depth 4]"), std::string::npos) << record;
 
     const Outcome analysis =
-        records_test::runEngine({"analyze", game.records().string(), "--depth", "2"});
+        records_test::runEngine({"analyze", game.records().string(), "--depth", "4", "--book",
+                                 (game.path() / "open.pos").string()});
     ASSERT_EQ(analysis.status, 0) << analysis.err;
     const std::string final = summaryField(analysis.out, "final");
     EXPECT_EQ(std::count(final.begin(), final.end(), 'X'), std::stoi(black[1]));
     EXPECT_EQ(std::count(final.begin(), final.end(), 'O'), std::stoi(white[1]));
     EXPECT_EQ(summaryField(analysis.out, "result"),
               std::to_string(std::stoi(black[1]) - std::stoi(white[1])));
-    const std::string record = onlyRecord(game);
-    EXPECT_NE(record.find("BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- "
-                          "-------- *]B["),
-              std::string::npos)
-        << record;
+    const std::regex computerMove("\"side\":\"O\".*\"played\":(\"..\").*\"master\":(\"..\")");
+    int computerMoves = 0;
+    std::istringstream lines(analysis.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch moves;
+        if (!std::regex_search(line, moves, computerMove)) continue;
+        EXPECT_EQ(moves[1], moves[2]) << line;
+        ++computerMoves;
+    }
+    EXPECT_GT(computerMoves, 20);
 }
 
 TEST(GameRecords, NoRecordKeepsNone) {
