@@ -25,9 +25,10 @@ std::optional<double> clockTime(const std::string& text) {
 
 std::string usageText() {
     return "Usage:\n"
-           "  flipdom [--dir DIR] [--adapter ega|cga] [--scale N] [--fullscreen]\n"
+           "  flipdom [--dir DIR] [--adapter ega|cga] [--scale N] [--fullscreen] [--no-record]\n"
            "  flipdom --headless --keys FILE|- [--dir DIR] [--adapter ega|cga]\n"
            "          [--clock HH:MM:SS] [--screenshot FILE.png] [--screen-text FILE]\n"
+           "          [--no-record]\n"
            "  flipdom --help | --version\n"
            "\n"
            "Flipdom, Othello on an emulated PC of the 1980s.\n"
@@ -35,6 +36,7 @@ std::string usageText() {
            "  --adapter ega|cga  the display adapter; cga has no 640x350 mode (default: ega)\n"
            "  --scale N          initial window size, N times 640x480\n"
            "  --fullscreen       start in full screen (Alt+Enter toggles it)\n"
+           "  --no-record        keep no record of the games in DIR/games.ggf\n"
            "  --headless         no window and no sound; keys come from a key script\n"
            "  --keys FILE|-      the key script (- reads standard input)\n"
            "  --clock HH:MM:SS   the virtual clock's start (default: 12:00:00)\n"
@@ -72,6 +74,8 @@ Options parseCommandLine(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (word == "--fullscreen") {
             options.fullscreen = true;
+        } else if (word == "--no-record") {
+            options.record = false;
         } else if (word == "--keys") {
             options.keys = value();
             if (options.keys.empty()) throw UsageError("--keys needs a file name or -");

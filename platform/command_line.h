@@ -1,8 +1,8 @@
 #pragma once
 // The `flipdom` command line:
-//   flipdom [--dir DIR] [--adapter ega|cga] [--scale N] [--fullscreen]
+//   flipdom [--dir DIR] [--adapter ega|cga] [--scale N] [--fullscreen] [--no-record]
 //   flipdom --headless --keys FILE|- [--dir DIR] [--adapter ega|cga] [--clock HH:MM:SS]
-//           [--screenshot FILE.png] [--screen-text FILE]
+//           [--screenshot FILE.png] [--screen-text FILE] [--no-record]
 //   flipdom --help | --version
 
 #include <filesystem>
@@ -24,6 +24,7 @@ struct Options {
     Adapter adapter = Adapter::Ega;
     int scale = 0; // 0: as large as fits the desktop
     bool fullscreen = false;
+    bool record = true; // keep every game in games.ggf
     double clockSeconds = 12 * 3600.0;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> screenText;

@@ -66,8 +66,10 @@ int runHeadless(const Options& options, const std::function<void(Machine&)>& pro
         return 2;
     }
     HeadlessMachine pc(std::move(script), options.directory, options.adapter, options.clockSeconds);
+    pc.machine().archive.setEnabled(options.record);
     Outcome outcome = runProgram(pc.machine(), program);
     report(outcome.message);
+    report(pc.machine().archive.exitLine());
     std::string error;
     if (options.screenshot) error = saveScreenshot(pc.machine().video, *options.screenshot);
     if (error.empty() && options.screenText)
@@ -80,15 +82,19 @@ int runHeadless(const Options& options, const std::function<void(Machine&)>& pro
 // graphics mode before it prints its error.
 int runWindow(const Options& options, const std::function<void(Machine&)>& program) {
     Outcome outcome;
+    std::string records;
     try {
         SdlMachine pc(options);
+        pc.machine().archive.setEnabled(options.record);
         outcome = runProgram(pc.machine(), program);
+        records = pc.machine().archive.exitLine();
     } catch (const NoDisplay& error) {
         report(std::string("cannot open a window: ") + error.what() +
                "; flipdom --headless --keys FILE runs without a window");
         return 1;
     }
     report(outcome.message);
+    report(records);
     return outcome.status;
 }
 

@@ -156,7 +156,8 @@ TEST(Tool, ChooseDrawsLowerLevelWeightsFromTheSeed) {
 // The help on stdout with status 0: every command with its arguments from --help, -h or help;
 // one command's usage from COMMAND --help (whatever else is given) or help COMMAND.
 TEST(Tool, HelpShowsEveryCommandsUsage) {
-    const std::vector<std::string> commands{"perft", "eval", "search", "solve", "choose", "bench"};
+    const std::vector<std::string> commands{"perft",  "eval",  "search",  "solve",
+                                            "choose", "bench", "analyze", "nboard"};
     for (const char* word : {"--help", "-h", "help"}) {
         const ToolRun run = runTool({word});
         EXPECT_EQ(run.status, 0) << word;

@@ -11,13 +11,14 @@ using platform::parseCommandLine;
 using platform::UsageError;
 
 TEST(CommandLine, WindowAndHeadlessForms) {
-    const Options window =
-        parseCommandLine({"--dir", "games", "--adapter", "cga", "--scale", "3", "--fullscreen"});
+    const Options window = parseCommandLine(
+        {"--dir", "games", "--adapter", "cga", "--scale", "3", "--fullscreen", "--no-record"});
     EXPECT_FALSE(window.headless);
     EXPECT_EQ(window.directory, "games");
     EXPECT_EQ(window.adapter, platform::Adapter::Cga);
     EXPECT_EQ(window.scale, 3);
     EXPECT_TRUE(window.fullscreen);
+    EXPECT_FALSE(window.record);
 
     const Options headless = parseCommandLine({"--headless", "--keys=-", "--clock", "23:59:30",
                                                "--screenshot", "a.png", "--screen-text", "a.txt"});
@@ -31,6 +32,7 @@ TEST(CommandLine, WindowAndHeadlessForms) {
     EXPECT_EQ(plain.directory, ".");
     EXPECT_EQ(plain.adapter, platform::Adapter::Ega);
     EXPECT_EQ(plain.clockSeconds, 12 * 3600);
+    EXPECT_TRUE(plain.record);
     EXPECT_TRUE(parseCommandLine({"--help"}).help);
     EXPECT_TRUE(parseCommandLine({"--version", "--headless"}).version);
 }

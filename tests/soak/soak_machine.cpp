@@ -9,7 +9,11 @@ namespace soak {
 
 SoakMachine::SoakMachine(KeyPlanner& planner, std::filesystem::path gameDirectory,
                          platform::Adapter adapter, double startSeconds)
-    : planner_(planner), seconds_(startSeconds), video_(adapter), disk_(std::move(gameDirectory)) {}
+    : planner_(planner), seconds_(startSeconds), video_(adapter), disk_(gameDirectory),
+      archive_(std::move(gameDirectory)) {
+    // The soak holds the game directory to the files it started with: no games.ggf.
+    archive_.setEnabled(false);
+}
 
 // One key per call, ticks taken on the way, and only while the game waits; an Escape at the
 // head is taken at an escape check as well when the trap is armed, as the headless PC does.
