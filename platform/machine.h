@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/screen_input.h"
 #include "platform/text.h"
 #include "platform/video.h"
 
@@ -20,6 +21,8 @@ struct Machine {
     Random& random;
     Speaker& speaker;
     Disk& disk;
+    // What the screen accepts at the moment, for a backend that turns clicks into keys.
+    ScreenInput& screenInput;
 };
 
 // Parses the command line, builds the machine, runs `program` on it and returns the exit

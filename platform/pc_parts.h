@@ -21,7 +21,8 @@ struct PcParts {
     Random random;
     Speaker speaker;
     Disk disk;
-    Machine machine{video, text, keyboard, clock, random, speaker, disk};
+    ScreenInput screenInput;
+    Machine machine{video, text, keyboard, clock, random, speaker, disk, screenInput};
 };
 
 } // namespace platform

@@ -78,7 +78,8 @@ struct TestMachine {
     platform::Random random;
     platform::Speaker speaker{beeps};
     platform::Disk disk;
-    platform::Machine machine{video, text, keyboard, clock, random, speaker, disk};
+    platform::ScreenInput screenInput;
+    platform::Machine machine{video, text, keyboard, clock, random, speaker, disk, screenInput};
 };
 
 } // namespace flipdom::test
