@@ -38,14 +38,21 @@ struct Twin {
 // starts on (4,4).
 const Twin Twins[] = {
     {"a move", ClickStart + egaSquare(3, 4), "<Enter> <Up> <Enter>", {}},
-    {"an occupied square, then a move", "<Enter>" + egaSquare(4, 4) + egaSquare(3, 4),
-     "<Enter> <Enter> <Up> <Enter>", {}},
-    {"an illegal square", "<Enter>" + egaSquare(1, 1),
-     "<Enter> <Up> <Up> <Up> <Left> <Left> <Left> <Enter>", {}},
-    {"a settings item", ClickNovice + ClickStart + egaSquare(3, 4),
-     "<Left> <Left> <Up> <Enter> <Right> <Right> <Down> <Down> <Enter> <Up> <Enter>", {}},
+    {"an occupied square, then a move",
+     "<Enter>" + egaSquare(4, 4) + egaSquare(3, 4),
+     "<Enter> <Enter> <Up> <Enter>",
+     {}},
+    {"an illegal square",
+     "<Enter>" + egaSquare(1, 1),
+     "<Enter> <Up> <Up> <Up> <Left> <Left> <Left> <Enter>",
+     {}},
+    {"a settings item",
+     ClickNovice + ClickStart + egaSquare(3, 4),
+     "<Left> <Left> <Up> <Enter> <Right> <Right> <Down> <Down> <Enter> <Up> <Enter>",
+     {}},
     {"a settings item the bar cannot reach", "<click:200,230> <Enter>", "<Enter>", {}},
-    {"set-up", ClickSetUp + ClickStart + egaSquare(2, 2) + "b" + egaSquare(7, 7) + "w <Enter>",
+    {"set-up",
+     ClickSetUp + ClickStart + egaSquare(2, 2) + "b" + egaSquare(7, 7) + "w <Enter>",
      "<Left> <Up> <Enter> <Right> <Down> <Down> <Enter> <Up> <Up> <Left> <Left> b "
      "<Down> <Down> <Down> <Down> <Down> <Right> <Right> <Right> <Right> <Right> w <Enter>",
      {}},
@@ -55,8 +62,9 @@ const Twin Twins[] = {
     {"the CGA path",
      "<click:5,5> y <Enter> y <Enter> n <Enter> y <Enter>\n"
      "<Space> <Right> <Space> <Down> <Space> <Left> <Space>\n" +
-         cgaSquare(1, 1) + "w <Right> B <Enter> <Up> <click:5,5> <click:630,190>\n"
-                           "<wait:\"Computer Wins\"> <click:300,100> y",
+         cgaSquare(1, 1) +
+         "w <Right> B <Enter> <Up> <click:5,5> <click:630,190>\n"
+         "<wait:\"Computer Wins\"> <click:300,100> y",
      "y <Enter> y <Enter> n <Enter> y <Enter>\n"
      "<Space> <Right> <Space> <Down> <Space> <Left> <Space>\n"
      "<Up> <Up> <Up> <Up> <Left> <Left> <Left> w <Right> B <Enter> <Up> <Enter> <Enter>\n"
