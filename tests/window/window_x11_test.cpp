@@ -11,11 +11,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -105,21 +107,34 @@ std::map<std::string, int> geometry(const std::string& window) {
     return values;
 }
 
+// The files in a folder (none when it is missing).
+std::set<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        files.insert(entry.path());
+    return files;
+}
+
 // Presses F12 until the screenshot shows what `ready` looks for (the game may still be busy
-// with the keys of a click when the first press arrives); the pictures of the last press.
+// with the keys of a click when the first press arrives), each time waiting for the two new
+// files; the pair of the last press (the 4:3 copy first), empty when it never showed.
 std::vector<std::filesystem::path>
 screenshotWhen(const std::filesystem::path& folder,
                const std::function<bool(const platform_test::Picture&)>& ready) {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
+    for (int press = 0; press < 20; ++press) {
+        const std::set<std::filesystem::path> before = filesIn(folder);
         xdotool("key F12");
-        std::this_thread::sleep_for(200ms);
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-            files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
-        if (files.size() == 2 && ready(platform_test::readPng(files[1]))) return files;
+        std::vector<std::filesystem::path> pair;
+        for (int wait = 0; wait < 100 && pair.size() < 2; ++wait) {
+            std::this_thread::sleep_for(50ms);
+            pair.clear();
+            for (const std::filesystem::path& file : filesIn(folder))
+                if (!before.count(file)) pair.push_back(file);
+        }
+        if (pair.size() != 2) return {};
+        std::sort(pair.begin(), pair.end());
+        if (ready(platform_test::readPng(pair[1]))) return pair;
     }
     return {};
 }
@@ -141,16 +156,25 @@ TEST(RealWindow, FitsIsCentredAndTakesClicksAndTheScreenshotKey) {
     EXPECT_EQ(g["X"], 192);
     EXPECT_EQ(g["Y"], 144);
 
-    // The start item of the settings screen, then square (3,4); the window shows the 640x350
-    // screen 480 high, so a pixel row y is at y * 480 / 350.
-    xdotool("mousemove --window " + id + " 430 181 click 1");
-    std::this_thread::sleep_for(300ms);
-    xdotool("mousemove --window " + id + " 286 147 click 1");
-    auto blackOnSquare34 = [](const platform_test::Picture& shot) {
-        return shot.width == 640 && shot.at(286, 107) == 0x000000u;
+    // Each click waits until the screen that takes it shows: a click that comes while the game
+    // is still drawing finds a screen that accepts nothing, and does nothing.
+    const std::filesystem::path shots = dir.path() / "screenshots";
+    auto settingsScreen = [](const platform_test::Picture& shot) {
+        return std::count(shot.pixels.begin(), shot.pixels.end(), 0xAAAAAAu) > 10000;
     };
-    const std::vector<std::filesystem::path> files =
-        screenshotWhen(dir.path() / "screenshots", blackOnSquare34);
+    ASSERT_EQ(screenshotWhen(shots, settingsScreen).size(), 2u) << flipdom.errors();
+    // The start item, at (430,132) on the 640x350 screen, which the window shows 480 high.
+    xdotool("mousemove --window " + id + " 430 181 click 1");
+    auto cursorOn44 = [](const platform_test::Picture& shot) {
+        return shot.width == 640 && shot.at(332, 177) == 0xFFFFFFu && shot.at(287, 142) == 0u;
+    };
+    ASSERT_EQ(screenshotWhen(shots, cursorOn44).size(), 2u) << flipdom.errors();
+    // Square (3,4), whose middle is (286,107).
+    xdotool("mousemove --window " + id + " 286 147 click 1");
+    auto blackOn34 = [](const platform_test::Picture& shot) {
+        return shot.width == 640 && shot.at(286, 107) == 0u;
+    };
+    const std::vector<std::filesystem::path> files = screenshotWhen(shots, blackOn34);
     ASSERT_EQ(files.size(), 2u) << "the click's move never showed; " << flipdom.errors();
     const platform_test::Picture exact = platform_test::readPng(files[1]);
     const platform_test::Picture scaled = platform_test::readPng(files[0]);
