@@ -77,4 +77,13 @@ void drawSolverNotice(platform::Text& text, int displayMode, int searchDepth) {
     if (displayMode != CgaPath) text.setForeground(AfterBoxAttribute);
 }
 
+// The notice of depth 9 ends its bottom edge on row 24, which leaves the cursor on row 25; the
+// line end there would scroll the whole screen, board, title and side panel, by one row. It
+// moves nothing that anyone reads (every print after it places the cursor first), so it is
+// dropped there and kept everywhere else.
+void endSolverLine(platform::Text& text) {
+    if (text.cursorRow() == platform::Text::Rows) return;
+    text.print("", true);
+}
+
 } // namespace flipdom

@@ -14,4 +14,8 @@ void drawThoughtsBox(platform::Text& text, int displayMode, int depth, int value
 // The solver's notice in the same place, with the same height as the thoughts box.
 void drawSolverNotice(platform::Text& text, int displayMode, int searchDepth);
 
+// The solver's bare line end after its move is chosen. Left out when the cursor stands on the
+// screen's last row (after the notice of depth 9), where a line end would scroll the board up.
+void endSolverLine(platform::Text& text);
+
 } // namespace flipdom

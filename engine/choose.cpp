@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "board/legal.h"
+
 namespace flipdom {
 namespace {
 
@@ -38,7 +40,11 @@ MoveSource chooseComputerMove(const ComputerTurnInputs& in, ComputerTurnState& s
     MoveSource source = MoveSource::None;
     if (emptyCount < 40 || in.masterLevel == 0) state.bookActive = 0;
     if (state.bookActive != 0) {
-        const Square reply = lookupBookMove(in.board, in.book, in.sideToMove);
+        Square reply = lookupBookMove(in.board, in.book, in.sideToMove);
+        // A book made by hand may name an occupied square or one that flips nothing. Played, it
+        // would overwrite a disc or waste the turn; such a reply counts as a miss.
+        if (reply.row != 0 && !isLegalMove(in.board, reply.row, reply.col, in.sideToMove))
+            reply = {};
         state.bookActive = reply.row;
         state.bookColumn = reply.col;
         if (reply.row != 0) source = MoveSource::Book;

@@ -47,9 +47,10 @@ struct ComputerTurnState {
 
 enum class MoveSource { None, Book, Search, Solve };
 
-// Book gate and lookup, weights (reseeding `random` from secondsNow), search or solver (those of
-// `player`), the passCode override and the last-square walk. Leaves passCode 2 when the game is
-// over; the caller plays the move, charges the clock and hands the turn over.
+// Book gate and lookup (a reply that is no legal move counts as a miss), weights (reseeding
+// `random` from secondsNow), search or solver (those of `player`), the passCode override and the
+// last-square walk. Leaves passCode 2 when the game is over; the caller plays the move, charges
+// the clock and hands the turn over.
 MoveSource chooseComputerMove(const ComputerTurnInputs& in, ComputerTurnState& state,
                               UniformSource& random, double secondsNow, EngineHooks& hooks,
                               const Player& player);

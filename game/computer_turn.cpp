@@ -24,7 +24,7 @@ class ThinkingHooks : public EngineHooks {
     void drawSolverNotice(int displayMode, int searchDepth) override {
         flipdom::drawSolverNotice(pc_.text, displayMode, searchDepth);
     }
-    void endTextLine() override { pc_.text.print("", true); }
+    void endTextLine() override { flipdom::endSolverLine(pc_.text); }
 
   private:
     platform::Machine& pc_;

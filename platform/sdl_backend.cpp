@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/screenshot_key.h"
-#include "platform/sdl_keys.h"
 
 namespace platform {
 
@@ -227,7 +226,7 @@ void SdlMachine::handleKey(const SDL_Event& event, Keyboard& keyboard) {
         if (first) saveScreenshots();
     } else if (ctrl && !alt && key.sym == SDLK_m) {
         if (first) toggleMute();
-    } else if (const std::optional<Key> pc = pcKey(key)) {
+    } else if (const std::optional<Key> pc = keys_.keyDown(key)) {
         keyboard.press(*pc);
     }
 }
@@ -253,7 +252,7 @@ void SdlMachine::handle(const SDL_Event& event, Keyboard& keyboard) {
     case SDL_RENDER_DEVICE_RESET: repaint_ = true; break;
     case SDL_KEYDOWN: handleKey(event, keyboard); break;
     case SDL_TEXTINPUT:
-        for (const Key& key : textKeys(event.text.text)) keyboard.press(key);
+        for (const Key& key : keys_.text(event.text.text)) keyboard.press(key);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (mouse_ && event.button.button == SDL_BUTTON_LEFT)

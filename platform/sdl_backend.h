@@ -23,6 +23,7 @@
 #include "platform/command_line.h"
 #include "platform/machine.h"
 #include "platform/pc_parts.h"
+#include "platform/sdl_keys.h"
 #include "platform/sdl_picture.h"
 #include "platform/sdl_sound.h"
 #include "platform/window_placement.h"
@@ -108,6 +109,7 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     uint64_t presentedGeneration_ = 0;
     bool repaint_ = true;
     uint64_t lastPump_ = 0;
+    PcKeyMap keys_;
 
     bool mouse_;
     int requestedScale_;

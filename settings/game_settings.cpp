@@ -1,5 +1,6 @@
 #include "settings/game_settings.h"
 
+#include <algorithm>
 #include <array>
 
 namespace flipdom {
@@ -22,12 +23,18 @@ constexpr std::array<LevelRow, 3> LevelTable{{
 
 constexpr int16_t ChosenDepthMargin = 6;
 
+// The shallowest search, the settings screen's first depth. A Master level reached without a
+// depth (a settings file with no depth marked before any game set one) plays at it rather
+// than at depth 0, where the computer would pass with legal moves in hand.
+constexpr int16_t LeastDepth = 2;
+
 } // namespace
 
 // Both front ends set a level through here, so the table above is the only place it is defined.
 void applyLevel(GameSettings& settings, Level level, int16_t masterDepth) {
     const LevelRow& row = LevelTable[static_cast<int>(level)];
     bool depthChosen = row.chosenDepth == 0;
+    masterDepth = std::max(masterDepth, LeastDepth);
     settings.chosenDepth = depthChosen ? masterDepth : row.chosenDepth;
     settings.levelCode = row.levelCode;
     settings.endgameThreshold =

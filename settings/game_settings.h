@@ -21,7 +21,7 @@ struct GameSettings {
 enum class Level { Novice, Intermediate, Master };
 
 // Writes the level's depth, code, endgame threshold and Master flag; masterDepth is the depth
-// the player chose, used only at the Master level.
+// the player chose, used only at the Master level, and taken as 2 when it is below 2.
 void applyLevel(GameSettings& settings, Level level, int16_t masterDepth = 2);
 
 } // namespace flipdom

@@ -67,7 +67,13 @@ void HeadlessRun::makeReadOnly() {
     std::filesystem::permissions(gameDir_, perms::owner_read | perms::owner_exec |
                                                perms::group_read | perms::group_exec |
                                                perms::others_read | perms::others_exec);
-    readOnly_ = true;
+    asNobody_ = true;
+}
+
+void HeadlessRun::makeSharedWithOthersFiles() {
+    std::filesystem::permissions(gameDir_,
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    asNobody_ = true;
 }
 
 // One run; its status, screen and messages.
@@ -77,7 +83,7 @@ RunResult HeadlessRun::run(const std::string& keys, const std::string& options) 
     result.screenshot = work_ / "shot.png";
     std::string command;
     std::filesystem::path binary = FLIPDOM_BINARY;
-    if (readOnly_ && geteuid() == 0) {
+    if (asNobody_ && geteuid() == 0) {
         // The build may lie where only root can reach it: nobody runs a copy of the program.
         std::filesystem::copy_file(binary, root_ / "flipdom",
                                    std::filesystem::copy_options::overwrite_existing);

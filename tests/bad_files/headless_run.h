@@ -31,6 +31,11 @@ class HeadlessRun {
     // root, the game then runs as the user nobody, for whom the permissions hold.
     void makeReadOnly();
 
+    // From now on the game may add files to its directory but cannot replace or remove the
+    // ones there: the directory is shared (anyone may write, the sticky bit set) and its files
+    // are another user's. Needs root, as the game then runs as the user nobody.
+    void makeSharedWithOthersFiles();
+
     // Runs `flipdom --headless` with the key script and the options ("--adapter cga").
     RunResult run(const std::string& keys, const std::string& options = "") const;
 
@@ -38,7 +43,7 @@ class HeadlessRun {
     std::filesystem::path root_;
     std::filesystem::path gameDir_;
     std::filesystem::path work_;
-    bool readOnly_ = false;
+    bool asNobody_ = false;
 };
 
 // The shipped data file, as bytes.

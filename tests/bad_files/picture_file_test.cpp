@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <tuple>
 
 #include "headless_run.h"
@@ -71,11 +72,10 @@ using PictureCase = std::tuple<PictureUse, Damage>;
 class PictureFileTest : public testing::TestWithParam<PictureCase> {};
 
 // The name of a case: where the pictures are used and how they are damaged.
-std::string caseName(const testing::TestParamInfo<PictureCase>& info) {
+void PrintTo(const PictureCase& c, std::ostream* os) {
     constexpr const char* damages[] = {"Missing", "WrongMarker", "FewerBytesThanAnnounced",
                                        "MoreThanItsBuffer"};
-    return std::string(std::get<0>(info.param).name) + "_" +
-           damages[static_cast<int>(std::get<1>(info.param))];
+    *os << std::get<0>(c).name << "_" << damages[static_cast<int>(std::get<1>(c))];
 }
 
 } // namespace
@@ -115,5 +115,4 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureFileTest,
                          testing::Combine(testing::ValuesIn(Uses),
                                           testing::Values(Damage::Missing, Damage::WrongMarker,
                                                           Damage::FewerBytesThanAnnounced,
-                                                          Damage::MoreThanItsBuffer)),
-                         caseName);
+                                                          Damage::MoreThanItsBuffer)));

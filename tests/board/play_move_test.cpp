@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "board/legal.h"
@@ -24,6 +25,10 @@ struct MoveCase {
     Square move;
     std::vector<std::tuple<int, int, int>> drawn; // in drawing order
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlayMoveTest : public testing::TestWithParam<MoveCase> {};
 
@@ -91,8 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "---------------------------OX------XO---------------------------",
                              White,
                              {4, 6},
-                             {{4, 6, 1}, {4, 5, 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                             {{4, 6, 1}, {4, 5, 1}}}));
 
 TEST(LegalMoves, AgreeWithPlayMoveOnEverySquare) {
     struct NullDrawer : SquareDrawer {

@@ -97,3 +97,21 @@ TEST_F(ThoughtsBoxTest, SolverNoticeTakesTheBoxPlace) {
         EXPECT_EQ(cellAttributes(12, 5), (std::set<int>{0, 11}));
     }
 }
+
+// After the notice of depth 9 the cursor stands on row 25, where the solver's line end would
+// scroll the screen: it is left out there, and kept below a lower notice.
+TEST_F(ThoughtsBoxTest, SolverLineEndNeverScrollsTheScreen) {
+    pc.text.locate(2, 2);
+    pc.text.print("title");
+    drawSolverNotice(pc.text, EgaPath, 9);
+    endSolverLine(pc.text);
+    EXPECT_EQ(pc.text.gridRow(2).substr(1, 5), "title");
+    EXPECT_EQ(box(11), Top);
+    EXPECT_EQ(box(24), Bottom);
+    EXPECT_EQ(pc.text.cursorRow(), 25);
+
+    drawSolverNotice(pc.text, EgaPath, 2);
+    endSolverLine(pc.text);
+    EXPECT_EQ(pc.text.cursorRow(), 19);
+    EXPECT_EQ(pc.text.cursorCol(), 1);
+}

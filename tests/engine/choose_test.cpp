@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/legal.h"
 #include "support.h"
 
 namespace flipdom {
@@ -113,6 +114,27 @@ TEST(Choose, BookAnswersAtMasterOnly) {
     EXPECT_EQ(novice.bookActive, 0);
     EXPECT_EQ(novice.moveRow, 3); // the search's d3, the first of four equal moves
     EXPECT_EQ(novice.moveCol, 4);
+}
+
+// A hand-made book may reply with a square that is no move: a1 holds a White disc that Black
+// could enclose along the top row (played, it would be overwritten), b8 is empty and encloses
+// nothing. Either reply is a miss: the search answers, and the book stays closed.
+TEST(Choose, BookReplyThatIsNoLegalMoveCountsAsAMiss) {
+    const Board board = boardFrom("OOX-----"
+                                  "--------"
+                                  "--------"
+                                  "---OX---"
+                                  "---XO---"
+                                  "--------"
+                                  "--------"
+                                  "--------");
+    for (Square reply : {Square{1, 1}, Square{8, 2}}) {
+        ComputerTurnState state;
+        EXPECT_EQ(turn(board, Black, Master, state, bookWith(board, Black, reply)),
+                  MoveSource::Search);
+        EXPECT_EQ(state.bookActive, 0);
+        EXPECT_TRUE(isLegalMove(board, state.moveRow, state.moveCol, Black));
+    }
 }
 
 TEST(Choose, BookClosedBelowFortyEmptySquares) {

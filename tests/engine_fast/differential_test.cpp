@@ -209,8 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchPhase{"LateMiddleGame", 18, 29, {3, 4, 5, 6, 7}, 60, anyPosition},
                     SearchPhase{"Endgame", 1, 17, {2, 3, 4, 5, 6, 7, 8, 9}, 96, anyPosition},
                     SearchPhase{"DeepLateMiddleGame", 18, 22, {8, 9}, 4, anyPosition},
-                    SearchPhase{"ForcedMovesAndPasses", 0, 40, {2, 3, 5, 7, 9}, 40, forcedOrNone}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    SearchPhase{"ForcedMovesAndPasses", 0, 40, {2, 3, 5, 7, 9}, 40, forcedOrNone}));
 
 // Positions with a given number of empty squares, solved: with moves, with a pass at the root,
 // and finished; 0 and 16 are beyond the solver and change nothing.

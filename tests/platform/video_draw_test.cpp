@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/failure.h"
 #include "platform/video.h"
 
@@ -48,6 +50,11 @@ struct EllipseCase {
     double aspect;
     int halfWidth, halfHeight; // the expected extent of the outline
 };
+
+void PrintTo(const EllipseCase& c, std::ostream* os) {
+    *os << (c.mode == VideoMode::Ega16Colour ? "EGA" : "CGA") << " radius " << c.radius
+        << " aspect " << c.aspect;
+}
 
 class EllipseTest : public testing::TestWithParam<EllipseCase> {};
 

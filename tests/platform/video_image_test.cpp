@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "platform/failure.h"
@@ -76,6 +77,10 @@ struct ModeCase {
     VideoMode mode;
     int colours;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.colours << " colours";
+}
 
 class ImageRoundTrip : public testing::TestWithParam<ModeCase> {};
 

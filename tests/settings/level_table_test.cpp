@@ -15,7 +15,8 @@ struct LevelCase {
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) {
-    *os << "level " << static_cast<int>(c.level) << ", depth " << c.masterDepth;
+    constexpr const char* names[] = {"Novice", "Intermediate", "Master"};
+    *os << names[static_cast<int>(c.level)] << ", depth " << c.masterDepth;
 }
 
 class LevelTableTest : public testing::TestWithParam<LevelCase> {};
@@ -36,4 +37,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelTableTest,
                                          LevelCase{Level::Intermediate, 9, 2, 1, 6, 0},
                                          LevelCase{Level::Master, 2, 2, 0, 8, 1},
                                          LevelCase{Level::Master, 6, 6, 0, 12, 1},
-                                         LevelCase{Level::Master, 9, 9, 0, 15, 1}));
+                                         LevelCase{Level::Master, 9, 9, 0, 15, 1},
+                                         LevelCase{Level::Master, 0, 2, 0, 8, 1},
+                                         LevelCase{Level::Master, 1, 2, 0, 8, 1}));

@@ -107,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"NotCorrectAsksEverythingAgain",
                    {"y", "n", "n", "y", "5", "y", "n", "n", "n", "y", "y", "y"},
                    {10, 12, 14, 16, 16, 19, 22, 24, 10, 12, 22, 24},
-                   {0, 1, 0, 2, 2, 3, 0}}),
-    [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+                   {0, 1, 0, 2, 2, 3, 0}}));
 
 TEST_F(QuestionnaireTest, WelcomesInTheCgaModeAndKeepsEarlierAnswersInView) {
     answer({"y", "n", "y", "y", "y"});

@@ -65,6 +65,23 @@ TEST(SettingsRunsTest, CleanDirectoryShowsTheScreenAndRemembersAChange) {
     EXPECT_EQ(humanCount(remembered), "White: 1");
 }
 
+// A Master level without a depth (none of items 9 to 13 marked, no game before to lend one)
+// plays at depth 2. Without a book the computer, playing Black, opens with a search whose
+// thoughts box is two moves deep, its bottom edge on row 17.
+TEST(SettingsRunsTest, MasterWithoutADepthPlaysAtDepthTwo) {
+    GameRun game;
+    game.write("fdm.par", " 0  0  1  0  1  0  1  0  0  0  0  0  0  1  0 \r\n");
+    game.write("open.pos", "");
+    GameRunResult r = game.run("<Enter>");
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    EXPECT_EQ(humanCount(r), "White: 1");
+    ASSERT_GT(r.rows.size(), 17u);
+    std::string bottomEdge = "  ";
+    for (int i = 0; i < 11; ++i) bottomEdge += "\u2580";
+    EXPECT_EQ(r.rows[16], bottomEdge);
+    EXPECT_EQ(r.rows[17], "");
+}
+
 // The screen's files are read only on the EGA path: when one cannot be used, the game runs its
 // typed questionnaire instead and leaves a damaged "fdm.par" as it was.
 TEST_P(DamagedFileTest, SendsTheGameToTheCgaPath) {

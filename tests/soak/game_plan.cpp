@@ -12,13 +12,22 @@ GamePlan drawPlan(Dice& dice, int maxDepth, bool settingsScreen) {
     plan.level = static_cast<Level>(dice.below(3));
     if (plan.level == Level::Master) {
         plan.depth = dice.between(2, settingsScreen ? std::min(maxDepth, 6) : maxDepth);
-        // At depth 9 the solver's notice box ends on text row 24, and the bare line end the
-        // solver prints after it then scrolls the whole screen, board included, by one text
-        // row: a board the soak cannot read. That pair is left out.
-        plan.thoughts = plan.depth < 9 && dice.chance(0.5);
+        plan.thoughts = dice.chance(0.5);
     }
     plan.setUp = dice.chance(0.25);
     return plan;
+}
+
+// The words are few: the two lower levels, and Master at each depth with or without thoughts.
+std::optional<GamePlan> planFromWord(const std::string& word) {
+    if (word == "novice") return GamePlan{0, Level::Novice};
+    if (word == "intermediate") return GamePlan{0, Level::Intermediate};
+    for (int depth = 2; depth <= 9; ++depth) {
+        const std::string master = "master-" + std::to_string(depth);
+        if (word == master) return GamePlan{0, Level::Master, depth, false};
+        if (word == master + "-thoughts") return GamePlan{0, Level::Master, depth, true};
+    }
+    return std::nullopt;
 }
 
 std::string_view levelWord(Level level) {

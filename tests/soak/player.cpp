@@ -73,12 +73,20 @@ std::string SoakPlayer::nextKeys(SoakMachine& pc) {
                       gridDump(text));
 }
 
+// The plan of the next game: drawn, or the session's fixed one with a colour drawn for it.
+GamePlan SoakPlayer::nextPlan(bool settingsScreen) {
+    if (!session_.fixedPlan) return drawPlan(dice_, session_.maxDepth, settingsScreen);
+    GamePlan plan = *session_.fixedPlan;
+    plan.humanColour = dice_.chance(0.5) ? flipdom::Black : flipdom::White;
+    return plan;
+}
+
 // A question of the typed questionnaire: the game's plan is drawn at its first question.
 std::string SoakPlayer::question(Question asked) {
     if (phase_ != Phase::Opening || session_.adapter != platform::Adapter::Cga)
         throw SoakFailure("the typed questionnaire appears outside the CGA path's opening");
     if (!planned_) {
-        plan_ = drawPlan(dice_, session_.maxDepth, false);
+        plan_ = nextPlan(false);
         planned_ = true;
         answers_.start();
     }
@@ -89,7 +97,7 @@ std::string SoakPlayer::question(Question asked) {
 std::string SoakPlayer::settingsScreen() {
     if (phase_ != Phase::Opening || session_.adapter != platform::Adapter::Ega || settingsDone_)
         throw SoakFailure("the settings screen appears outside the EGA path's opening");
-    plan_ = drawPlan(dice_, session_.maxDepth, true);
+    plan_ = nextPlan(true);
     planned_ = true;
     settingsDone_ = true;
     const std::vector<int16_t> read =
@@ -221,7 +229,10 @@ std::string SoakPlayer::closingPage(int page) {
     if (phase_ != Phase::Leaving || pagesSeen_ != page - 1)
         throw SoakFailure("closing page " + std::to_string(page) + " out of turn");
     pagesSeen_ = page;
-    if (page == 2) phase_ = Phase::Done;
+    if (page == 2) {
+        phase_ = Phase::Done;
+        counts_.turnsAcrossMidnight += referee_.turnsAcrossMidnight();
+    }
     static const std::vector<std::string> anyKey{"<Enter>", "x", "<Esc>", "<Space>", "<F1>"};
     return dice_.pick(anyKey);
 }

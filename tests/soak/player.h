@@ -5,6 +5,7 @@
 // then), passes, "Play again" and the closing pages.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "board_view.h"
@@ -23,6 +24,7 @@ struct SessionPlan {
     int games = 1;            // complete games, each but the last followed by "Play again"
     bool abandonLast = false; // the last game is left through an exit key at a random turn
     int maxDepth = 9;
+    std::optional<GamePlan> fixedPlan; // every game's level, depth and thoughts
 };
 
 // Counts over the whole soak, for its report.
@@ -37,6 +39,7 @@ struct SoakCounts {
     int illegalMoves = 0;
     int refusedSquares = 0;
     int humanPasses = 0;
+    int turnsAcrossMidnight = 0;
     int replays = 0;
     int abandoned = 0;
 };
@@ -54,6 +57,7 @@ class SoakPlayer : public KeyPlanner {
   private:
     enum class Phase { Opening, SetUp, Playing, Leaving, Done };
 
+    GamePlan nextPlan(bool settingsScreen);
     std::string question(Question asked);
     std::string settingsScreen();
     void beginGame(Moment first, const platform::Machine& pc);

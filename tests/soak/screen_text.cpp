@@ -60,4 +60,19 @@ SidePanel readSidePanel(const platform::Text& text) {
     return {human, humanDiscs, computerDiscs};
 }
 
+// The frame in the half blocks of code page 437: lower halves along the top, upper halves
+// along the bottom, a left and a right half on every row between.
+void checkTitleBox(const platform::Text& text) {
+    auto framed = [&text](int row) {
+        const std::string cells = text.gridRow(row).substr(1, 13);
+        if (row == 2) return cells == std::string(13, '\xDC');
+        if (row == 10) return cells == std::string(13, '\xDF');
+        return cells.front() == '\xDD' && cells.back() == '\xDE';
+    };
+    for (int row = 2; row <= 10; ++row)
+        if (!framed(row))
+            throw SoakFailure("the title box is not in its place at row " + std::to_string(row) +
+                              ":\n" + gridDump(text));
+}
+
 } // namespace soak

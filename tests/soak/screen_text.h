@@ -27,4 +27,7 @@ struct SidePanel {
 // A SoakFailure when the panel is not printed as the game prints it.
 SidePanel readSidePanel(const platform::Text& text);
 
+// A SoakFailure when the title box's frame does not stand in rows 2 to 10, columns 2 to 14.
+void checkTitleBox(const platform::Text& text);
+
 } // namespace soak

@@ -40,6 +40,8 @@ SoakOptions parseSoakOptions(const std::vector<std::string>& words, std::filesys
             options.adapter = value == "ega" ? platform::Adapter::Ega : platform::Adapter::Cga;
         } else if (name == "--adapter" && value == "both") {
             options.adapter.reset();
+        } else if (name == "--plan" && planFromWord(value)) {
+            options.plan = planFromWord(value);
         } else if (name == "--data") {
             options.data = value;
         } else if (name == "--work") {
@@ -50,6 +52,9 @@ SoakOptions parseSoakOptions(const std::vector<std::string>& words, std::filesys
             throw std::invalid_argument("unknown option " + name + " " + value);
         }
     }
+    // The settings screen of the EGA path offers the depths 2 to 6 only.
+    if (options.plan && options.plan->depth > 6 && options.adapter != platform::Adapter::Cga)
+        throw std::invalid_argument("a plan deeper than 6 plies needs --adapter cga");
     if (const char* games = std::getenv("FLIPDOM_SOAK_GAMES"))
         options.games = static_cast<int>(number(games, 1, 10000000));
     return options;

@@ -1,7 +1,7 @@
 #pragma once
 // The soak's command line:
 //   flipdom-soak [--games N] [--seed S] [--max-depth D] [--adapter ega|cga|both]
-//                [--data DIR] [--work DIR] [--report-every K]
+//                [--plan PLAN] [--data DIR] [--work DIR] [--report-every K]
 // FLIPDOM_SOAK_GAMES in the environment, when set, replaces N (the sanitizer build runs fewer).
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game_plan.h"
 #include "platform/video.h"
 
 namespace soak {
@@ -19,6 +20,7 @@ struct SoakOptions {
     uint64_t seed = 1;
     int maxDepth = 9;
     std::optional<platform::Adapter> adapter; // nothing: both, session by session
+    std::optional<GamePlan> plan;             // every game's level, depth and thoughts
     std::filesystem::path data;               // the shipped data files
     std::filesystem::path work;               // empty: a fresh temporary directory
     int reportEvery = 100;
