@@ -2,7 +2,6 @@
 
 #include "platform/headless.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -81,10 +80,8 @@ void HeadlessMachine::deliver(Keyboard& keyboard, bool programWaits) {
 
 // The screenshot files are named by the host's date and time, like the window's.
 void HeadlessMachine::pressScreenshotKey() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    const SavedScreenshots saved = saveScreenshotPair(pc_.video, pc_.disk.directory(), local);
+    const SavedScreenshots saved =
+        saveScreenshotPair(pc_.video, pc_.disk.directory(), localTimeNow());
     if (!saved.error.empty()) throw std::runtime_error(saved.error);
 }
 

@@ -4,6 +4,7 @@
 
 #include <png.h>
 
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -92,6 +93,13 @@ SavedScreenshots saveScreenshotPair(const Video& video, const std::filesystem::p
             {}, {}, "cannot save the screenshot in " + folder.string() + ": " + error.message()};
     }
     return {{}, {}, "cannot save the screenshot in " + folder.string() + ": too many this second"};
+}
+
+std::tm localTimeNow() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
 }
 
 } // namespace platform

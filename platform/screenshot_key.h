@@ -25,4 +25,7 @@ constexpr int ScaledShotHeight = 960;
 SavedScreenshots saveScreenshotPair(const Video& video, const std::filesystem::path& gameDirectory,
                                     const std::tm& localTime);
 
+// The host's local date and time, which names the files.
+std::tm localTimeNow();
+
 } // namespace platform

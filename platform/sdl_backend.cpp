@@ -5,11 +5,9 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <string>
-#include <vector>
 
 #include "platform/screenshot_key.h"
 
@@ -23,13 +21,6 @@ constexpr uint64_t FrameWaitMs = 1000;
 
 void warn(const std::string& message) {
     std::fprintf(stderr, "flipdom: %s\n", message.c_str());
-}
-
-std::tm localNow() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
 }
 
 } // namespace
@@ -124,11 +115,12 @@ void SdlMachine::placeAgainWithFrame() {
         frameWaitEnds_ = 0;
         return;
     }
+    // Before the window manager has framed the window (and without one) there is no frame.
     WindowFrame frame;
-    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) !=
-            0 ||
-        (frame.top | frame.left | frame.bottom | frame.right) == 0)
-        return;
+    const bool framed = SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom,
+                                                 &frame.right) == 0 &&
+                        (frame.top | frame.left | frame.bottom | frame.right) != 0;
+    if (!framed) return;
     frameWaitEnds_ = 0;
     const Placement placement = placeWindow(usable_, frame, requestedScale_, rememberedPlace_);
     if (placement.geometry != windowed_) applyPlacement(placement);
@@ -199,7 +191,8 @@ void SdlMachine::toggleMute() {
 
 // The title tells how it went; a failure also says why on stderr.
 void SdlMachine::saveScreenshots() {
-    const SavedScreenshots saved = saveScreenshotPair(pc_.video, pc_.disk.directory(), localNow());
+    const SavedScreenshots saved =
+        saveScreenshotPair(pc_.video, pc_.disk.directory(), localTimeNow());
     titleNotice_ = saved.error.empty() ? "Screenshot saved" : "Screenshot not saved";
     if (!saved.error.empty()) warn(saved.error);
     titleNoticeEnds_ = SDL_GetTicks64() + TitleNoticeMs;
