@@ -84,7 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const platform::KeyScriptError&) {
         return 0;
     }
-    std::erase_if(steps, [](const auto& s) { return s.kind == platform::ScriptStep::Kind::Shot; });
+    std::erase_if(steps, [](const auto& s) {
+        return s.kind == platform::ScriptStep::Kind::Shot ||
+               s.kind == platform::ScriptStep::Kind::ScreenshotKey;
+    });
     restoreGameDirectory();
     platform::HeadlessMachine pc(std::move(steps), fuzz::scratchDirectory(),
                                  data[0] % 2 ? platform::Adapter::Cga : platform::Adapter::Ega);

@@ -31,15 +31,22 @@ void requireWellFormed(const std::vector<ScriptStep>& steps, std::string_view sc
             fuzz::require(std::isfinite(step.seconds) && step.seconds >= 0, "a bad tick");
             break;
         case ScriptStep::Kind::Wait: fuzz::require(!step.text.empty(), "an empty wait"); break;
-        case ScriptStep::Kind::Shot: break;
+        case ScriptStep::Kind::Shot:
+        case ScriptStep::Kind::ScreenshotKey: break;
+        case ScriptStep::Kind::Click:
+            fuzz::require(step.x >= 0 && step.y >= 0, "a click off the screen's corner");
+            break;
         }
     }
 }
 
-// Plays the keys and waits (screenshots left out: they would write files) and checks that the
-// program polls exactly the keys pressed, with the Escape trap armed every other key.
+// Plays the keys, waits and clicks (screenshots left out: they would write files) and checks
+// that the program polls exactly the keys pressed, with the Escape trap armed every other key;
+// a screen that accepts nothing turns no click into keys.
 void play(std::vector<ScriptStep> steps) {
-    std::erase_if(steps, [](const ScriptStep& s) { return s.kind == ScriptStep::Kind::Shot; });
+    std::erase_if(steps, [](const ScriptStep& s) {
+        return s.kind == ScriptStep::Kind::Shot || s.kind == ScriptStep::Kind::ScreenshotKey;
+    });
     std::string expected;
     for (const ScriptStep& step : steps)
         if (step.kind == ScriptStep::Kind::Press) expected += step.key.code;

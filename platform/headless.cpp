@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/screenshot.h"
+#include "platform/screenshot_key.h"
 
 namespace platform {
 
@@ -58,10 +59,30 @@ void HeadlessMachine::deliver(Keyboard& keyboard, bool programWaits) {
                 throw std::runtime_error(error);
             ++next_;
             break;
+        case ScriptStep::Kind::Click: {
+            if (!programWaits) return;
+            ++next_;
+            const std::vector<Key> keys = clickKeys(pc_.screenInput.accepts(), step.x, step.y);
+            for (const Key& key : keys) keyboard.press(key);
+            if (!keys.empty()) return;
+            break;
+        }
+        case ScriptStep::Kind::ScreenshotKey:
+            if (!programWaits) return;
+            pressScreenshotKey();
+            ++next_;
+            break;
         }
     }
     if (programWaits)
         throw ScriptExhausted("the key script ran out while the program waited for a key");
+}
+
+// The screenshot files are named by the host's date and time, like the window's.
+void HeadlessMachine::pressScreenshotKey() {
+    const SavedScreenshots saved =
+        saveScreenshotPair(pc_.video, pc_.disk.directory(), localTimeNow());
+    if (!saved.error.empty()) throw std::runtime_error(saved.error);
 }
 
 double HeadlessMachine::secondsSinceMidnight() const {

@@ -4,11 +4,12 @@
 //
 // The script is a queue. poll() hands out its next key; when nothing is left, or the head is
 // a wait whose text the screen does not show, the program is waiting for a key that will never
-// come and poll() throws ScriptExhausted. Ticks and screenshots take effect when the program
-// next polls. checkEscape() only looks: it passes waits whose text is shown, and takes an
-// <Esc> at the head when the Escape trap is enabled. The clock is virtual: it starts at the
-// given time and moves only by <tick:S>, so a run repeats exactly. Each beep writes the line
-// "beep" on standard error.
+// come and poll() throws ScriptExhausted. Ticks, screenshots, the screenshot key and clicks
+// take effect when the program next polls; a click presses the keys it stands for at that
+// moment (see screen_input.h), or is passed over when it stands for none. checkEscape() only looks:
+// it passes waits whose text is shown, and takes an <Esc> at the head when the Escape trap is
+// enabled. The clock is virtual: it starts at the given time and moves only by <tick:S>, so a run
+// repeats exactly. Each beep writes the line "beep" on standard error.
 
 #include <filesystem>
 #include <stdexcept>
@@ -50,6 +51,8 @@ class HeadlessMachine : private KeySource, private TimeSource, private BeepSink 
 
     // Whether some row of the text grid shows the text.
     bool shown(const std::string& text) const;
+    // <F12>: the two screenshot files; a failure ends the run like a failed <shot>.
+    void pressScreenshotKey();
 
     std::vector<ScriptStep> script_;
     std::size_t next_ = 0;

@@ -174,10 +174,14 @@ class ScriptReader {
         if (at_ >= script_.size() || script_[at_] != '>') fail("no closing '>'");
         ++at_;
         if (!argument) {
+            if (name == "f12") {
+                add(step(ScriptStep::Kind::ScreenshotKey));
+                return;
+            }
             const std::optional<Key> key = namedKey(name);
             if (!key) {
                 if (name == "char" || name == "scan" || name == "tick" || name == "wait" ||
-                    name == "shot")
+                    name == "shot" || name == "click")
                     fail("needs an argument after ':'");
                 fail("unknown key name");
             }
@@ -204,11 +208,35 @@ class ScriptReader {
             step.kind = ScriptStep::Kind::Shot;
             step.file = base_ / *argument;
             add(step);
-        } else if (namedKey(name)) {
+        } else if (name == "click") {
+            add(click(*argument));
+        } else if (namedKey(name) || name == "f12") {
             fail("takes no argument");
         } else {
             fail("unknown key name");
         }
+    }
+
+    static ScriptStep step(ScriptStep::Kind kind) {
+        ScriptStep step;
+        step.kind = kind;
+        return step;
+    }
+
+    // "X,Y": two pixel coordinates of at most four digits each.
+    ScriptStep click(const std::string& text) const {
+        const std::size_t comma = text.find(',');
+        auto coordinate = [](std::string_view digits) {
+            return !digits.empty() && digits.size() <= 4 &&
+                   std::all_of(digits.begin(), digits.end(), isDigit);
+        };
+        if (comma == std::string::npos || !coordinate(std::string_view(text).substr(0, comma)) ||
+            !coordinate(std::string_view(text).substr(comma + 1)))
+            fail("needs the pixel X,Y (numbers 0-9999)");
+        ScriptStep result = step(ScriptStep::Kind::Click);
+        result.x = std::stoi(text.substr(0, comma));
+        result.y = std::stoi(text.substr(comma + 1));
+        return result;
     }
 
     int byteNumber(const std::string& text) const {

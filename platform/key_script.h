@@ -11,6 +11,8 @@
 //   <wait:TEXT>     the keys after it wait until TEXT shows on the text grid;
 //                   <wait:"...">  for a text with blanks
 //   <shot:FILE>     saves the shown screen as a PNG when reached
+//   <click:X,Y>     a left click at pixel (X, Y) of the emulated screen, as a mouse gives it
+//   <F12>           the screenshot key: two PNGs in the game directory's screenshots folder
 //   # comment       to the end of the line
 //
 // Texts are UTF-8 in the script and code page 437 on the PC.
@@ -26,12 +28,13 @@
 namespace platform {
 
 struct ScriptStep {
-    enum class Kind { Press, Tick, Wait, Shot };
+    enum class Kind { Press, Tick, Wait, Shot, Click, ScreenshotKey };
     Kind kind = Kind::Press;
     Key key;                    // Press
     double seconds = 0;         // Tick
     std::string text;           // Wait: code page 437
     std::filesystem::path file; // Shot: absolute
+    int x = 0, y = 0;           // Click
     int line = 0;
     std::string token;
 };

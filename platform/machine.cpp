@@ -78,13 +78,27 @@ int runHeadless(const Options& options, const std::function<void(Machine&)>& pro
     return error.empty() || outcome.status != 0 ? outcome.status : 1;
 }
 
+// The remembered window settings; a file that cannot be taken as such is passed over with one
+// line, and the window writes it anew when it closes.
+WindowMemory windowMemory() {
+    WindowMemory memory;
+    memory.file = windowSettingsFile();
+    if (memory.file.empty()) return memory;
+    WindowSettingsRead read = readWindowSettings(memory.file);
+    if (!read.problem.empty())
+        report(read.problem + "; the window settings there are passed over and written anew "
+                              "when the window closes");
+    memory.remembered = read.settings;
+    return memory;
+}
+
 // The window is closed before the message of a failure is written, as a DOS program leaves
 // graphics mode before it prints its error.
 int runWindow(const Options& options, const std::function<void(Machine&)>& program) {
     Outcome outcome;
     std::string records;
     try {
-        SdlMachine pc(options);
+        SdlMachine pc(options, windowMemory());
         pc.machine().archive.setEnabled(options.record);
         outcome = runProgram(pc.machine(), program);
         records = pc.machine().archive.exitLine();

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/game_archive.h"
 #include "platform/keyboard.h"
+#include "platform/screen_input.h"
 #include "platform/text.h"
 #include "platform/video.h"
 
@@ -22,6 +23,8 @@ struct Machine {
     Speaker& speaker;
     Disk& disk;
     GameArchive& archive; // games.ggf
+    // What the screen accepts at the moment, for a backend that turns clicks into keys.
+    ScreenInput& screenInput;
 };
 
 // Parses the command line, builds the machine, runs `program` on it and returns the exit

@@ -22,7 +22,8 @@ struct PcParts {
     Speaker speaker;
     Disk disk;
     GameArchive archive;
-    Machine machine{video, text, keyboard, clock, random, speaker, disk, archive};
+    ScreenInput screenInput;
+    Machine machine{video, text, keyboard, clock, random, speaker, disk, archive, screenInput};
 };
 
 } // namespace platform

@@ -5,7 +5,7 @@ flipdom_packages=(
     build-essential cmake pkg-config
     libgtest-dev libbenchmark-dev
     libsdl2-dev libpng-dev console-setup-linux
-    xvfb xauth
+    xvfb xauth xdotool
 )
 
 ensure_packages() {

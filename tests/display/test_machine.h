@@ -81,7 +81,9 @@ struct TestMachine {
     platform::Speaker speaker{beeps};
     platform::Disk disk;
     platform::GameArchive archive;
-    platform::Machine machine{video, text, keyboard, clock, random, speaker, disk, archive};
+    platform::ScreenInput screenInput;
+    platform::Machine machine{video,   text, keyboard, clock,      random,
+                              speaker, disk, archive,  screenInput};
 };
 
 } // namespace flipdom::test

@@ -33,6 +33,17 @@ TEST(CommandLine, WindowAndHeadlessForms) {
     EXPECT_EQ(plain.adapter, platform::Adapter::Ega);
     EXPECT_EQ(plain.clockSeconds, 12 * 3600);
     EXPECT_TRUE(plain.record);
+    EXPECT_EQ(plain.scaling, std::nullopt);
+    EXPECT_TRUE(plain.mouse);
+    EXPECT_FALSE(plain.mute || plain.windowed);
+
+    const Options modern =
+        parseCommandLine({"--scaling", "pixel", "--mute", "--no-mouse", "--windowed"});
+    EXPECT_EQ(modern.scaling, platform::Scaling::Pixel);
+    EXPECT_TRUE(modern.mute);
+    EXPECT_FALSE(modern.mouse);
+    EXPECT_TRUE(modern.windowed);
+    EXPECT_EQ(parseCommandLine({"--scaling=nearest"}).scaling, platform::Scaling::Nearest);
     EXPECT_TRUE(parseCommandLine({"--help"}).help);
     EXPECT_TRUE(parseCommandLine({"--version", "--headless"}).version);
 }
@@ -51,7 +62,11 @@ TEST(CommandLine, BadUsageNamesTheWord) {
         {{"--headless", "--keys", "k", "--scale", "2"}, "--scale needs a window"},
         {{"--keys", "k"}, "--keys works only with --headless"},
         {{"--screenshot", "a.png"}, "--screenshot works only with --headless"},
-        {{"--dir", "a", "--dir", "b"}, "--dir is given twice"}};
+        {{"--dir", "a", "--dir", "b"}, "--dir is given twice"},
+        {{"--scaling", "smooth"}, "--scaling smooth: the scaling is sharp, pixel or nearest"},
+        {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed exclude each other"},
+        {{"--headless", "--keys", "k", "--mute"}, "--mute needs a window"},
+        {{"--headless", "--keys", "k", "--no-mouse"}, "--no-mouse needs a window"}};
     for (const auto& [arguments, message] : cases) {
         try {
             parseCommandLine(arguments);

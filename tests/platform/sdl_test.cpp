@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -54,8 +55,10 @@ std::string ext(int scan) {
 // Every key the game reads, and the keys around them a player may press instead, each with
 // the text SDL sends for the press (as X11 does), and the codes a PC's keyboard gives for it.
 TEST_F(SdlTest, KeysArriveAsAPcKeyboardDeliversThem) {
+    platform_test::TempDir dir; // where F12, the window's screenshot key, saves its pictures
     Options options;
     options.scale = 1;
+    options.directory = dir.path();
     SdlMachine pc(options);
     struct Case {
         const char* name;

@@ -60,8 +60,9 @@ class SoakMachine : private platform::KeySource,
     platform::Speaker speaker_{*this};
     platform::Disk disk_;
     platform::GameArchive archive_;
-    platform::Machine machine_{video_,  text_,    keyboard_, clock_,
-                               random_, speaker_, disk_,     archive_};
+    platform::ScreenInput screenInput_;
+    platform::Machine machine_{video_,   text_,  keyboard_, clock_,       random_,
+                               speaker_, disk_,  archive_,  screenInput_};
 };
 
 } // namespace soak
