@@ -1,8 +1,8 @@
 #pragma once
 // The `flipdom` command line:
-//   flipdom [--dir DIR] [--adapter ega|cga] [--scale N] [--fullscreen]
-//   flipdom --headless --keys FILE|- [--dir DIR] [--adapter ega|cga] [--clock HH:MM:SS]
-//           [--screenshot FILE.png] [--screen-text FILE]
+//   flipdom [--dir DIR | --data DIR] [--adapter ega|cga] [--scale N] [--fullscreen]
+//   flipdom --headless --keys FILE|- [--dir DIR | --data DIR] [--adapter ega|cga]
+//           [--clock HH:MM:SS] [--screenshot FILE.png] [--screen-text FILE]
 //   flipdom --help | --version
 
 #include <filesystem>
@@ -20,7 +20,10 @@ struct Options {
     bool version = false;
     bool headless = false;
     std::string keys; // a file, or "-" for standard input
-    std::filesystem::path directory = ".";
+    // The game directory; empty: the player's own, made and seeded from `data`.
+    std::filesystem::path directory;
+    // Where the player's game directory is seeded from; empty: found beside the program.
+    std::filesystem::path data;
     Adapter adapter = Adapter::Ega;
     int scale = 0; // 0: as large as fits the desktop
     bool fullscreen = false;

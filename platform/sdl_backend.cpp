@@ -12,6 +12,7 @@
 
 #include "platform/letterbox.h"
 #include "platform/sdl_keys.h"
+#include "platform/window_identity.h"
 
 namespace platform {
 
@@ -55,6 +56,7 @@ void SdlMachine::openWindow(const Options& options) {
     if (!namedDriver && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         throw NoDisplay("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     if (!namedDriver && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    nameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw NoDisplay(std::string("no display (SDL: ") + SDL_GetError() + ")");
     const std::string driver = SDL_GetCurrentVideoDriver();
@@ -65,6 +67,7 @@ void SdlMachine::openWindow(const Options& options) {
     window_ = SDL_CreateWindow("Flipdom", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
                                flags);
     if (!window_) throw NoDisplay(SDL_GetError());
+    setWindowIcon(window_);
     const int scale = options.scale ? options.scale : fittingScale(window_);
     SDL_SetWindowSize(window_, 640 * scale, 480 * scale);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);

@@ -28,7 +28,9 @@ TEST(CommandLine, WindowAndHeadlessForms) {
     EXPECT_EQ(*headless.screenText, "a.txt");
 
     const Options plain = parseCommandLine({});
-    EXPECT_EQ(plain.directory, ".");
+    EXPECT_EQ(plain.directory, ""); // the player's game directory
+    EXPECT_EQ(plain.data, "");      // the data directory beside the program
+    EXPECT_EQ(parseCommandLine({"--data", "/opt/flipdom"}).data, "/opt/flipdom");
     EXPECT_EQ(plain.adapter, platform::Adapter::Ega);
     EXPECT_EQ(plain.clockSeconds, 12 * 3600);
     EXPECT_TRUE(parseCommandLine({"--help"}).help);
@@ -49,7 +51,8 @@ TEST(CommandLine, BadUsageNamesTheWord) {
         {{"--headless", "--keys", "k", "--scale", "2"}, "--scale needs a window"},
         {{"--keys", "k"}, "--keys works only with --headless"},
         {{"--screenshot", "a.png"}, "--screenshot works only with --headless"},
-        {{"--dir", "a", "--dir", "b"}, "--dir is given twice"}};
+        {{"--dir", "a", "--dir", "b"}, "--dir is given twice"},
+        {{"--dir", "a", "--data", "b"}, "--data works only without --dir"}};
     for (const auto& [arguments, message] : cases) {
         try {
             parseCommandLine(arguments);
