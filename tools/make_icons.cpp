@@ -1,6 +1,6 @@
 // flipdom-icons DIR: paints the game's icon into DIR as flipdom-N.png for every installed size
-// and writes flipdom.svg. data/icons/ is remade with
-//   build/flipdom-icons data/icons
+// and writes flipdom.svg. dist/icons/ is remade with
+//   build/flipdom-icons dist/icons
 
 #include <png.h>
 

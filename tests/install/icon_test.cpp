@@ -1,5 +1,5 @@
 // The committed icons against their drawing: flipdom-icons, run afresh, paints exactly the
-// pixels and writes exactly the SVG that data/icons/ holds.
+// pixels and writes exactly the SVG that dist/icons/ holds.
 
 #include <png.h>
 
@@ -55,8 +55,8 @@ TEST(Icons, TheCommittedIconsAreWhatTheToolPaints) {
         EXPECT_EQ(made.height, static_cast<unsigned>(size)) << name;
         EXPECT_EQ(made.pixels, platform::paintIcon(size)) << name;
         EXPECT_TRUE(kept.width == made.width && kept.pixels == made.pixels)
-            << "data/icons/" << name << " has drifted from the drawing: remake it with "
-            << "flipdom-icons data/icons";
+            << "dist/icons/" << name << " has drifted from the drawing: remake it with "
+            << "flipdom-icons dist/icons";
     }
     EXPECT_EQ(readText(committed / "flipdom.svg"), platform::iconSvg());
     EXPECT_EQ(readText(fresh.path() / "flipdom.svg"), platform::iconSvg());
