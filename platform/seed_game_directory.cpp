@@ -31,6 +31,7 @@ struct DataFile {
     std::string bytes;
 };
 
+// Why the last system call failed, in the system's words.
 std::string systemReason() {
     return std::strerror(errno);
 }
@@ -88,6 +89,7 @@ bool writeAll(int fd, const std::string& bytes) {
     while (done < bytes.size()) {
         const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (put < 0 && errno == EINTR) continue;
+        if (put == 0) errno = EIO; // a write that makes no progress is a failing disk
         if (put <= 0) return false;
         done += static_cast<std::size_t>(put);
     }
