@@ -32,15 +32,19 @@ Scaling scalingMode(const std::string& name) {
 
 std::string usageText() {
     return "Usage:\n"
-           "  flipdom [--dir DIR] [--adapter ega|cga] [--scale N] [--fullscreen | --windowed]\n"
-           "          [--scaling sharp|pixel|nearest] [--mute] [--no-mouse] [--no-record]\n"
-           "  flipdom --headless --keys FILE|- [--dir DIR] [--adapter ega|cga]\n"
+           "  flipdom [--dir DIR | --data DIR] [--adapter ega|cga] [--scale N]\n"
+           "          [--fullscreen | --windowed] [--scaling sharp|pixel|nearest] [--mute]\n"
+           "          [--no-mouse] [--no-record]\n"
+           "  flipdom --headless --keys FILE|- [--dir DIR | --data DIR] [--adapter ega|cga]\n"
            "          [--clock HH:MM:SS] [--screenshot FILE.png] [--screen-text FILE]\n"
            "          [--no-record]\n"
            "  flipdom --help | --version\n"
            "\n"
            "Flipdom, Othello on an emulated PC of the 1980s.\n"
-           "  --dir DIR          the game directory with its data files (default: here)\n"
+           "  --dir DIR          the game directory with its data files, used as it is\n"
+           "                     (default: $XDG_DATA_HOME/flipdom, made and filled when needed)\n"
+           "  --data DIR         where the default game directory's files come from\n"
+           "                     (default: the data directory installed with flipdom)\n"
            "  --adapter ega|cga  the display adapter; cga has no 640x350 mode (default: ega)\n"
            "  --scale N          initial window size, N times 640x480 (at most what fits)\n"
            "  --fullscreen       start in full screen (Alt+Enter toggles it)\n"
@@ -106,6 +110,10 @@ Options parseCommandLine(const std::vector<std::string>& arguments) {
             if (options.keys.empty()) throw UsageError("--keys needs a file name or -");
         } else if (word == "--dir") {
             options.directory = value();
+            if (options.directory.empty()) throw UsageError("--dir needs a directory");
+        } else if (word == "--data") {
+            options.data = value();
+            if (options.data.empty()) throw UsageError("--data needs a directory");
         } else if (word == "--adapter") {
             const std::string adapter = value();
             if (adapter == "ega")
@@ -137,6 +145,9 @@ Options parseCommandLine(const std::vector<std::string>& arguments) {
     auto has = [&seen](const char* word) {
         return std::find(seen.begin(), seen.end(), word) != seen.end();
     };
+    if (has("--dir") && has("--data"))
+        throw UsageError("--data works only without --dir: nothing is copied into a --dir game "
+                         "directory");
     if (options.headless) {
         if (options.keys.empty()) throw UsageError("--headless needs --keys FILE|-");
         for (const char* windowOnly :

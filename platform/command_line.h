@@ -1,9 +1,9 @@
 #pragma once
 // The `flipdom` command line:
-//   flipdom [--dir DIR] [--adapter ega|cga] [--scale N] [--fullscreen | --windowed]
+//   flipdom [--dir DIR | --data DIR] [--adapter ega|cga] [--scale N] [--fullscreen | --windowed]
 //           [--scaling sharp|pixel|nearest] [--mute] [--no-mouse] [--no-record]
-//   flipdom --headless --keys FILE|- [--dir DIR] [--adapter ega|cga] [--clock HH:MM:SS]
-//           [--screenshot FILE.png] [--screen-text FILE] [--no-record]
+//   flipdom --headless --keys FILE|- [--dir DIR | --data DIR] [--adapter ega|cga]
+//           [--clock HH:MM:SS] [--screenshot FILE.png] [--screen-text FILE] [--no-record]
 //   flipdom --help | --version
 
 #include <filesystem>
@@ -22,7 +22,10 @@ struct Options {
     bool version = false;
     bool headless = false;
     std::string keys; // a file, or "-" for standard input
-    std::filesystem::path directory = ".";
+    // The game directory; empty: the player's own, made and seeded from `data`.
+    std::filesystem::path directory;
+    // Where the player's game directory is seeded from; empty: found beside the program.
+    std::filesystem::path data;
     Adapter adapter = Adapter::Ega;
     // The window's options; those the window remembers (see window_settings.h) override what it
     // remembered for this run only.

@@ -67,9 +67,11 @@ std::string appendWhole(const std::filesystem::path& file, std::string_view reco
     if (written != static_cast<ssize_t>(text.size())) {
         const std::string why = written < 0 ? systemReason() : "the disk took only part of it";
         struct stat after {};
+        // The part written is taken back; if even that fails, the reader skips the broken tail.
         if (written > 0 && ::fstat(open.fd(), &after) == 0 &&
-            after.st_size == before.st_size + written)
-            (void)::ftruncate(open.fd(), before.st_size);
+            after.st_size == before.st_size + written &&
+            ::ftruncate(open.fd(), before.st_size) != 0)
+            return why + ", and its part could not be taken back";
         return why;
     }
     if (::fsync(open.fd()) != 0) return systemReason();

@@ -11,8 +11,10 @@
 #include "platform/command_line.h"
 #include "platform/failure.h"
 #include "platform/headless.h"
+#include "platform/install_paths.h"
 #include "platform/screenshot.h"
 #include "platform/sdl_backend.h"
+#include "platform/seed_game_directory.h"
 
 namespace platform {
 
@@ -112,13 +114,21 @@ int runWindow(const Options& options, const std::function<void(Machine&)>& progr
     return outcome.status;
 }
 
+// The player's game directory, made and given what it lacks from the data directory.
+std::filesystem::path preparePlayerDirectory(const std::filesystem::path& data) {
+    const std::filesystem::path game = playerGameDirectory();
+    seedGameDirectory(data.empty() ? findDataDirectory() : data, game);
+    return game;
+}
+
 } // namespace
 
 int runMachine(int argc, char** argv, const std::function<void(Machine&)>& program) {
     Options options;
     try {
         options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        if (!options.help && !options.version && !std::filesystem::is_directory(options.directory))
+        if (!options.help && !options.version && !options.directory.empty() &&
+            !std::filesystem::is_directory(options.directory))
             throw UsageError("--dir " + options.directory.string() + ": no such directory");
     } catch (const UsageError& error) {
         report(error.what());
@@ -132,6 +142,14 @@ int runMachine(int argc, char** argv, const std::function<void(Machine&)>& progr
     if (options.version) {
         std::printf("flipdom %s\n", FLIPDOM_VERSION);
         return 0;
+    }
+    if (options.directory.empty()) {
+        try {
+            options.directory = preparePlayerDirectory(options.data);
+        } catch (const PlatformFailure& failure) {
+            report(failure.what());
+            return 1;
+        }
     }
     return options.headless ? runHeadless(options, program) : runWindow(options, program);
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/screenshot_key.h"
+#include "platform/window_identity.h"
 
 namespace platform {
 
@@ -53,6 +54,7 @@ void SdlMachine::startVideo() {
     if (!namedDriver && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         throw NoDisplay("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     if (!namedDriver && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    nameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw NoDisplay(std::string("no display (SDL: ") + SDL_GetError() + ")");
     const std::string driver = SDL_GetCurrentVideoDriver();
@@ -84,6 +86,7 @@ void SdlMachine::openWindow(const WindowSettings& start) {
     const ScreenRect& g = placement.geometry;
     window_ = SDL_CreateWindow("Flipdom", g.x, g.y, g.width, g.height, flags);
     if (!window_) throw NoDisplay(SDL_GetError());
+    setWindowIcon(window_);
     applyPlacement(placement);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) throw NoDisplay(SDL_GetError());

@@ -29,7 +29,9 @@ TEST(CommandLine, WindowAndHeadlessForms) {
     EXPECT_EQ(*headless.screenText, "a.txt");
 
     const Options plain = parseCommandLine({});
-    EXPECT_EQ(plain.directory, ".");
+    EXPECT_EQ(plain.directory, ""); // the player's game directory
+    EXPECT_EQ(plain.data, "");      // the data directory beside the program
+    EXPECT_EQ(parseCommandLine({"--data", "/opt/flipdom"}).data, "/opt/flipdom");
     EXPECT_EQ(plain.adapter, platform::Adapter::Ega);
     EXPECT_EQ(plain.clockSeconds, 12 * 3600);
     EXPECT_TRUE(plain.record);
@@ -66,7 +68,9 @@ TEST(CommandLine, BadUsageNamesTheWord) {
         {{"--scaling", "smooth"}, "--scaling smooth: the scaling is sharp, pixel or nearest"},
         {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed exclude each other"},
         {{"--headless", "--keys", "k", "--mute"}, "--mute needs a window"},
-        {{"--headless", "--keys", "k", "--no-mouse"}, "--no-mouse needs a window"}};
+        {{"--headless", "--keys", "k", "--no-mouse"}, "--no-mouse needs a window"},
+
+        {{"--dir", "a", "--data", "b"}, "--data works only without --dir"}};
     for (const auto& [arguments, message] : cases) {
         try {
             parseCommandLine(arguments);
