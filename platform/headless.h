@@ -7,13 +7,13 @@
 // come and poll() throws ScriptExhausted. Ticks and screenshots take effect when the program
 // next polls. checkEscape() only looks: it passes waits whose text is shown, and takes an
 // <Esc> at the head when the Escape trap is enabled. The clock is virtual: it starts at the
-// given time and moves only by <tick:S>, so a run repeats exactly. Each beep writes the line
-// "beep" on standard error.
+// given time and moves only by <tick:S> while the program waits for a key and, once a
+// <work:S> was reached, by S at every escape check, so a run repeats exactly. Each beep writes
+// the line "beep" on standard error.
 
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 
 #include "platform/key_script.h"
 #include "platform/machine.h"
@@ -33,7 +33,7 @@ class HeadlessMachine : private KeySource, private TimeSource, private BeepSink 
     // A script that cannot be read throws KeyScriptError. startSeconds: the time of day.
     HeadlessMachine(std::string_view keyScript, std::filesystem::path gameDirectory,
                     Adapter adapter = Adapter::Ega, double startSeconds = 12 * 3600.0);
-    HeadlessMachine(std::vector<ScriptStep> script, std::filesystem::path gameDirectory,
+    HeadlessMachine(KeyScript script, std::filesystem::path gameDirectory,
                     Adapter adapter = Adapter::Ega, double startSeconds = 12 * 3600.0);
 
     Machine& machine() { return pc_.machine; }
@@ -50,10 +50,14 @@ class HeadlessMachine : private KeySource, private TimeSource, private BeepSink 
 
     // Whether some row of the text grid shows the text.
     bool shown(const std::string& text) const;
+    // Moves the virtual clock on, round midnight when it gets there.
+    void advance(double seconds);
 
-    std::vector<ScriptStep> script_;
+    KeyScript script_;
     std::size_t next_ = 0;
     double seconds_;
+    double workSeconds_ = 0; // what an escape check costs
+
     int beeps_ = 0;
 
     PcParts pc_;

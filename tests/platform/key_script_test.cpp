@@ -11,7 +11,10 @@ using platform::ScriptStep;
 using Kind = platform::ScriptStep::Kind;
 
 std::vector<ScriptStep> parse(const std::string& script) {
-    return platform::parseKeyScript(script, "/base");
+    const platform::KeyScript steps(script, "/base");
+    std::vector<ScriptStep> all;
+    for (std::size_t i = 0; i < steps.size(); ++i) all.push_back(steps[i]);
+    return all;
 }
 
 std::string ext(int scan) {
