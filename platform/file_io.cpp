@@ -90,13 +90,14 @@ bool writeAndSync(int fd, std::span<const uint8_t> bytes) {
 }
 
 // A name may be replaced when nothing lies under it, or a regular file, or a link (which is
-// replaced, never followed).
-void requireReplaceable(int directory, const std::string& name) {
+// replaced, never followed). Returns whether something lies under it.
+bool requireReplaceable(int directory, const std::string& name) {
     struct stat info {};
-    if (::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return;
+    if (::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
     if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
         throw PlatformFailure(WriteFile, name,
                               notRegularReason(info.st_mode) + ", so it is left as it is");
+    return true;
 }
 
 // Reads from the current position to the end of the file, at most `maxBytes`. A regular
@@ -222,13 +223,14 @@ std::vector<uint8_t> readRegularFile(int directory, const std::string& name, std
 }
 
 void replaceFile(int directory, const std::string& name, std::span<const uint8_t> bytes) {
-    requireReplaceable(directory, name);
+    const bool replacing = requireReplaceable(directory, name);
     std::pair<FileDescriptor, std::string> created = createTemporary(directory, name);
     FileDescriptor& file = created.first;
     const std::string& temporary = created.second;
     auto fail = [&](const std::string& reason) {
         ::unlinkat(directory, temporary.c_str(), 0);
-        throw PlatformFailure(WriteFile, name, reason + "; the old file is left as it was");
+        throw PlatformFailure(WriteFile, name,
+                              replacing ? reason + "; the old file is left as it was" : reason);
     };
     if (!writeAndSync(file.get(), bytes)) fail(systemReason(errno));
     if (::close(file.release()) != 0) fail(systemReason(errno));

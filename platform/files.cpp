@@ -35,8 +35,12 @@ bool lockDirectory(int directory, int seconds) {
 // holding the directory's lock makes such a file, so under the lock every one found is a
 // leftover.
 void removeLeftovers(int directory, const std::string& name) {
-    DIR* listing = ::fdopendir(::dup(directory));
-    if (!listing) return;
+    const int copy = ::dup(directory);
+    DIR* listing = copy < 0 ? nullptr : ::fdopendir(copy);
+    if (!listing) {
+        if (copy >= 0) ::close(copy);
+        return;
+    }
     while (const dirent* entry = ::readdir(listing))
         if (isTemporaryNameFor(entry->d_name, name)) ::unlinkat(directory, entry->d_name, 0);
     ::closedir(listing);

@@ -291,9 +291,15 @@ class ScriptReader {
         const std::string& text = token_.argument;
         if (!isPlainNumber(text))
             fail("needs a number of seconds, digits with an optional fraction");
+        // More than five digits before the point, leading zeros aside, is more than a day
+        // however long the number; a fraction too small for a double stays 0.
+        const std::string_view whole = std::string_view(text).substr(0, text.find('.'));
+        const std::size_t zeros = std::min(whole.find_first_not_of('0'), whole.size());
         double seconds = 0;
-        std::from_chars(text.data(), text.data() + text.size(), seconds);
-        if (!(seconds <= SecondsPerDay)) fail("is more than a day (86400 seconds)");
+        if (whole.size() - zeros <= 5)
+            std::from_chars(text.data(), text.data() + text.size(), seconds);
+        if (whole.size() - zeros > 5 || seconds > SecondsPerDay)
+            fail("is more than a day (86400 seconds)");
         script_.add(kind, token_.start, script_.seconds_.size());
         script_.seconds_.push_back(seconds);
     }

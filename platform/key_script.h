@@ -85,6 +85,7 @@ class KeyScript {
         uint32_t kind : 3;
         uint32_t detail : 29;
     };
+    static_assert(sizeof(PackedStep) == 8);
     static constexpr uint32_t ExtendedBit = 1u << 8, TrapKeyBit = 1u << 9;
 
     void add(ScriptStep::Kind kind, std::size_t token, uint32_t detail);
