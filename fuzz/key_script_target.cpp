@@ -32,8 +32,7 @@ void requireWellFormed(const KeyScript& steps, std::string_view script) {
             break;
         case ScriptStep::Kind::Tick:
         case ScriptStep::Kind::Work:
-            fuzz::require(std::isfinite(step.seconds) && step.seconds >= 0 &&
-                              step.seconds <= 86400,
+            fuzz::require(std::isfinite(step.seconds) && step.seconds >= 0 && step.seconds <= 86400,
                           "a bad number of seconds");
             break;
         case ScriptStep::Kind::Wait: fuzz::require(!step.text.empty(), "an empty wait"); break;
