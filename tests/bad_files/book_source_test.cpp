@@ -42,14 +42,27 @@ struct ToolRun {
     std::string errors;
 };
 
+// A path for the shell: in single quotes, and a blank after it.
+std::string shellWord(const fs::path& path) {
+    std::string word = "'";
+    word += path.string();
+    word += "' ";
+    return word;
+}
+
 ToolRun runTool(const HeadlessRun& game, const fs::path& source, const fs::path& output,
                 bool asNobody) {
     const fs::path errors = game.workDir() / "tool-errors.txt";
     std::string command = "exec timeout -k 5 60 ";
-    if (asNobody && ::geteuid() == 0)
+    fs::path binary = BOOK_BINARY;
+    if (asNobody && ::geteuid() == 0) {
+        // The build may lie where only root can reach it: nobody runs a copy of the tool.
+        fs::copy_file(binary, game.workDir() / "flipdom-book");
+        binary = game.workDir() / "flipdom-book";
         command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    command += std::string("'") + BOOK_BINARY + "' '" + source.string() + "' '" + output.string() +
-               "' >/dev/null 2>'" + errors.string() + "'";
+    }
+    for (const fs::path& word : {binary, source, output}) command += shellWord(word);
+    command += ">/dev/null 2>" + shellWord(errors);
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, bad_files::fileBytes(errors)};
 }
