@@ -51,16 +51,16 @@ TEST_P(ComputerClockTest, ChargesTheComputersThinkingToTheComputer) {
     EXPECT_EQ(row(r.screen, 16), std::string(66, ' ') + c.black);
 }
 
+// The human's moves are chosen so that they do not depend on the computer's: the computer's
+// replies may change with its player, and its clock must not.
 INSTANTIATE_TEST_SUITE_P(
     Games, ComputerClockTest,
     testing::Values(
-        // Novice, the human White: the computer opens (d3), the human answers c3 after 20
-        // seconds, the computer moves again.
+        // Novice, the human White: the computer opens, then 20 seconds pass in the human's turn,
+        // which are the human's once Enter ends it, not yet anyone's.
         ClockCase{"EgaHumanWhite", " 1  0  0  0  1  0  1  0  0  0  0  0  0  0  0 \r\n",
-                  "<work:7> <Enter> <tick:20> <Left> <Enter>", "White  0:20", "Black  0:14"},
-        // Novice, the human Black: d3 after 50 seconds, the computer answers, d6 after 15
-        // more, the computer answers again.
+                  "<work:7> <Enter> <tick:20>", "White  0: 0", "Black  0: 7"},
+        // Novice, the human Black: d3 after 50 seconds, then the computer answers.
         ClockCase{"CgaHumanBlack", "",
-                  "y <Enter> y <Enter> y <Enter> y <Enter> <work:30> <tick:50> <Up> <Enter> "
-                  "<tick:15> <Down> <Right> <Enter>",
-                  "White  1: 0", "Black  1: 5"}));
+                  "y <Enter> y <Enter> y <Enter> y <Enter> <work:30> <tick:50> <Up> <Enter>",
+                  "White  0:30", "Black  0:50"}));
