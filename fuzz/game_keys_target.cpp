@@ -11,7 +11,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "fuzz_support.h"
 #include "game/run_game.h"
@@ -78,16 +77,14 @@ void requireFilesKept() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string_view script(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::vector<platform::ScriptStep> steps;
+    platform::KeyScript steps;
     try {
-        steps = platform::parseKeyScript(script, fuzz::scratchDirectory());
+        steps = platform::KeyScript(std::string(script), fuzz::scratchDirectory());
     } catch (const platform::KeyScriptError&) {
         return 0;
     }
-    std::erase_if(steps, [](const auto& s) {
-        return s.kind == platform::ScriptStep::Kind::Shot ||
-               s.kind == platform::ScriptStep::Kind::ScreenshotKey;
-    });
+    steps.removeSteps(platform::ScriptStep::Kind::Shot);
+    steps.removeSteps(platform::ScriptStep::Kind::ScreenshotKey);
     restoreGameDirectory();
     platform::HeadlessMachine pc(std::move(steps), fuzz::scratchDirectory(),
                                  data[0] % 2 ? platform::Adapter::Cga : platform::Adapter::Ega);

@@ -2,14 +2,17 @@
 
 #include "platform/machine.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <cstring>
 
 #include "platform/command_line.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 #include "platform/headless.h"
 #include "platform/install_paths.h"
 #include "platform/screenshot.h"
@@ -49,20 +52,29 @@ Outcome runProgram(Machine& machine, const std::function<void(Machine&)>& progra
     }
 }
 
-// The key script's text, from its file or from standard input ("-").
+// The key script's text, from its file or from standard input ("-"). A script is the user's
+// own input: a pipe or a terminal serves as well as a file, but not a directory, and no more
+// is read than a script may hold.
 std::string readKeyScript(const std::string& name) {
-    if (name == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
-    std::ifstream in(name, std::ios::binary);
-    if (!in) throw UsageError("--keys " + name + ": cannot read the key script");
-    return {std::istreambuf_iterator<char>(in), {}};
+    FileDescriptor file(name == "-" ? ::dup(STDIN_FILENO)
+                                    : ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    try {
+        if (!file) throw PlatformFailure("read file", name, std::strerror(errno));
+        struct stat info {};
+        if (::fstat(file.get(), &info) == 0 && S_ISDIR(info.st_mode))
+            throw PlatformFailure("read file", name, notRegularReason(info.st_mode));
+        return readTextAtMost(file.get(), name, KeyScript::MaxBytes, Excess::Fails);
+    } catch (const PlatformFailure& failure) {
+        throw UsageError("--keys " + name + ": cannot read the key script: " + failure.reason());
+    }
 }
 
 // A run without window: the key script drives the program, and the screenshot and screen
 // text are written however it ends (they help to see why a script ran out).
 int runHeadless(const Options& options, const std::function<void(Machine&)>& program) {
-    std::vector<ScriptStep> script;
+    KeyScript script;
     try {
-        script = parseKeyScript(readKeyScript(options.keys), std::filesystem::current_path());
+        script = KeyScript(readKeyScript(options.keys), std::filesystem::current_path());
     } catch (const std::runtime_error& error) {
         report(error.what());
         return 2;

@@ -16,6 +16,13 @@ struct RunResult {
     std::filesystem::path screenshot;
 };
 
+// How a run is started, beyond its key script.
+struct Invocation {
+    std::string options = {}; // more options of flipdom ("--adapter cga")
+    std::string limits = {};  // shell commands run before the program ("ulimit -f 4")
+    bool screenFiles = true;  // --screen-text and --screenshot into the work directory
+};
+
 class HeadlessRun {
   public:
     HeadlessRun();
@@ -24,6 +31,10 @@ class HeadlessRun {
     HeadlessRun& operator=(const HeadlessRun&) = delete;
 
     const std::filesystem::path& gameDir() const { return gameDir_; }
+    // A directory beside the game directory, for the files links planted in it point at.
+    const std::filesystem::path& outsideDir() const { return outside_; }
+    // Where the key script, the screen text and stderr go; the program runs here.
+    const std::filesystem::path& workDir() const { return work_; }
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
 
@@ -36,13 +47,17 @@ class HeadlessRun {
     // are another user's. Needs root, as the game then runs as the user nobody.
     void makeSharedWithOthersFiles();
 
-    // Runs `flipdom --headless` with the key script and the options ("--adapter cga").
+    // Runs `flipdom --headless` with the key script and the options ("--adapter cga"). A run
+    // that hangs is ended after two minutes (status 124); outside the sanitizer build, a run
+    // that takes gigabytes of memory fails instead of taking the machine's.
     RunResult run(const std::string& keys, const std::string& options = "") const;
+    RunResult run(const std::string& keys, const Invocation& how) const;
 
   private:
     std::filesystem::path root_;
     std::filesystem::path gameDir_;
     std::filesystem::path work_;
+    std::filesystem::path outside_;
     bool asNobody_ = false;
 };
 

@@ -24,8 +24,8 @@ void SoakMachine::deliver(platform::Keyboard& keyboard, bool programWaits) {
             if (!programWaits) return;
             const std::string tokens = planner_.nextKeys(*this);
             script_ += tokens + "\n";
-            for (platform::ScriptStep& step : platform::parseKeyScript(tokens, "."))
-                queue_.push_back(std::move(step));
+            const platform::KeyScript steps(tokens, ".");
+            for (std::size_t i = 0; i < steps.size(); ++i) queue_.push_back(steps[i]);
             if (queue_.empty()) throw SoakFailure("the player gave no keys for: " + tokens);
         }
         const platform::ScriptStep& step = queue_.front();

@@ -363,7 +363,7 @@ TEST(ScreenshotKey, SavesBothPicturesUnderFreeNamesByDateAndTime) {
 }
 
 TEST(KeyScriptTokens, ClicksAndTheScreenshotKey) {
-    const std::vector<ScriptStep> steps = parseKeyScript("<click:12,345> <F12> <f12>", "/");
+    const KeyScript steps("<click:12,345> <F12> <f12>", "/");
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0].kind, ScriptStep::Kind::Click);
     EXPECT_EQ(steps[0].x, 12);
@@ -376,7 +376,7 @@ TEST(KeyScriptTokens, ClicksAndTheScreenshotKey) {
         {"<click:-1,5>", "needs the pixel X,Y"}, {"<F12:x>", "takes no argument"}};
     for (const auto& [script, reason] : bad) {
         try {
-            parseKeyScript(script, "/");
+            KeyScript(script, "/");
             ADD_FAILURE() << "accepted " << script;
         } catch (const KeyScriptError& error) {
             EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
