@@ -243,9 +243,9 @@ class ScriptReader {
     void readAngle() {
         const std::string name = lowered(token_.name);
         static const std::pair<const char*, ArgumentReader> readers[] = {
-            {"char", &ScriptReader::readChar}, {"scan", &ScriptReader::readScan},
-            {"tick", &ScriptReader::readTick}, {"work", &ScriptReader::readWork},
-            {"wait", &ScriptReader::readWait}, {"shot", &ScriptReader::readShot},
+            {"char", &ScriptReader::readChar},  {"scan", &ScriptReader::readScan},
+            {"tick", &ScriptReader::readTick},  {"work", &ScriptReader::readWork},
+            {"wait", &ScriptReader::readWait},  {"shot", &ScriptReader::readShot},
             {"click", &ScriptReader::readClick}};
         for (const auto& [readerName, reader] : readers) {
             if (name != readerName) continue;
