@@ -170,11 +170,15 @@ test('the first visit shows the settings screen of the shipped files, as headles
   assert.equal(view[0] * 3, view[1] * 4, `the view is ${view[0]}x${view[1]}`);
 });
 
-test('Enter starts the game; a move is played and the computer replies', async () => {
+test('Enter starts the game; an illegal square beeps, a move is played, the computer replies',
+     async () => {
   await press('Enter');
   await settle('Your move, Black');
-  // The cursor starts beside the centre, one square below a legal move for Black.
-  await press('ArrowUp', 'Enter');
+  // The cursor starts on d4: d2 is empty but no move, d3 is Black's.
+  await press('ArrowUp', 'ArrowUp', 'Enter');
+  await settle('Your move, Black');
+  assert.equal(await page.evaluate(() => window.flipdom.beeps()), 1);
+  await press('ArrowDown', 'Enter');
   // Whatever the computer answers, its first reply turns one disc.
   await settle('Black: 3');
   const text = await page.evaluate(() => window.flipdom.text());
