@@ -72,9 +72,10 @@
     return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
            (event.metaKey ? 8 : 0);
   }
+  let running = true;
   window.addEventListener('keydown', (event) => {
     startSound();
-    if (event.isComposing) return;
+    if (!running || event.isComposing) return;
     if (event.altKey && event.key === 'Enter') {
       event.preventDefault();
       toggleFullScreen();
@@ -143,11 +144,17 @@
     soundEnd = start + 0.25;
   }
 
+  // In full screen the page asks to keep Escape, the game's key, where the browser allows it:
+  // a press then goes to the game, and holding Escape leaves full screen.
   function toggleFullScreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen().catch(() => {});
     } else if (box.requestFullscreen) {
-      box.requestFullscreen().catch((error) => say('Full screen is not available: ' + error.message));
+      box.requestFullscreen().then(() => {
+        if (navigator.keyboard && navigator.keyboard.lock) {
+          navigator.keyboard.lock(['Escape']).catch(() => {});
+        }
+      }, (error) => say('Full screen is not available: ' + error.message));
     }
   }
   fullScreenButton.addEventListener('click', () => {
@@ -206,6 +213,7 @@
       console.warn('flipdom: ' + message);
     },
     ended(exitStatus, message) {
+      running = false;
       const again = { label: 'Play again', run: () => location.reload() };
       if (exitStatus === 0) say('Flipdom has ended.', again);
       else say('Flipdom stopped: ' + message, again);
@@ -245,6 +253,13 @@
   const options = {
     webPc: host,
     arguments: adapter === 'cga' ? ['--adapter', 'cga'] : [],
+    onAbort: (what) => {
+      running = false;
+      say('Flipdom stopped: ' + what, { label: 'Play again', run: () => location.reload() });
+    },
   };
-  createFlipdom(options).catch((error) => say('Flipdom could not start: ' + error));
+  createFlipdom(options).catch((error) => {
+    const hint = location.protocol === 'file:' ? ' (the page needs a web server: ./play --web)' : '';
+    say('Flipdom could not start: ' + error + hint);
+  });
 })();

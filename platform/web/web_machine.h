@@ -16,7 +16,8 @@
 // never returns to its event loop sees no message from the page, so the keys could reach it
 // only through a SharedArrayBuffer, which browsers grant only to pages served with
 // cross-origin isolation headers. With Asyncify the build stays a plain static site that any
-// web server can host; its price is a larger and somewhat slower program.
+// web server can host; its price is a larger and somewhat slower program (the computer
+// player's benchmark takes about a fifth longer with it).
 
 #include <cstdint>
 #include <filesystem>
