@@ -30,7 +30,7 @@ namespace platform {
 namespace {
 
 constexpr double EscapeCheckTurnMs = 15;
-constexpr int KeyWaitMs = 16;
+constexpr int KeyWaitMs = 50;
 const std::filesystem::path GameDirectory = "/flipdom";
 const std::filesystem::path ShippedDirectory = "/shipped";
 

@@ -8,7 +8,7 @@
 // not block: nothing is drawn and no key event arrives while a script runs. The program is
 // compiled with Asyncify, which lets a poll save the program's stack, return to the browser
 // and later resume where it stopped. A key wait that finds no key draws the picture and sleeps
-// until the next key or click, or 16 ms (the clocks go on ticking); an escape check draws and
+// until the next key or click, or 50 ms (the clocks go on ticking); an escape check draws and
 // gives the browser one turn when 15 ms have passed since the last, so the search runs at
 // nearly full speed, the tab stays responsive and Escape leaves the thinking at once.
 //
