@@ -163,6 +163,7 @@
   });
 
   function say(text, action) {
+    delete status.dataset.loading;
     status.textContent = text;
     if (action) {
       const button = document.createElement('button');
@@ -192,7 +193,7 @@
     wait(ms, wakeUp) {
       if (firstKeyWaitMs === null) {
         firstKeyWaitMs = performance.now();
-        say('');
+        if ('loading' in status.dataset) say('');
       }
       const timer = setTimeout(() => awake(), ms);
       const awake = () => {

@@ -72,7 +72,7 @@ const problems = [];
 async function launchBrowser() {
   const flags = ['--disable-gpu', '--disable-quic', '--no-first-run',
                  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  // Chromium refuses its sandbox to root; users are not root.
+  // Chromium runs as root only without its sandbox; users are not root.
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
   browser = await puppeteer.launch({
     executablePath: findChromium(),
@@ -222,6 +222,26 @@ test('the setting survives a restart of the browser too', async () => {
   await page.goto(address);
   await settle('W E L C O M E');
   await expectScreen(settingsAsWhite, 'settings-after-restart');
+});
+
+test('without the browser\'s store the game plays on and the page says what is lost', async () => {
+  const context = await browser.createBrowserContext();
+  const refused = await context.newPage();
+  const warnings = [];
+  refused.on('console', (message) => warnings.push(`${message.type()}: ${message.text()}`));
+  await refused.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', {
+      get() { throw new DOMException('The storage is switched off.', 'SecurityError'); },
+    });
+  });
+  await refused.goto(address);
+  await refused.waitForFunction(() => window.flipdom && window.flipdom.idle() &&
+                                      window.flipdom.text().includes('W E L C O M E'),
+                                { timeout: 30000, polling: 20 });
+  assert.match(await refused.$eval('#status', (status) => status.textContent),
+               /Nothing will be kept after this page closes \(.*The storage is switched off/);
+  assert.deepEqual(warnings.map((line) => line.replace(/:.*/s, '')), ['warn']);
+  await context.close();
 });
 
 test('no error, warning or failed request in the browser', () => {
