@@ -1,8 +1,10 @@
 #include "records/ggf_reader.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "board/notation.h"
 #include "board/tables.h"
@@ -10,6 +12,17 @@
 
 namespace flipdom::records {
 namespace {
+
+// A finite real that is the whole of the text. (strtod rather than from_chars: the browser
+// build's C++ library has no from_chars for reals.)
+std::optional<double> wholeReal(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const std::string copy(text);
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
 
 struct Field {
     std::string name;
@@ -167,10 +180,7 @@ RecordedMove readMove(const Field& field, size_t number) {
     const size_t second = slash == std::string_view::npos ? slash : value.find('/', slash + 1);
     if (second != std::string_view::npos) {
         const std::string_view time = trimmed(value.substr(second + 1));
-        double seconds = 0;
-        auto [end, error] = std::from_chars(time.data(), time.data() + time.size(), seconds);
-        if (error == std::errc() && end == time.data() + time.size() && std::isfinite(seconds))
-            move.seconds = seconds;
+        if (const std::optional<double> seconds = wholeReal(time)) move.seconds = *seconds;
     }
     return move;
 }
@@ -179,12 +189,9 @@ RecordedMove readMove(const Field& field, size_t number) {
 std::optional<int> readResult(std::string_view value) {
     value = trimmed(value);
     if (!value.empty() && value[0] == '+') value.remove_prefix(1);
-    double margin = 0;
-    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), margin);
-    if (error != std::errc() || end == value.data() || !std::isfinite(margin) ||
-        std::fabs(margin) > 64)
-        return std::nullopt;
-    return static_cast<int>(std::lround(margin));
+    const std::optional<double> margin = wholeReal(value);
+    if (!margin || std::fabs(*margin) > 64) return std::nullopt;
+    return static_cast<int>(std::lround(*margin));
 }
 
 // TY[8], TY[8r], TY[8k]: the board must be 8x8, and the rules not those of anti-Othello.
