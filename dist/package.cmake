@@ -13,11 +13,14 @@ board or the CGA screen, the keyboard, the clock and the beep, in a window.
 
 Choose your colour and the computer's level (Novice, Intermediate or Master)
 on the settings screen, or set up a position of your own, then play with the
-arrow keys and Enter. The computer plays from an opening book, searches up to
-nine moves ahead and plays the endgame perfectly.
+arrow keys and Enter, or with the mouse. The computer plays from an opening
+book, searches up to nine moves ahead and plays the endgame perfectly. Every
+game is recorded in GGF, the format other Othello programs read.
 
 The package also holds flipdom-engine, the computer player as a command-line
-tool that answers in JSON, for scripts and for measuring.")
+tool that answers in JSON: for scripts and for measuring, to go through your
+recorded games move by move, and as an engine for Othello programs that speak
+the NBoard protocol.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
