@@ -1,6 +1,6 @@
-// The page around the game: the canvas the emulated PC draws into, its keys, its beep, the
-// full-screen button and the status line; and window.flipdom, through which scripts (the
-// browser tests) read the emulated screen. The PC's side of these calls is
+// The page around the game: the canvas the emulated PC draws into, its keys and clicks, its
+// beep, the full-screen button and the status line; and window.flipdom, through which scripts
+// (the browser tests) read the emulated screen. The PC's side of these calls is
 // platform/web/web_pc_library.js.
 'use strict';
 
@@ -64,10 +64,12 @@
     requestAnimationFrame(paint);
   }
 
-  // Keys: queued as the browser names them until the program polls. The browser keeps its
-  // own shortcuts (with Ctrl, Alt or Meta, and the function keys); every other key is the
-  // game's alone, so that arrows do not scroll and Backspace does not go back.
-  const keys = [];
+  // Keys and clicks, queued in their order until the program polls: a key as the browser
+  // names it, a click as the emulated pixel under it (the program turns it into the keys of
+  // the moment). The browser keeps its own shortcuts (with Ctrl, Alt or Meta, and the
+  // function keys); every other key is the game's alone, so that arrows do not scroll and
+  // Backspace does not go back.
+  const inputs = [];
   function modifierBits(event) {
     return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
            (event.metaKey ? 8 : 0);
@@ -84,13 +86,32 @@
     if (!event.ctrlKey && !event.altKey && !event.metaKey && !/^F\d+$/.test(event.key)) {
       event.preventDefault();
     }
-    keys.push({ name: event.key, modifiers: modifierBits(event) });
+    inputs.push({ name: event.key, modifiers: modifierBits(event) });
     wakeSoon();
   });
-  window.addEventListener('pointerdown', () => {
+  // Any press of a mouse button or a finger starts the sound; a left click (or a touch) on
+  // the picture is also the game's.
+  window.addEventListener('pointerdown', (event) => {
     startSound();
+    const click = event.target === canvas && event.button === 0 && running && pixelAt(event);
+    if (click) {
+      event.preventDefault();
+      inputs.push({ click });
+    }
     wakeSoon();
   });
+
+  // The emulated pixel under a pointer event, or null off the picture. The canvas is the 4:3
+  // view itself (the page's letterbox is the black box around it), so its box on the page
+  // spans the whole picture, stretched from 640x350 or 640x200.
+  function pixelAt(event) {
+    if (!screen.width) return null;
+    const view = canvas.getBoundingClientRect();
+    const x = Math.floor(((event.clientX - view.left) * screen.width) / view.width);
+    const y = Math.floor(((event.clientY - view.top) * screen.height) / view.height);
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return null;
+    return { x, y };
+  }
 
   // Turns of the browser's event loop without the delay that timers add when they follow
   // one another.
@@ -187,8 +208,8 @@
       pictureContext.putImageData(new ImageData(screen.rgba, width, height), 0, 0);
       queuePaint();
     },
-    nextKey() {
-      return keys.shift() || null;
+    nextInput() {
+      return inputs.shift() || null;
     },
     wait(ms, wakeUp) {
       if (firstKeyWaitMs === null) {
@@ -203,7 +224,7 @@
         wakeUp();
       };
       sleeper = awake;
-      if (keys.length) wakeSoon();
+      if (inputs.length) wakeSoon();
     },
     yieldTurn(wakeUp) {
       nextTurn(wakeUp);
@@ -222,8 +243,8 @@
   };
 
   // For scripts and tests: the emulated framebuffer itself (RGBA bytes, row by row), the
-  // text grid, whether the program waits for a key with none queued, and a promise that the
-  // game directory is in the browser's store.
+  // text grid, whether the program waits for a key with no key or click queued, and a promise
+  // that the game directory is in the browser's store.
   window.flipdom = {
     screen() {
       return { width: screen.width, height: screen.height, rgba: new Uint8Array(screen.rgba) };
@@ -232,7 +253,7 @@
       return screenText;
     },
     idle() {
-      return sleeper !== null && keys.length === 0;
+      return sleeper !== null && inputs.length === 0;
     },
     stored() {
       return options.webPcStore ? options.webPcStore.settled() : Promise.resolve();

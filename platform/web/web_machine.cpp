@@ -5,9 +5,13 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cassert>
+#include <optional>
+#include <variant>
 
 #include "platform/cp437.h"
 #include "platform/failure.h"
+#include "platform/screen_input.h"
 #include "platform/web/shipped_files.h"
 #include "platform/web/web_keys.h"
 
@@ -17,7 +21,7 @@ extern "C" {
 void web_pc_wait(int milliseconds);
 void web_pc_yield();
 void web_pc_present(const uint8_t* rgba, int width, int height, const char* text);
-int web_pc_next_key(char* name, int size);
+int web_pc_next_input(char* name, int size, int* point);
 void web_pc_beep();
 double web_pc_seconds_since_midnight();
 int web_pc_open_store(const char* directory);
@@ -44,6 +48,30 @@ std::string gridText(const Text& text) {
         lines += line + '\n';
     }
     return lines;
+}
+
+// What the page queues, in the order it came: a key press, named as the browser names it, or
+// a left click on a pixel of the emulated screen.
+struct PageKey {
+    std::string name;
+    KeyModifiers modifiers;
+};
+struct PageClick {
+    int x, y;
+};
+using PageInput = std::variant<PageKey, PageClick>;
+
+// The page's next key press or click; none when nothing is queued. The page's call returns -1
+// for none, -2 for a click (its pixel written into `point`) and the modifier bits of a key
+// press (its name written into `name`).
+std::optional<PageInput> nextPageInput() {
+    char name[64];
+    int point[2] = {0, 0};
+    const int answer = web_pc_next_input(name, sizeof name, point);
+    if (answer == -1) return std::nullopt;
+    if (answer == -2) return PageClick{point[0], point[1]};
+    assert(answer >= 0);
+    return PageKey{name, KeyModifiers::fromBits(answer)};
 }
 
 Adapter adapterOf(const std::vector<std::string>& arguments) {
@@ -77,11 +105,23 @@ void WebMachine::finish() {
     web_pc_keep_store();
 }
 
-void WebMachine::takeKeys(Keyboard& keyboard) {
-    char name[64];
-    for (int modifiers; (modifiers = web_pc_next_key(name, sizeof name)) >= 0;)
-        if (const std::optional<Key> key = webKey(name, KeyModifiers::fromBits(modifiers)))
+void WebMachine::takeInput(Keyboard& keyboard) {
+    while (const std::optional<PageInput> input = nextPageInput()) {
+        if (const auto* at = std::get_if<PageClick>(&*input)) {
+            click(at->x, at->y, keyboard);
+            continue;
+        }
+        const PageKey& press = std::get<PageKey>(*input);
+        if (const std::optional<Key> key = webKey(press.name, press.modifiers))
             keyboard.press(*key);
+    }
+}
+
+// Keys still waiting were worked out for a moment that may have passed by the time the game
+// reads them: a click meanwhile does nothing, as it would on a screen that is busy.
+void WebMachine::click(int x, int y, Keyboard& keyboard) {
+    if (keyboard.keyWaiting()) return;
+    for (const Key& key : clickKeys(pc_.screenInput.accepts(), x, y)) keyboard.press(key);
 }
 
 void WebMachine::present() {
@@ -100,23 +140,23 @@ void WebMachine::present() {
     presented_ = true;
 }
 
-// A poll draws, stores and sleeps until a key comes; an escape check draws and gives the
-// browser a turn at most every 15 ms.
+// A poll draws, stores and sleeps until a key or a click comes; an escape check draws and gives
+// the browser a turn at most every 15 ms.
 void WebMachine::deliver(Keyboard& keyboard, bool programWaits) {
     if (!programWaits) {
         if (emscripten_get_now() - lastTurn_ < EscapeCheckTurnMs) return;
         present();
         web_pc_yield();
-        takeKeys(keyboard);
+        takeInput(keyboard);
         lastTurn_ = emscripten_get_now();
         return;
     }
-    takeKeys(keyboard);
+    takeInput(keyboard);
     if (keyboard.keyWaiting()) return;
     present();
     web_pc_keep_store();
     web_pc_wait(KeyWaitMs);
-    takeKeys(keyboard);
+    takeInput(keyboard);
     lastTurn_ = emscripten_get_now();
 }
 

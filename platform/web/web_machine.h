@@ -1,6 +1,7 @@
 #pragma once
 // The PC in a browser page: the shown page drawn into the page's canvas, the keyboard from the
-// page's key events, the browser's time of day, the beep through Web Audio, and the game
+// page's key events, the mouse from its clicks on the canvas (as the keys a click stands for,
+// the window's way), the browser's time of day, the beep through Web Audio, and the game
 // directory in the browser's IndexedDB store. The page's side of it is web_pc_library.js.
 //
 // The game is a program of blocking loops: its key waits poll the keyboard until a key comes,
@@ -46,8 +47,12 @@ class WebMachine : private KeySource, private TimeSource, private BeepSink {
     double secondsSinceMidnight() const override;
     void beep() override;
 
-    // The keys the page has queued since the last call, into the keyboard.
-    void takeKeys(Keyboard& keyboard);
+    // The keys and clicks the page has queued since the last call, in their order, into the
+    // keyboard.
+    void takeInput(Keyboard& keyboard);
+    // A left click on pixel (x, y) of the emulated screen: the keys it stands for at this
+    // moment, unless keys still wait.
+    void click(int x, int y, Keyboard& keyboard);
     // Hands the shown page and the text grid to the page when they changed.
     void present();
 

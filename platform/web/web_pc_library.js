@@ -25,13 +25,20 @@ mergeInto(LibraryManager.library, {
                             UTF8ToString(text));
   },
 
-  // The next queued key press: its name (KeyboardEvent.key) written into `name`, and the
-  // modifiers returned as bits (1 Shift, 2 Ctrl, 4 Alt, 8 Meta); -1 when none is queued.
-  web_pc_next_key: function (name, size) {
-    var key = Module['webPc'].nextKey();
-    if (!key) return -1;
-    stringToUTF8(key.name, name, size);
-    return key.modifiers;
+  // The next queued key press or click, -1 when none is queued. A key press: its name
+  // (KeyboardEvent.key) written into `name`, and the modifiers returned as bits (1 Shift,
+  // 2 Ctrl, 4 Alt, 8 Meta). A click: the pixel of the emulated screen written into the two
+  // ints at `point`, and -2 returned.
+  web_pc_next_input: function (name, size, point) {
+    var input = Module['webPc'].nextInput();
+    if (!input) return -1;
+    if (input.click) {
+      HEAP32[point >> 2] = input.click.x;
+      HEAP32[(point >> 2) + 1] = input.click.y;
+      return -2;
+    }
+    stringToUTF8(input.name, name, size);
+    return input.modifiers;
   },
 
   web_pc_beep: function () {

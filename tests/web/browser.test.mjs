@@ -1,6 +1,7 @@
 // The browser build played in Debian's chromium, headless, through puppeteer-core: its screens
-// are the headless program's to the byte, the game plays, the settings survive a reload and a
-// restart of the browser, Escape reaches the exit pages, and the console stays clean.
+// are the headless program's to the byte, the game plays by keys and by clicks, the settings
+// survive a reload and a restart of the browser, Escape reaches the exit pages, and the console
+// stays clean.
 //
 // Set by the test's CMake file: FLIPDOM_SITE (build-web/), FLIPDOM_PROGRAM (the native
 // flipdom), FLIPDOM_DATA (data/). FLIPDOM_CHROMIUM names the browser when it is not on PATH.
@@ -82,26 +83,31 @@ async function launchBrowser() {
   });
   page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 860 });
-  page.on('console', (message) => {
+  watch(page);
+}
+
+// Every error, warning and failed request of a page goes into `problems`.
+function watch(tab) {
+  tab.on('console', (message) => {
     if (message.type() === 'error' || message.type() === 'warn') {
       problems.push(`console ${message.type()}: ${message.text()}`);
     }
   });
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
-  page.on('response', (response) => {
+  tab.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  tab.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  tab.on('response', (response) => {
     if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
   });
 }
 
 // Waits until the program waits for a key, with none queued, and the text grid shows `text`.
-async function settle(text) {
+async function settle(text, tab = page) {
   try {
-    await page.waitForFunction((wanted) => window.flipdom && window.flipdom.idle() &&
-                                           window.flipdom.text().includes(wanted),
-                               { timeout: 30000, polling: 20 }, text);
+    await tab.waitForFunction((wanted) => window.flipdom && window.flipdom.idle() &&
+                                          window.flipdom.text().includes(wanted),
+                              { timeout: 30000, polling: 20 }, text);
   } catch (error) {
-    const shown = await page.evaluate(() => window.flipdom && window.flipdom.text());
+    const shown = await tab.evaluate(() => window.flipdom && window.flipdom.text());
     throw new Error(`the page did not come to "${text}"; it shows:\n${shown}\n${problems.join('\n')}`);
   }
 }
@@ -110,9 +116,23 @@ async function press(...keys) {
   for (const key of keys) await page.keyboard.press(key);
 }
 
+// Where the page shows the middle of pixel [x, y] of the emulated screen, in CSS pixels.
+async function pointOf(tab, [x, y]) {
+  return tab.evaluate((x, y) => {
+    const view = document.getElementById('screen').getBoundingClientRect();
+    const { width, height } = window.flipdom.screen();
+    return [view.left + ((x + 0.5) * view.width) / width,
+            view.top + ((y + 0.5) * view.height) / height];
+  }, x, y);
+}
+
+async function clickPixel(tab, pixel) {
+  await tab.mouse.click(...(await pointOf(tab, pixel)));
+}
+
 // The page's emulated framebuffer, as RGBA bytes.
-async function pageScreen() {
-  const screen = await page.evaluate(() => {
+async function pageScreen(tab) {
+  const screen = await tab.evaluate(() => {
     const { width, height, rgba } = window.flipdom.screen();
     let binary = '';
     for (let at = 0; at < rgba.length; at += 0x8000) {
@@ -124,8 +144,8 @@ async function pageScreen() {
 }
 
 // The first differing pixel is named; both pictures are left as PPM files beside it.
-async function expectScreen(expected, what) {
-  const actual = await pageScreen();
+async function expectScreen(expected, what, tab = page) {
+  const actual = await pageScreen(tab);
   assert.deepEqual([actual.width, actual.height], [expected.width, expected.height], what);
   if (Buffer.compare(actual.rgba, expected.rgba) === 0) return;
   let at = 0;
@@ -196,6 +216,62 @@ test('Escape reaches the exit pages, and the program ends', async () => {
   await press('x');
   await page.waitForSelector('#status button', { timeout: 10000 });
   assert.match(await page.$eval('#status', (status) => status.textContent), /Flipdom has ended/);
+});
+
+// Pixels inside two settings items, and in square (row 3, column 4) of the board.
+const novice = [150, 76];
+const startGame = [430, 132];
+const squareD3 = [287, 107];
+
+// The page's time of day held at noon, where the headless program's clock starts: the game's
+// clocks and the computer's random draws then read as they do headless.
+function holdClockAtNoon() {
+  const RealDate = Date;
+  const noon = new RealDate(2024, 0, 1, 12).getTime();
+  window.Date = class extends RealDate {
+    constructor(...time) {
+      super(...(time.length ? time : [noon]));
+    }
+    static now() {
+      return noon;
+    }
+  };
+}
+
+test('clicks choose a settings item and play a move, and the computer replies', async () => {
+  // Another player in the same browser, on a first visit. A wide view at 1.5 device pixels to
+  // a CSS pixel: the picture stands between black bars, and an emulated pixel is neither a
+  // CSS pixel nor a device pixel.
+  const context = await browser.createBrowserContext();
+  const tab = await context.newPage();
+  watch(tab);
+  await tab.setViewport({ width: 1280, height: 640, deviceScaleFactor: 1.5 });
+  await tab.evaluateOnNewDocument(holdClockAtNoon);
+  await tab.goto(address);
+  await settle('W E L C O M E', tab);
+
+  // A click that comes while a key still waits does nothing: the key and the click come in
+  // one turn of the browser, before the program reads either.
+  await tab.evaluate(([clientX, clientY]) => {
+    window.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft' }));
+    document.getElementById('screen').dispatchEvent(
+        new PointerEvent('pointerdown', { bubbles: true, button: 0, clientX, clientY }));
+  }, await pointOf(tab, novice));
+  await settle('W E L C O M E', tab);
+  await expectScreen(headlessScreen('<Left>'), 'key-then-click', tab);
+
+  await clickPixel(tab, novice);
+  await settle('W E L C O M E', tab);
+  await expectScreen(headlessScreen(`<Left> <click:${novice}>`), 'click-settings-item', tab);
+
+  await clickPixel(tab, startGame);
+  await settle('Your move, Black', tab);
+  await clickPixel(tab, squareD3);
+  await settle('Black: 3', tab);
+  await expectScreen(
+      headlessScreen(`<Left> <click:${novice}> <click:${startGame}> <click:${squareD3}>`),
+      'click-move', tab);
+  await context.close();
 });
 
 // Black to White on the settings screen, then the start item: the settings file is written.
