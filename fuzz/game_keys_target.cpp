@@ -1,7 +1,7 @@
 // Fuzzes the whole game with the keys of a key script: any keys, on either adapter, with the
 // shipped data files, end in the program waiting for a key that does not come or in its normal
 // end, never in a failure, a stray trap or a file of the game directory changed but the
-// settings file.
+// settings file; the records of games.ggf, when the game made it, all read back.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,12 +11,12 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "fuzz_support.h"
 #include "game/run_game.h"
 #include "platform/headless.h"
 #include "platform/key_script.h"
+#include "records/ggf_reader.h"
 
 namespace {
 
@@ -33,17 +33,34 @@ const std::map<std::string, std::string>& shippedFiles() {
     return files;
 }
 
-// Every input starts from the shipped files.
+constexpr const char* Records = "games.ggf";
+
+// Every input starts from the shipped files, without records.
 void restoreGameDirectory() {
+    std::filesystem::remove(fuzz::scratchDirectory() / Records);
     for (const auto& [name, bytes] : shippedFiles())
         fuzz::writeScratchFile(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
-// The book and the pictures are only read; the settings file may change, nothing is added.
+// Every record the game kept reads back as a game by the rules.
+void requireRecordsRead() {
+    const auto records = flipdom::records::readGgf(fuzz::readScratchFile(Records));
+    fuzz::require(!records.empty(), "games.ggf holds no record");
+    for (const auto& record : records)
+        fuzz::require(record.game.has_value(),
+                      "the game kept a record that does not read back: " + record.problem);
+}
+
+// The book and the pictures are only read; the settings file may change; games.ggf may be
+// made; nothing else is added.
 void requireFilesKept() {
     std::size_t count = 0;
     for (const auto& file : std::filesystem::directory_iterator(fuzz::scratchDirectory())) {
         const std::string name = file.path().filename().string();
+        if (name == Records) {
+            requireRecordsRead();
+            continue;
+        }
         const auto shipped = shippedFiles().find(name);
         fuzz::require(shipped != shippedFiles().end(), "the game made a new file " + name);
         if (name != "fdm.par")
@@ -60,13 +77,14 @@ void requireFilesKept() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string_view script(reinterpret_cast<const char*>(data) + 1, size - 1);
-    std::vector<platform::ScriptStep> steps;
+    platform::KeyScript steps;
     try {
-        steps = platform::parseKeyScript(script, fuzz::scratchDirectory());
+        steps = platform::KeyScript(std::string(script), fuzz::scratchDirectory());
     } catch (const platform::KeyScriptError&) {
         return 0;
     }
-    std::erase_if(steps, [](const auto& s) { return s.kind == platform::ScriptStep::Kind::Shot; });
+    steps.removeSteps(platform::ScriptStep::Kind::Shot);
+    steps.removeSteps(platform::ScriptStep::Kind::ScreenshotKey);
     restoreGameDirectory();
     platform::HeadlessMachine pc(std::move(steps), fuzz::scratchDirectory(),
                                  data[0] % 2 ? platform::Adapter::Cga : platform::Adapter::Ega);

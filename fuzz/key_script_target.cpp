@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "fuzz_support.h"
 #include "platform/headless.h"
@@ -16,33 +15,45 @@
 
 namespace {
 
+using platform::KeyScript;
 using platform::ScriptStep;
 
 // Every step lies on a line of the script and carries what its kind needs.
-void requireWellFormed(const std::vector<ScriptStep>& steps, std::string_view script) {
+void requireWellFormed(const KeyScript& steps, std::string_view script) {
     const int lines = 1 + static_cast<int>(std::count(script.begin(), script.end(), '\n'));
-    for (const ScriptStep& step : steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const ScriptStep step = steps[i];
+        fuzz::require(!step.token.empty() && script.find(step.token) != std::string_view::npos,
+                      "a step whose token is not in the script");
         fuzz::require(step.line >= 1 && step.line <= lines, "a step on a line that is not there");
         switch (step.kind) {
         case ScriptStep::Kind::Press:
             fuzz::require(!step.key.code.empty(), "a key press without a code");
             break;
         case ScriptStep::Kind::Tick:
-            fuzz::require(std::isfinite(step.seconds) && step.seconds >= 0, "a bad tick");
+        case ScriptStep::Kind::Work:
+            fuzz::require(std::isfinite(step.seconds) && step.seconds >= 0 && step.seconds <= 86400,
+                          "a bad number of seconds");
             break;
         case ScriptStep::Kind::Wait: fuzz::require(!step.text.empty(), "an empty wait"); break;
-        case ScriptStep::Kind::Shot: break;
+        case ScriptStep::Kind::Shot:
+        case ScriptStep::Kind::ScreenshotKey: break;
+        case ScriptStep::Kind::Click:
+            fuzz::require(step.x >= 0 && step.y >= 0, "a click off the screen's corner");
+            break;
         }
     }
 }
 
-// Plays the keys and waits (screenshots left out: they would write files) and checks that the
-// program polls exactly the keys pressed, with the Escape trap armed every other key.
-void play(std::vector<ScriptStep> steps) {
-    std::erase_if(steps, [](const ScriptStep& s) { return s.kind == ScriptStep::Kind::Shot; });
+// Plays the keys, waits and clicks (screenshots left out: they would write files) and checks
+// that the program polls exactly the keys pressed, with the Escape trap armed every other key;
+// a screen that accepts nothing turns no click into keys.
+void play(KeyScript steps) {
+    steps.removeSteps(ScriptStep::Kind::Shot);
+    steps.removeSteps(ScriptStep::Kind::ScreenshotKey);
     std::string expected;
-    for (const ScriptStep& step : steps)
-        if (step.kind == ScriptStep::Kind::Press) expected += step.key.code;
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (steps.kind(i) == ScriptStep::Kind::Press) expected += steps.key(i).code;
     platform::HeadlessMachine pc(std::move(steps), fuzz::scratchDirectory());
     platform::Machine& machine = pc.machine();
     std::string received;
@@ -68,9 +79,9 @@ void play(std::vector<ScriptStep> steps) {
 // The input is the script's text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view script(reinterpret_cast<const char*>(data), size);
-    std::vector<ScriptStep> steps;
+    KeyScript steps;
     try {
-        steps = platform::parseKeyScript(script, fuzz::scratchDirectory());
+        steps = KeyScript(std::string(script), fuzz::scratchDirectory());
     } catch (const platform::KeyScriptError&) {
         return 0;
     }

@@ -6,6 +6,7 @@
 #include "engine/choose.h"
 #include "engine/fast/player.h"
 #include "game/clocks.h"
+#include "game/game_record.h"
 #include "game/padded.h"
 
 namespace flipdom {
@@ -90,13 +91,15 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
     g.moveRow = turn.move.row;
     g.moveCol = turn.move.col;
     if (g.passCode == 2) return false;
+    bool played = false;
     if (g.moveRow != 0) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn
         // passes all the same.
         BoardDrawer drawer(pc.video, g.screen);
-        PlayMove(g.board, g.moveRow, g.moveCol, g.sideToMove, drawer);
+        played = PlayMove(g.board, g.moveRow, g.moveCol, g.sideToMove, drawer);
     }
     chargeClock(pc, g, g.sideToMove);
+    recordMove(g, played ? Square{g.moveRow, g.moveCol} : Square{});
     g.sideToMove = static_cast<int16_t>(-g.sideToMove);
     return true;
 }

@@ -21,6 +21,18 @@ bool moveCursorByKey(const std::string& key, GameState& g, BoardDrawer& drawer) 
     return true;
 }
 
+// The board as the screen offers it while the cursor loop polls.
+platform::BoardCursor boardCursor(const GameState& g, platform::BoardCursor::Use use) {
+    const GeometryRow& geometry = g.screen.geometry;
+    return {geometry.originX,
+            geometry.stepX,
+            geometry.originY,
+            geometry.stepY,
+            g.moveRow,
+            g.moveCol,
+            use};
+}
+
 } // namespace
 
 void removeCursor(GameState& g, BoardDrawer& drawer) {
@@ -38,10 +50,13 @@ bool isEnterKey(const std::string& key) {
 }
 
 void CursorKeyLoop(platform::Machine& pc, GameState& g, BoardDrawer& drawer,
+                   platform::BoardCursor::Use use,
                    const std::function<void(const std::string&)>& otherKey) {
     removeCursor(g, drawer);
     showCursor(g, drawer);
+    platform::Accepting accepting(pc.screenInput);
     for (;;) {
+        accepting.update(boardCursor(g, use));
         std::string key = pc.keyboard.poll();
         if (moveCursorByKey(key, g, drawer)) continue;
         if (isEnterKey(key)) {

@@ -107,8 +107,9 @@ void printFramedBlock(platform::Text& text, const FramedBlock& block) {
     text.print(indent + repeated("\xDF", block.width + 2), true);
 }
 
-void waitForAnyKey(platform::Keyboard& keyboard) {
-    while (keyboard.poll().empty()) {
+void waitForAnyKey(platform::Machine& pc) {
+    platform::Accepting accepting(pc.screenInput, platform::KeyWait::AnyKey);
+    while (pc.keyboard.poll().empty()) {
     }
 }
 
@@ -121,12 +122,12 @@ void showExitPages(platform::Machine& pc) {
     pc.text.setWholeWindow();
     pc.text.clearScreen();
     printFirstPage(pc.text);
-    waitForAnyKey(pc.keyboard);
+    waitForAnyKey(pc);
     pc.text.clearScreen();
     pc.video.setMode(platform::VideoMode::Text);
     printFramedBlock(pc.text, ClubBlock);
     printFramedBlock(pc.text, TournamentBlock);
-    waitForAnyKey(pc.keyboard);
+    waitForAnyKey(pc);
     pc.text.clearScreen();
 }
 

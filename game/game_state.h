@@ -5,6 +5,7 @@
 #include "display/board_screen.h"
 #include "engine/book.h"
 #include "engine/evaluate.h"
+#include "records/game_record.h"
 #include "settings/game_settings.h"
 
 namespace flipdom {
@@ -45,6 +46,10 @@ struct GameState {
     float blackTimeUsed = 0;
     float turnStart = 0;
     float turnEnd = 0;
+
+    // The record of this game for games.ggf, open from its first turn until it is kept.
+    records::GameRecord record;
+    bool recordOpen = false;
 
     GameSettings settings;
     int16_t levelIndex = 0;

@@ -29,13 +29,14 @@ void enterHumanMove(platform::Machine& pc, GameState& g) {
     if (g.moveCol == 0) g.moveCol = 4;
     BoardDrawer drawer(pc.video, g.screen);
     // An occupied square is refused silently: the cursor comes back on it.
-    do CursorKeyLoop(pc, g, drawer, leaveOnExitKey);
+    do CursorKeyLoop(pc, g, drawer, platform::BoardCursor::Use::ChooseSquare, leaveOnExitKey);
     while (g.board.at(g.moveRow, g.moveCol) != Empty);
 }
 
 void WaitForEnter(platform::Machine& pc, GameState& g) {
     startClock(pc, g);
     BoardDrawer drawer(pc.video, g.screen);
+    platform::Accepting accepting(pc.screenInput, platform::KeyWait::Enter);
     for (;;) {
         std::string key = pc.keyboard.poll();
         if (isEnterKey(key)) {

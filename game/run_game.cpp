@@ -3,6 +3,7 @@
 #include "game/end_of_game.h"
 #include "game/exit_pages.h"
 #include "game/exits.h"
+#include "game/game_record.h"
 #include "game/start_up.h"
 #include "game/turn_loop.h"
 #include "platform/failure.h"
@@ -22,7 +23,9 @@ void enterFailureTrap(platform::Machine& pc, GameState& g) {
 void playGames(platform::Machine& pc, GameState& g) {
     do {
         startGame(pc, g);
+        openGameRecord(g);
         runTurnLoop(pc, g);
+        keepGameRecord(pc, g, true);
     } while (endOfGame(pc, g));
 }
 
@@ -50,6 +53,8 @@ void runGame(platform::Machine& pc) {
         }
         break;
     }
+    // A game left before its end is kept with its result unknown.
+    keepGameRecord(pc, g, false);
     showExitPages(pc);
 }
 

@@ -27,7 +27,7 @@ void runPositionSetUp(platform::Machine& pc, GameState& g) {
     if (g.moveRow == 0) g.moveRow = 4;
     if (g.moveCol == 0) g.moveCol = 4;
     BoardDrawer drawer(pc.video, g.screen);
-    CursorKeyLoop(pc, g, drawer, [&](const std::string& key) {
+    CursorKeyLoop(pc, g, drawer, platform::BoardCursor::Use::MoveOnly, [&](const std::string& key) {
         auto value = placedBy(key);
         if (!value) return;
         // The replacing draw wipes the marker with the old content; the marker goes back on.

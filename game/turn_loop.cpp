@@ -5,6 +5,7 @@
 #include "display/board_drawer.h"
 #include "game/clocks.h"
 #include "game/computer_turn.h"
+#include "game/game_record.h"
 #include "game/move_entry.h"
 #include "game/padded.h"
 #include "game/side_panel.h"
@@ -42,14 +43,17 @@ bool humanTurn(platform::Machine& pc, GameState& g) {
         enterHumanMove(pc, g);
     chargeClock(pc, g, g.sideToMove);
     if (g.moveRow == 0) {
+        recordMove(g, {});
         g.sideToMove = static_cast<int16_t>(-g.sideToMove);
         return true;
     }
     BoardDrawer drawer(pc.video, g.screen);
-    if (PlayMove(g.board, g.moveRow, g.moveCol, g.sideToMove, drawer))
+    if (PlayMove(g.board, g.moveRow, g.moveCol, g.sideToMove, drawer)) {
+        recordMove(g, {g.moveRow, g.moveCol});
         g.sideToMove = static_cast<int16_t>(-g.sideToMove);
-    else
+    } else {
         pc.speaker.beep();
+    }
     return true;
 }
 

@@ -2,13 +2,14 @@
 
 #include "platform/files.h"
 
+#include <dirent.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
 
 #include "platform/failure.h"
 #include "platform/text.h"
@@ -17,42 +18,32 @@ namespace platform {
 
 namespace {
 
-// Why the last system call failed, in the system's words.
-std::string systemReason() {
-    return std::strerror(errno);
+// Waits, a bounded time, for the lock on the directory that writes of the game's files take
+// turns under; false when another program holds it all that time. The lock goes with the
+// directory's descriptor: closing it, or the end of the program holding it, releases it.
+bool lockDirectory(int directory, int seconds) {
+    constexpr int StepMilliseconds = 10;
+    for (int waited = 0;; waited += StepMilliseconds) {
+        if (::flock(directory, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return true; // no locks here: go on without
+        if (waited >= seconds * 1000) return false;
+        ::usleep(StepMilliseconds * 1000);
+    }
 }
 
-// Writes the whole text to a new file and waits until it is on the disk; false on any failure,
-// with errno telling why and no new file left behind.
-bool writeDurably(const std::filesystem::path& file, const std::string& text) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const char* next = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        ssize_t written = ::write(fd, next, left);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
-        next += written;
-        left -= static_cast<std::size_t>(written);
+// New files of earlier writes of `name` that were killed before their rename. Only a write
+// holding the directory's lock makes such a file, so under the lock every one found is a
+// leftover.
+void removeLeftovers(int directory, const std::string& name) {
+    const int copy = ::dup(directory);
+    DIR* listing = copy < 0 ? nullptr : ::fdopendir(copy);
+    if (!listing) {
+        if (copy >= 0) ::close(copy);
+        return;
     }
-    bool ok = left == 0 && ::fsync(fd) == 0;
-    int saved = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(file.c_str());
-        if (saved != 0) errno = saved;
-    }
-    return ok;
-}
-
-// Makes a rename in the directory durable too; a directory that cannot be synced is no failure
-// of the write itself.
-void syncDirectory(const std::filesystem::path& directory) {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    while (const dirent* entry = ::readdir(listing))
+        if (isTemporaryNameFor(entry->d_name, name)) ::unlinkat(directory, entry->d_name, 0);
+    ::closedir(listing);
 }
 
 // Splits the integer text of a file: blanks and line ends before a number are skipped, and a
@@ -111,21 +102,23 @@ class IntegerReader {
 
 } // namespace
 
-RecordFile::RecordFile(std::unique_ptr<std::FILE, Closer> file, std::string name, int recordLength)
+RecordFile::RecordFile(FileDescriptor file, std::string name, int recordLength)
     : file_(std::move(file)), name_(std::move(name)), recordLength_(recordLength) {}
 
 void RecordFile::read(int recordNumber, std::span<uint8_t> into) {
     if (recordNumber < 1)
         throw PlatformFailure("read record", name_,
                               "record " + std::to_string(recordNumber) + " does not exist");
-    const long offset = static_cast<long>(recordNumber - 1) * recordLength_;
-    const std::size_t wanted = std::min<std::size_t>(into.size(), recordLength_);
-    if (std::fseek(file_.get(), offset, SEEK_SET) != 0)
-        throw PlatformFailure("read record", name_, systemReason());
-    std::vector<uint8_t> record(wanted);
-    const std::size_t got = std::fread(record.data(), 1, wanted, file_.get());
-    if (std::ferror(file_.get())) throw PlatformFailure("read record", name_, systemReason());
-    std::copy(record.begin(), record.begin() + got, into.begin());
+    off_t offset = static_cast<off_t>(recordNumber - 1) * recordLength_;
+    std::span<uint8_t> left = into.first(std::min<std::size_t>(into.size(), recordLength_));
+    while (!left.empty()) {
+        const ssize_t got = ::pread(file_.get(), left.data(), left.size(), offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw PlatformFailure("read record", name_, std::strerror(errno));
+        if (got == 0) break; // the end of the file: the rest keeps what it held
+        left = left.subspan(static_cast<std::size_t>(got));
+        offset += got;
+    }
 }
 
 Disk::Disk(std::filesystem::path gameDirectory) : directory_(std::move(gameDirectory)) {}
@@ -134,66 +127,76 @@ const std::filesystem::path& Disk::directory() const {
     return directory_;
 }
 
-std::filesystem::path Disk::pathOf(const char* operation, std::string_view name) const {
+std::string Disk::checkedName(const char* operation, std::string_view name) const {
     if (name.empty() || name.find_first_of("/\\") != std::string_view::npos ||
         name.find("..") != std::string_view::npos || name.find('\0') != std::string_view::npos)
         throw PlatformFailure(operation, "\"" + std::string(name) + "\"",
                               "not a plain file name in the game directory");
-    return directory_ / std::string(name);
+    return std::string(name);
+}
+
+// Every operation reaches its file from the game directory opened anew, so that the names
+// are looked up there and nowhere else.
+FileDescriptor Disk::openGameDirectory(const char* operation, const std::string& name) const {
+    try {
+        return openDirectory(directory_);
+    } catch (const PlatformFailure& failure) {
+        throw PlatformFailure(
+            operation, name, "the game directory " + directory_.string() + ": " + failure.reason());
+    }
 }
 
 RecordFile Disk::openRecords(std::string_view name, int recordLength) {
-    const std::filesystem::path path = pathOf("open record file", name);
-    if (recordLength < 1)
-        throw PlatformFailure("open record file", std::string(name), "bad record length");
-    std::FILE* file = std::fopen(path.c_str(), "r+b");
-    if (!file && errno == ENOENT) file = std::fopen(path.c_str(), "w+b");
-    if (!file) file = std::fopen(path.c_str(), "rb");
-    if (!file) throw PlatformFailure("open record file", std::string(name), systemReason());
-    return RecordFile(std::unique_ptr<std::FILE, RecordFile::Closer>(file), std::string(name),
-                      recordLength);
+    const std::string file = checkedName("open record file", name);
+    if (recordLength < 1) throw PlatformFailure("open record file", file, "bad record length");
+    try {
+        const FileDescriptor directory = openGameDirectory("open record file", file);
+        return RecordFile(openOrCreateRegularFile(directory.get(), file), file, recordLength);
+    } catch (const PlatformFailure& failure) {
+        throw PlatformFailure("open record file", file, failure.reason());
+    }
 }
 
-std::vector<uint8_t> Disk::readBytes(std::string_view name) const {
-    const std::filesystem::path path = pathOf("read file", name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw PlatformFailure("read file", std::string(name), systemReason());
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) throw PlatformFailure("read file", std::string(name), systemReason());
-    return bytes;
+std::vector<uint8_t> Disk::readBytes(std::string_view name, std::size_t maxBytes) const {
+    const std::string file = checkedName("read file", name);
+    const FileDescriptor directory = openGameDirectory("read file", file);
+    return readRegularFile(directory.get(), file, maxBytes, Excess::Ignored);
 }
 
 std::vector<int16_t> Disk::readIntegers(std::string_view name, int count) const {
+    const std::string file = checkedName("read integers", name);
     std::vector<uint8_t> bytes;
     try {
-        bytes = readBytes(name);
+        const FileDescriptor directory = openGameDirectory("read integers", file);
+        bytes = readRegularFile(directory.get(), file, IntegerFileMaxBytes, Excess::Fails);
     } catch (const PlatformFailure& failure) {
-        throw PlatformFailure("read integers", std::string(name), failure.reason());
+        throw PlatformFailure("read integers", file, failure.reason());
     }
-    IntegerReader reader(name, std::string(bytes.begin(), bytes.end()));
+    IntegerReader reader(file, std::string(bytes.begin(), bytes.end()));
     std::vector<int16_t> values;
     for (int i = 0; i < count; ++i) values.push_back(reader.next(i, count));
     return values;
 }
 
 void Disk::writeIntegers(std::string_view name, std::span<const int16_t> values) const {
-    const std::filesystem::path path = pathOf("write integers", name);
+    const std::string file = checkedName("write integers", name);
     std::string line;
     for (int16_t v : values) line += numberText(v);
     line += "\r\n";
-    std::filesystem::path fresh = path;
-    fresh += ".new";
-    // The new file is written in full and on the disk before it takes the old one's name, so that
-    // a crash or a full disk leaves either the old file or the new one, never a part of one.
-    if (!writeDurably(fresh, line))
-        throw PlatformFailure("write integers", std::string(name), systemReason());
-    std::error_code error;
-    std::filesystem::rename(fresh, path, error);
-    if (error) {
-        std::filesystem::remove(fresh, error);
-        throw PlatformFailure("write integers", std::string(name), error.message());
+    const FileDescriptor directory = openGameDirectory("write integers", file);
+    if (!lockDirectory(directory.get(), WriteLockWaitSeconds)) {
+        std::fprintf(stderr,
+                     "flipdom: %s not saved: another game has been writing in %s for %d seconds\n",
+                     file.c_str(), directory_.c_str(), WriteLockWaitSeconds);
+        return;
     }
-    syncDirectory(directory_);
+    removeLeftovers(directory.get(), file);
+    try {
+        replaceFile(directory.get(), file,
+                    std::span(reinterpret_cast<const uint8_t*>(line.data()), line.size()));
+    } catch (const PlatformFailure& failure) {
+        throw PlatformFailure("write integers", file, failure.reason());
+    }
 }
 
 } // namespace platform

@@ -1,19 +1,22 @@
 #pragma once
-// Files in the game directory, always under the fixed names the game uses.
+// Files in the game directory, always under the fixed names the game uses. Each is met as
+// hostile input (see file_io.h): only regular files are read, never past the bound of what the
+// file can hold, and nothing is created or written through a link.
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/file_io.h"
+
 namespace platform {
 
 // A file of fixed-length records opened for random access, read-write where the file permits
-// it, else read-only; created empty when missing.
+// it, else read-only; created empty when missing, in the game directory itself (a link to a
+// missing file is not followed: the game creates nothing through a link).
 class RecordFile {
   public:
     // Reads record n (1-based) into `into` (at most the record length). Bytes beyond the end of
@@ -22,12 +25,9 @@ class RecordFile {
 
   private:
     friend class Disk;
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    RecordFile(std::unique_ptr<std::FILE, Closer> file, std::string name, int recordLength);
+    RecordFile(FileDescriptor file, std::string name, int recordLength);
 
-    std::unique_ptr<std::FILE, Closer> file_;
+    FileDescriptor file_;
     std::string name_;
     int recordLength_;
 };
@@ -41,20 +41,30 @@ class Disk {
     // PlatformFailure, like a file that can be neither opened nor created.
     RecordFile openRecords(std::string_view name, int recordLength);
 
-    // The whole file; a missing or unreadable file is a PlatformFailure.
-    std::vector<uint8_t> readBytes(std::string_view name) const;
+    // The file's first `maxBytes` bytes (all of it when it is shorter); the rest is never read.
+    // A missing file, or one that is not a regular file, is a PlatformFailure.
+    std::vector<uint8_t> readBytes(std::string_view name, std::size_t maxBytes) const;
 
     // Reads `count` integers in sequence: each optionally preceded by blanks or line ends and
-    // ended by a blank, a comma or a line end. A missing file, one that ends too early, or a
-    // number that is not a 16-bit integer is a PlatformFailure.
+    // ended by a blank, a comma or a line end. A missing file, one that is not a regular file or
+    // is longer than an integer file can sensibly be (IntegerFileMaxBytes), one that ends too
+    // early, or a number that is not a 16-bit integer is a PlatformFailure.
     std::vector<int16_t> readIntegers(std::string_view name, int count) const;
+    static constexpr std::size_t IntegerFileMaxBytes = 4096;
 
-    // Writes the integers on one line in the number format, ended by CR LF. The file is replaced
-    // atomically: written anew beside the old one, then renamed over it.
+    // Writes the integers on one line in the number format, ended by CR LF, replacing the file
+    // at once (see replaceFile): a reader sees the old file or the new one, and a program killed
+    // at any moment leaves one of them. Writes of two games on one directory take turns under
+    // a lock on the directory; the one that finds it held for WriteLockWaitSeconds (a stopped
+    // game) writes nothing and says so in one line on standard error. A write that fails is a
+    // PlatformFailure.
     void writeIntegers(std::string_view name, std::span<const int16_t> values) const;
+    static constexpr int WriteLockWaitSeconds = 3;
 
   private:
-    std::filesystem::path pathOf(const char* operation, std::string_view name) const;
+    // The name itself, once it is known to be a plain name in the game directory.
+    std::string checkedName(const char* operation, std::string_view name) const;
+    FileDescriptor openGameDirectory(const char* operation, const std::string& name) const;
 
     std::filesystem::path directory_;
 };

@@ -4,16 +4,17 @@
 //
 // The script is a queue. poll() hands out its next key; when nothing is left, or the head is
 // a wait whose text the screen does not show, the program is waiting for a key that will never
-// come and poll() throws ScriptExhausted. Ticks and screenshots take effect when the program
-// next polls. checkEscape() only looks: it passes waits whose text is shown, and takes an
-// <Esc> at the head when the Escape trap is enabled. The clock is virtual: it starts at the
-// given time and moves only by <tick:S>, so a run repeats exactly. Each beep writes the line
-// "beep" on standard error.
+// come and poll() throws ScriptExhausted. Ticks, screenshots, the screenshot key and clicks
+// take effect when the program next polls; a click presses the keys it stands for at that
+// moment (see screen_input.h), or is passed over when it stands for none. checkEscape() only
+// looks: it passes waits whose text is shown, and takes an <Esc> at the head when the Escape
+// trap is enabled. The clock is virtual: it starts at the given time and moves only by
+// <tick:S> while the program waits for a key and, once a <work:S> was reached, by S at every
+// escape check, so a run repeats exactly. Each beep writes the line "beep" on standard error.
 
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 
 #include "platform/key_script.h"
 #include "platform/machine.h"
@@ -33,7 +34,7 @@ class HeadlessMachine : private KeySource, private TimeSource, private BeepSink 
     // A script that cannot be read throws KeyScriptError. startSeconds: the time of day.
     HeadlessMachine(std::string_view keyScript, std::filesystem::path gameDirectory,
                     Adapter adapter = Adapter::Ega, double startSeconds = 12 * 3600.0);
-    HeadlessMachine(std::vector<ScriptStep> script, std::filesystem::path gameDirectory,
+    HeadlessMachine(KeyScript script, std::filesystem::path gameDirectory,
                     Adapter adapter = Adapter::Ega, double startSeconds = 12 * 3600.0);
 
     Machine& machine() { return pc_.machine; }
@@ -50,10 +51,16 @@ class HeadlessMachine : private KeySource, private TimeSource, private BeepSink 
 
     // Whether some row of the text grid shows the text.
     bool shown(const std::string& text) const;
+    // <F12>: the two screenshot files; a failure ends the run like a failed <shot>.
+    void pressScreenshotKey();
+    // Moves the virtual clock on, round midnight when it gets there.
+    void advance(double seconds);
 
-    std::vector<ScriptStep> script_;
+    KeyScript script_;
     std::size_t next_ = 0;
     double seconds_;
+    double workSeconds_ = 0; // what an escape check costs
+
     int beeps_ = 0;
 
     PcParts pc_;

@@ -1,14 +1,37 @@
 #pragma once
-// Where the picture goes in the window: the largest 4:3 rectangle that fits, centred, with
-// black bars on the two other sides. A monitor of the time showed every mode at 4:3, so the
-// 640x350 and 640x200 pictures are stretched taller than their pixel counts.
+// Where the picture goes in the window. A monitor of the time showed every mode at 4:3, so the
+// 640x350 and 640x200 pictures are shown taller than their pixel counts, in the largest 4:3
+// rectangle that fits, centred, with black bars on the two other sides; the pixel mode keeps to
+// whole multiples of the emulated pixels instead, with the shape nearest 4:3.
 
 namespace platform {
 
+// How the emulated pixels become the window's: sharp (each pixel repeated the largest whole
+// number of times that fits, then linear filtering to the 4:3 size, so that all pixels come out
+// the same size and only their edges blend), pixel (whole multiples only, black borders around)
+// and nearest (every window pixel takes the nearest emulated one, so rows differ by a pixel).
+enum class Scaling { Sharp, Pixel, Nearest };
+
 struct ScreenRect {
     int x, y, width, height;
+    bool operator==(const ScreenRect&) const = default;
 };
 
+struct PictureSize {
+    int width, height;
+    bool operator==(const PictureSize&) const = default;
+};
+
+// The largest 4:3 rectangle in the output, centred.
 ScreenRect letterbox(int outputWidth, int outputHeight);
+
+// The picture's rectangle for a scaling mode: the 4:3 letterbox for sharp and nearest; for
+// pixel, whole multiples of the picture in each direction whose shape comes nearest 4:3 (the
+// larger of two equally near), centred, or the letterbox when not even one whole multiple fits.
+ScreenRect pictureBox(Scaling scaling, PictureSize output, PictureSize picture);
+
+// The first step of sharp scaling into a box: the picture repeated the largest whole number of
+// times that fits the box in each direction, at least once.
+PictureSize sharpPrescale(PictureSize picture, PictureSize box);
 
 } // namespace platform

@@ -2,17 +2,22 @@
 
 #include "platform/machine.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <cstring>
 
 #include "platform/command_line.h"
 #include "platform/failure.h"
+#include "platform/file_io.h"
 #include "platform/headless.h"
+#include "platform/install_paths.h"
 #include "platform/screenshot.h"
 #include "platform/sdl_backend.h"
+#include "platform/seed_game_directory.h"
 
 namespace platform {
 
@@ -47,27 +52,38 @@ Outcome runProgram(Machine& machine, const std::function<void(Machine&)>& progra
     }
 }
 
-// The key script's text, from its file or from standard input ("-").
+// The key script's text, from its file or from standard input ("-"). A script is the user's
+// own input: a pipe or a terminal serves as well as a file, but not a directory, and no more
+// is read than a script may hold.
 std::string readKeyScript(const std::string& name) {
-    if (name == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
-    std::ifstream in(name, std::ios::binary);
-    if (!in) throw UsageError("--keys " + name + ": cannot read the key script");
-    return {std::istreambuf_iterator<char>(in), {}};
+    FileDescriptor file(name == "-" ? ::dup(STDIN_FILENO)
+                                    : ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    try {
+        if (!file) throw PlatformFailure("read file", name, std::strerror(errno));
+        struct stat info {};
+        if (::fstat(file.get(), &info) == 0 && S_ISDIR(info.st_mode))
+            throw PlatformFailure("read file", name, notRegularReason(info.st_mode));
+        return readTextAtMost(file.get(), name, KeyScript::MaxBytes, Excess::Fails);
+    } catch (const PlatformFailure& failure) {
+        throw UsageError("--keys " + name + ": cannot read the key script: " + failure.reason());
+    }
 }
 
 // A run without window: the key script drives the program, and the screenshot and screen
 // text are written however it ends (they help to see why a script ran out).
 int runHeadless(const Options& options, const std::function<void(Machine&)>& program) {
-    std::vector<ScriptStep> script;
+    KeyScript script;
     try {
-        script = parseKeyScript(readKeyScript(options.keys), std::filesystem::current_path());
+        script = KeyScript(readKeyScript(options.keys), std::filesystem::current_path());
     } catch (const std::runtime_error& error) {
         report(error.what());
         return 2;
     }
     HeadlessMachine pc(std::move(script), options.directory, options.adapter, options.clockSeconds);
+    pc.machine().archive.setEnabled(options.record);
     Outcome outcome = runProgram(pc.machine(), program);
     report(outcome.message);
+    report(pc.machine().archive.exitLine());
     std::string error;
     if (options.screenshot) error = saveScreenshot(pc.machine().video, *options.screenshot);
     if (error.empty() && options.screenText)
@@ -76,20 +92,45 @@ int runHeadless(const Options& options, const std::function<void(Machine&)>& pro
     return error.empty() || outcome.status != 0 ? outcome.status : 1;
 }
 
+// The remembered window settings; a file that cannot be taken as such is passed over with one
+// line, and the window writes it anew when it closes.
+WindowMemory windowMemory() {
+    WindowMemory memory;
+    memory.file = windowSettingsFile();
+    if (memory.file.empty()) return memory;
+    WindowSettingsRead read = readWindowSettings(memory.file);
+    if (!read.problem.empty())
+        report(read.problem + "; the window settings there are passed over and written anew "
+                              "when the window closes");
+    memory.remembered = read.settings;
+    return memory;
+}
+
 // The window is closed before the message of a failure is written, as a DOS program leaves
 // graphics mode before it prints its error.
 int runWindow(const Options& options, const std::function<void(Machine&)>& program) {
     Outcome outcome;
+    std::string records;
     try {
-        SdlMachine pc(options);
+        SdlMachine pc(options, windowMemory());
+        pc.machine().archive.setEnabled(options.record);
         outcome = runProgram(pc.machine(), program);
+        records = pc.machine().archive.exitLine();
     } catch (const NoDisplay& error) {
         report(std::string("cannot open a window: ") + error.what() +
                "; flipdom --headless --keys FILE runs without a window");
         return 1;
     }
     report(outcome.message);
+    report(records);
     return outcome.status;
+}
+
+// The player's game directory, made and given what it lacks from the data directory.
+std::filesystem::path preparePlayerDirectory(const std::filesystem::path& data) {
+    const std::filesystem::path game = playerGameDirectory();
+    seedGameDirectory(data.empty() ? findDataDirectory() : data, game);
+    return game;
 }
 
 } // namespace
@@ -98,7 +139,8 @@ int runMachine(int argc, char** argv, const std::function<void(Machine&)>& progr
     Options options;
     try {
         options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        if (!options.help && !options.version && !std::filesystem::is_directory(options.directory))
+        if (!options.help && !options.version && !options.directory.empty() &&
+            !std::filesystem::is_directory(options.directory))
             throw UsageError("--dir " + options.directory.string() + ": no such directory");
     } catch (const UsageError& error) {
         report(error.what());
@@ -112,6 +154,14 @@ int runMachine(int argc, char** argv, const std::function<void(Machine&)>& progr
     if (options.version) {
         std::printf("flipdom %s\n", FLIPDOM_VERSION);
         return 0;
+    }
+    if (options.directory.empty()) {
+        try {
+            options.directory = preparePlayerDirectory(options.data);
+        } catch (const PlatformFailure& failure) {
+            report(failure.what());
+            return 1;
+        }
     }
     return options.headless ? runHeadless(options, program) : runWindow(options, program);
 }

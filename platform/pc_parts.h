@@ -12,7 +12,7 @@ struct PcParts {
     PcParts(KeySource& keys, const TimeSource& time, BeepSink& beeps, Adapter adapter,
             std::filesystem::path gameDirectory)
         : video(adapter), keyboard(keys), text(video, keyboard), clock(time), speaker(beeps),
-          disk(std::move(gameDirectory)) {}
+          disk(gameDirectory), archive(std::move(gameDirectory)) {}
 
     Video video;
     Keyboard keyboard;
@@ -21,7 +21,9 @@ struct PcParts {
     Random random;
     Speaker speaker;
     Disk disk;
-    Machine machine{video, text, keyboard, clock, random, speaker, disk};
+    GameArchive archive;
+    ScreenInput screenInput;
+    Machine machine{video, text, keyboard, clock, random, speaker, disk, archive, screenInput};
 };
 
 } // namespace platform

@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// A missing file, a wrong marker, fewer bytes than announced or more than the buffer holds is a
-// PlatformFailure naming the file and the reason.
+// A missing file, one that is not a regular file, a wrong marker, fewer bytes than announced or
+// more than the buffer holds is a PlatformFailure naming the file and the reason. No more of
+// the file is read than the header and the buffer's capacity.
 void loadPicture(const Disk& disk, std::string_view name, ImageBuffer& into);
 
 } // namespace platform

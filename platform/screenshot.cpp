@@ -1,13 +1,16 @@
-// Screenshots through libpng's simplified writer, and the text grid as UTF-8.
+// Screenshots through libpng's simplified writer, and the text grid as UTF-8. Both are made in
+// memory and written by replacing the file named (see replaceNamedFile): a write that fails
+// leaves whatever was there before, and removes only its own new file.
 
 #include "platform/screenshot.h"
 
 #include <png.h>
 
-#include <fstream>
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/failure.h"
+#include "platform/file_io.h"
 #include "platform/text.h"
 #include "platform/video.h"
 
@@ -27,8 +30,18 @@ std::string saveScreenshot(const Video& video, const std::filesystem::path& file
     image.width = video.width();
     image.height = video.height();
     image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, file.c_str(), 0, rgb.data(), 0, nullptr))
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr))
         return "cannot save the screenshot " + file.string() + ": " + image.message;
+    std::vector<uint8_t> png(size);
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr))
+        return "cannot save the screenshot " + file.string() + ": " + image.message;
+    png.resize(size);
+    try {
+        replaceNamedFile(file, png);
+    } catch (const PlatformFailure& failure) {
+        return "cannot save the screenshot " + file.string() + ": " + failure.reason();
+    }
     return "";
 }
 
@@ -43,10 +56,13 @@ std::string screenText(const Text& text) {
 }
 
 std::string saveScreenText(const Text& text, const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary);
-    out << screenText(text);
-    out.close();
-    if (!out) return "cannot write the screen text " + file.string();
+    const std::string content = screenText(text);
+    try {
+        replaceNamedFile(
+            file, std::span(reinterpret_cast<const uint8_t*>(content.data()), content.size()));
+    } catch (const PlatformFailure& failure) {
+        return "cannot write the screen text " + file.string() + ": " + failure.reason();
+    }
     return "";
 }
 

@@ -9,8 +9,8 @@ namespace platform {
 class Video;
 class Text;
 
-// Saves the shown page as a PNG at the mode's own size, in the palette's colours. Returns an
-// error message, empty on success.
+// Saves the shown page as a PNG at the mode's own size, in the palette's colours, through a new
+// file beside the target renamed over it. Returns an error message, empty on success.
 std::string saveScreenshot(const Video& video, const std::filesystem::path& file);
 
 // The 25 rows of the text grid in UTF-8, each without trailing blanks and ended by a line feed.

@@ -5,48 +5,47 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <string>
-#include <vector>
 
-#include "platform/letterbox.h"
-#include "platform/sdl_keys.h"
+#include "platform/screenshot_key.h"
+#include "platform/window_identity.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int AudioRate = 22050;
+// How long a notice stays in the title, and how long the window manager's frame is waited for.
+constexpr uint64_t TitleNoticeMs = 2000;
+constexpr uint64_t FrameWaitMs = 1000;
 
-// The initial scale when none is asked for: the largest multiple of 640x480 that fits in nine
-// tenths of the desktop, at least 1.
-int fittingScale(SDL_Window* window) {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return 2;
-    int scale = 1;
-    while (640 * (scale + 1) <= usable.w * 9 / 10 && 480 * (scale + 1) <= usable.h * 9 / 10)
-        ++scale;
-    return scale;
+void warn(const std::string& message) {
+    std::fprintf(stderr, "flipdom: %s\n", message.c_str());
 }
 
 } // namespace
 
-SdlMachine::SdlMachine(const Options& options)
-    : pc_(*this, *this, *this, options.adapter, options.directory) {
-    openWindow(options);
-    openAudio();
+SdlMachine::SdlMachine(const Options& options, WindowMemory memory)
+    : mouse_(options.mouse), requestedScale_(options.scale), memory_(std::move(memory)),
+      atStart_(startingSettings(memory_.remembered, options)), rememberedPlace_(atStart_.geometry),
+      pc_(*this, *this, *this, options.adapter, options.directory) {
+    startVideo();
+    openWindow(atStart_);
+    sound_ = std::make_unique<SdlSound>(atStart_.mute);
+    updateTitle();
 }
 
 SdlMachine::~SdlMachine() {
-    if (audio_) SDL_CloseAudioDevice(audio_);
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (window_) rememberSettings();
+    sound_.reset();
+    picture_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 
-void SdlMachine::openWindow(const Options& options) {
+void SdlMachine::startVideo() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Without a display SDL would fall back to drivers that show nothing; unless one is asked
@@ -55,48 +54,84 @@ void SdlMachine::openWindow(const Options& options) {
     if (!namedDriver && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         throw NoDisplay("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     if (!namedDriver && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    nameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw NoDisplay(std::string("no display (SDL: ") + SDL_GetError() + ")");
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (!namedDriver && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))
         throw NoDisplay("no display (SDL found only its " + driver + " driver)");
+}
+
+ScreenRect SdlMachine::usableArea(const std::optional<ScreenRect>& remembered) const {
+    int display = 0;
+    if (remembered) {
+        const SDL_Point centre{remembered->x + remembered->width / 2,
+                               remembered->y + remembered->height / 2};
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect bounds;
+            if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds))
+                display = i;
+        }
+    }
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {0, 0, 1280, 960};
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
+void SdlMachine::openWindow(const WindowSettings& start) {
+    usable_ = usableArea(start.geometry);
+    const Placement placement = placeWindow(usable_, {}, requestedScale_, start.geometry);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Flipdom", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,
-                               flags);
+    if (start.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const ScreenRect& g = placement.geometry;
+    window_ = SDL_CreateWindow("Flipdom", g.x, g.y, g.width, g.height, flags);
     if (!window_) throw NoDisplay(SDL_GetError());
-    const int scale = options.scale ? options.scale : fittingScale(window_);
-    SDL_SetWindowSize(window_, 640 * scale, 480 * scale);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    SDL_SetWindowMinimumSize(window_, 320, 240);
+    setWindowIcon(window_);
+    applyPlacement(placement);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) throw NoDisplay(SDL_GetError());
-    if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+    picture_ = std::make_unique<SdlPicture>(window_, renderer_, start.scaling);
+    // In full screen the mouse pointer shows only while the mouse plays.
+    if (start.fullscreen && !mouse_) SDL_ShowCursor(SDL_DISABLE);
     SDL_ShowWindow(window_);
     SDL_StartTextInput();
+    frameWaitEnds_ = start.fullscreen ? 0 : SDL_GetTicks64() + FrameWaitMs;
 }
 
-// A square wave needs no more than a queue of samples; without a sound device the PC is mute.
-void SdlMachine::openAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    SDL_AudioSpec wanted{};
-    wanted.freq = AudioRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = 512;
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (audio_) SDL_PauseAudioDevice(audio_, 0);
+// The place and size are the program's own choice, not the player's: they count as the start.
+void SdlMachine::applyPlacement(const Placement& placement) {
+    const ScreenRect& g = placement.geometry;
+    SDL_SetWindowMinimumSize(window_, placement.minimum.width, placement.minimum.height);
+    SDL_SetWindowSize(window_, g.width, g.height);
+    SDL_SetWindowPosition(window_, g.x, g.y);
+    windowed_ = g;
+    atStart_.geometry = g;
+    if (!placement.notice.empty() && !noticeGiven_) {
+        warn(placement.notice);
+        noticeGiven_ = true;
+    }
 }
 
-// About 800 Hz for a quarter second, like the PC speaker's beep; queued, so the game goes on
-// at once. A beep while two are still queued is dropped rather than delayed further.
+void SdlMachine::placeAgainWithFrame() {
+    if (frameWaitEnds_ == 0) return;
+    if (fullscreen() || SDL_GetTicks64() > frameWaitEnds_) {
+        frameWaitEnds_ = 0;
+        return;
+    }
+    // Before the window manager has framed the window (and without one) there is no frame.
+    WindowFrame frame;
+    const bool framed = SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom,
+                                                 &frame.right) == 0 &&
+                        (frame.top | frame.left | frame.bottom | frame.right) != 0;
+    if (!framed) return;
+    frameWaitEnds_ = 0;
+    const Placement placement = placeWindow(usable_, frame, requestedScale_, rememberedPlace_);
+    if (placement.geometry != windowed_) applyPlacement(placement);
+}
+
+// About 800 Hz for a quarter second, through the sound card unless muted.
 void SdlMachine::beep() {
-    std::vector<int16_t> samples(AudioRate / 4);
-    const Uint32 bytes = static_cast<Uint32>(samples.size() * sizeof(int16_t));
-    if (!audio_ || SDL_GetQueuedAudioSize(audio_) >= 2 * bytes) return;
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = (i * 800 * 2 / AudioRate) % 2 ? 4000 : -4000;
-    SDL_QueueAudio(audio_, samples.data(), bytes);
+    sound_->beep();
 }
 
 // The host's local time of day, with the fraction of the second.
@@ -114,33 +149,110 @@ bool SdlMachine::fullscreen() const {
     return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
+WindowSettings SdlMachine::settingsNow() const {
+    WindowSettings now = atStart_;
+    now.fullscreen = fullscreen();
+    now.mute = muted();
+    now.geometry = windowed_;
+    if (!now.fullscreen) {
+        ScreenRect& g = *now.geometry;
+        SDL_GetWindowPosition(window_, &g.x, &g.y);
+        SDL_GetWindowSize(window_, &g.width, &g.height);
+    }
+    return now;
+}
+
+void SdlMachine::rememberSettings() const {
+    if (memory_.file.empty()) return;
+    const WindowSettings kept = settingsToRemember(memory_.remembered, atStart_, settingsNow());
+    if (const std::string error = writeWindowSettings(memory_.file, kept); !error.empty())
+        warn(error);
+}
+
+std::string SdlMachine::title() const {
+    std::string title = "Flipdom";
+    if (muted()) title += " - muted";
+    if (!titleNotice_.empty()) title += " - " + titleNotice_;
+    return title;
+}
+
+void SdlMachine::updateTitle() {
+    SDL_SetWindowTitle(window_, title().c_str());
+}
+
 void SdlMachine::toggleFullscreen() {
     const bool full = !fullscreen();
     SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_ShowCursor(full ? SDL_DISABLE : SDL_ENABLE);
+    SDL_ShowCursor(full && !mouse_ ? SDL_DISABLE : SDL_ENABLE);
+    repaint_ = true;
+}
+
+void SdlMachine::toggleMute() {
+    sound_->setMuted(!sound_->muted());
+    updateTitle();
+}
+
+// The title tells how it went; a failure also says why on stderr.
+void SdlMachine::saveScreenshots() {
+    const SavedScreenshots saved =
+        saveScreenshotPair(pc_.video, pc_.disk.directory(), localTimeNow());
+    titleNotice_ = saved.error.empty() ? "Screenshot saved" : "Screenshot not saved";
+    if (!saved.error.empty()) warn(saved.error);
+    titleNoticeEnds_ = SDL_GetTicks64() + TitleNoticeMs;
+    updateTitle();
+}
+
+// Keys still waiting were worked out for a moment that may have passed by the time the game
+// reads them: a click meanwhile does nothing, as it would on a screen that is busy.
+void SdlMachine::click(int x, int y, Keyboard& keyboard) {
+    if (keyboard.keyWaiting()) return;
+    const std::optional<PixelPoint> pixel = picture_->pixelAt(x, y);
+    if (!pixel) return;
+    for (const Key& key : clickKeys(pc_.screenInput.accepts(), pixel->x, pixel->y))
+        keyboard.press(key);
+}
+
+void SdlMachine::handleKey(const SDL_Event& event, Keyboard& keyboard) {
+    const SDL_Keysym& key = event.key.keysym;
+    const bool alt = key.mod & KMOD_ALT, ctrl = key.mod & KMOD_CTRL;
+    const bool first = !event.key.repeat;
+    if (alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)) {
+        if (first) toggleFullscreen();
+    } else if (key.sym == SDLK_F12 || key.sym == SDLK_PRINTSCREEN) {
+        if (first) saveScreenshots();
+    } else if (ctrl && !alt && key.sym == SDLK_m) {
+        if (first) toggleMute();
+    } else if (const std::optional<Key> pc = keys_.keyDown(key)) {
+        keyboard.press(*pc);
+    }
+}
+
+// Out of full screen every move and resize is noted, so that the place and size out of full
+// screen are known when the window closes in full screen.
+void SdlMachine::handleWindowEvent(const SDL_Event& event) {
+    if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw WindowClosed{};
+    if ((event.window.event == SDL_WINDOWEVENT_MOVED ||
+         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+        !fullscreen()) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    }
     repaint_ = true;
 }
 
 void SdlMachine::handle(const SDL_Event& event, Keyboard& keyboard) {
     switch (event.type) {
     case SDL_QUIT: throw WindowClosed{};
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw WindowClosed{};
-        repaint_ = true;
-        break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event); break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: repaint_ = true; break;
-    case SDL_KEYDOWN: {
-        const SDL_Keysym& key = event.key.keysym;
-        if ((key.mod & KMOD_ALT) && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)) {
-            if (!event.key.repeat) toggleFullscreen();
-        } else if (const std::optional<Key> pc = pcKey(key)) {
-            keyboard.press(*pc);
-        }
-        break;
-    }
+    case SDL_KEYDOWN: handleKey(event, keyboard); break;
     case SDL_TEXTINPUT:
-        for (const Key& key : textKeys(event.text.text)) keyboard.press(key);
+        for (const Key& key : keys_.text(event.text.text)) keyboard.press(key);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (mouse_ && event.button.button == SDL_BUTTON_LEFT)
+            click(event.button.x, event.button.y, keyboard);
         break;
     default: break;
     }
@@ -149,29 +261,17 @@ void SdlMachine::handle(const SDL_Event& event, Keyboard& keyboard) {
 void SdlMachine::pumpEvents(Keyboard& keyboard) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event, keyboard);
+    placeAgainWithFrame();
+    if (titleNoticeEnds_ != 0 && SDL_GetTicks64() >= titleNoticeEnds_) {
+        titleNotice_.clear();
+        titleNoticeEnds_ = 0;
+        updateTitle();
+    }
 }
 
 void SdlMachine::present() {
     if (!repaint_ && pc_.video.generation() == presentedGeneration_) return;
-    if (!texture_ || textureWidth_ != pc_.video.width() || textureHeight_ != pc_.video.height()) {
-        if (texture_) SDL_DestroyTexture(texture_);
-        textureWidth_ = pc_.video.width();
-        textureHeight_ = pc_.video.height();
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     textureWidth_, textureHeight_);
-        if (!texture_) return;
-        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
-    }
-    const std::vector<uint32_t> picture = pc_.video.shownPicture();
-    SDL_UpdateTexture(texture_, nullptr, picture.data(), textureWidth_ * 4);
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const ScreenRect box = letterbox(width, height);
-    const SDL_Rect target = {box.x, box.y, box.width, box.height};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-    SDL_RenderPresent(renderer_);
+    picture_->draw(pc_.video.shownPicture(), {pc_.video.width(), pc_.video.height()});
     presentedGeneration_ = pc_.video.generation();
     repaint_ = false;
 }

@@ -1,18 +1,40 @@
-# The Debian packages that building and testing need, installed when missing.
-# Sourced by ./play and ./test.
+# The Debian packages that building, playing and testing need, installed when missing.
+# Sourced by ./play, ./test and scripts/play_web.sh.
 
+# What building and playing the game needs.
 flipdom_packages=(
     build-essential cmake pkg-config
     libgtest-dev libbenchmark-dev
     libsdl2-dev libpng-dev console-setup-linux
-    xvfb xauth
 )
 
+# What the tests need besides: a virtual display and its driver, the desktop files' validators,
+# and the browser version (built with Emscripten) with a real browser to test it in.
+flipdom_test_packages=(
+    xvfb xauth xdotool
+    desktop-file-utils appstream
+    emscripten node-acorn chromium
+)
+# npm comes with some builds of node; Debian packs it apart.
+command -v npm >/dev/null || flipdom_test_packages+=(npm)
+
+# For ./play: the game's packages only.
 ensure_packages() {
-    local missing=() p
-    for p in "${flipdom_packages[@]}"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
-            missing+=("$p")
+    ensure_debian_packages "${flipdom_packages[@]}"
+}
+
+# For ./test and the browser version: everything, and the npm packages of the browser tests.
+ensure_test_packages() {
+    ensure_debian_packages "${flipdom_packages[@]}" "${flipdom_test_packages[@]}"
+    ensure_node_modules
+}
+
+ensure_debian_packages() {
+    local missing=() p installed
+    # One query for them all: it is on the way of every ./play.
+    installed=" $(dpkg-query -W -f='${db:Status-Status}:${Package} ' "$@" 2>/dev/null) "
+    for p in "$@"; do
+        [[ $installed == *" installed:$p "* ]] || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
@@ -26,7 +48,27 @@ ensure_packages() {
     apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
 }
 
+# The npm packages that package-lock.json pins, in node_modules/: puppeteer-core for the browser
+# tests, which drives Debian's chromium and downloads no browser of its own.
+ensure_node_modules() {
+    [ node_modules/.package-lock.json -nt package-lock.json ] && return 0
+    echo "Installing npm packages into node_modules/" >&2
+    npm ci --no-audit --no-fund --loglevel=error >&2
+}
+
 configure_and_build() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build build -j2
+}
+
+# For ./play: the game and its data only, not the tests. The build's progress shows while there
+# is work to do; an up-to-date build prints nothing.
+build_game() {
+    if [ ! -f build/CMakeCache.txt ]; then
+        echo "Setting up the build in build/ ..." >&2
+        cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+    fi
+    cmake --build build --target flipdom -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" | {
+        grep --line-buffered -v -e '] Built target ' -e '^Consolidate compiler generated' || true
+    }
 }

@@ -42,6 +42,19 @@ std::optional<int> barTarget(int item, Arrow arrow, const SettingsValues& values
     return move.item;
 }
 
+platform::MenuBar menuBar(int highlightItem, const SettingsValues& values) {
+    platform::MenuBar menu;
+    menu.current = highlightItem;
+    for (int item = 1; item <= SettingsItemCount; ++item) {
+        const ItemRect& box = settingsItem(item).highlight;
+        platform::MenuBar::Item& entry = menu.items.emplace_back();
+        entry = {box.x1, box.y1, box.x2, box.y2, {}};
+        for (Arrow arrow : {Arrow::Up, Arrow::Down, Arrow::Left, Arrow::Right})
+            entry.next[static_cast<int>(arrow)] = barTarget(item, arrow, values).value_or(0);
+    }
+    return menu;
+}
+
 // Clears first, then marks, so that an item in both lists ends up marked. The start item's
 // value is never touched.
 void chooseItem(int item, SettingsValues& values) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/screen_input.h"
 #include "settings/settings_file.h"
 #include "settings/settings_items.h"
 
@@ -23,6 +24,10 @@ MenuInput menuInput(std::string_view polled);
 
 // The item the bar moves to from `item`, or nothing when it stays.
 std::optional<int> barTarget(int item, Arrow arrow, const SettingsValues& values);
+
+// The menu as the screen offers it: every item's highlight rectangle and where each arrow takes
+// the bar from it with the marks as they are, and the item under the bar.
+platform::MenuBar menuBar(int highlightItem, const SettingsValues& values);
 
 // Enter on any item but the start item: marks it (with what it brings) and clears the rest of
 // its group.

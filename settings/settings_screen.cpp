@@ -67,7 +67,9 @@ void showPicture(platform::Machine& machine, SettingsImages& images) {
 void chooseUntilStart(platform::Machine& machine, SettingsImages& images, SettingsValues& values) {
     platform::Video& video = machine.video;
     int highlightItem = StartItem;
+    platform::Accepting accepting(machine.screenInput);
     for (;;) {
+        accepting.update(menuBar(highlightItem, values));
         const MenuInput input = menuInput(machine.keyboard.poll());
         if (input.key == MenuKey::Arrow) {
             const std::optional<int> target = barTarget(highlightItem, input.arrow, values);

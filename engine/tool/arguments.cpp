@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board/notation.h"
+#include "engine/tool/game_position.h"
 
 namespace flipdom::tool {
 namespace {
@@ -61,6 +62,16 @@ Position parsePosition(std::string_view boardWord, std::string_view sideWord) {
     const std::optional<Side> side = parseSide(sideWord);
     if (!side) throw BadInput("bad side " + quoted(sideWord) + ": expected X or O");
     return {*board, *side};
+}
+
+Position takePosition(std::span<const std::string_view>& words) {
+    if (words.size() < 2)
+        throw BadInput("missing arguments: expected BOARD SIDE, --game FILE[:N] or --moves LIST");
+    const std::string_view first = words[0], second = words[1];
+    words = words.subspan(2);
+    if (first == "--game") return finalPosition(loadFileGame(second).game);
+    if (first == "--moves") return finalPosition(gameFromMoves(second));
+    return parsePosition(first, second);
 }
 
 int parseInteger(std::string_view word, int low, int high, std::string_view what) {

@@ -43,6 +43,11 @@ struct Position {
 };
 
 Position parsePosition(std::string_view boardWord, std::string_view sideWord);
+
+// The position a command works on, from its first two words: BOARD SIDE, --game FILE[:N] (the
+// position after the last move of record N of a GGF file, the last record without N) or
+// --moves LIST (from the starting position). The two words are taken off the front of `words`.
+Position takePosition(std::span<const std::string_view>& words);
 int parseInteger(std::string_view word, int low, int high, std::string_view what);
 double parseSeed(std::string_view word);
 

@@ -59,9 +59,9 @@ std::string sourceName(MoveSource source) {
 } // namespace
 
 std::string runChoose(std::span<const std::string_view> words) {
-    const Arguments args(words, 2, {"--level", "--depth", "--book", "--weights", "--seed"},
+    const Position position = takePosition(words);
+    const Arguments args(words, 0, {"--level", "--depth", "--book", "--weights", "--seed"},
                          {"--reference"});
-    const Position position = parsePosition(args.positional(0), args.positional(1));
     const LevelChoice level = parseLevel(args);
     // Fixed weights: the turn plays them at any level instead of drawing its own.
     const bool keepWeights = args.has("--weights");

@@ -9,7 +9,7 @@
 namespace flipdom::tool {
 namespace {
 
-constexpr std::array<Command, 6> Commands{{
+constexpr std::array<Command, 8> Commands{{
     {"perft", "DEPTH [BOARD SIDE]",
      "    The leaves of the game tree, DEPTH plies deep (0 to 60), from the starting\n"
      "    position with Black to move or from BOARD with SIDE to move.\n",
@@ -41,11 +41,41 @@ constexpr std::array<Command, 6> Commands{{
      "    The fixed benchmark positions, a line each, then the totals and the\n"
      "    signature of every answer.\n",
      runBench},
+    {"analyze", "FILE[:N] [--depth D] [--book FILE]",
+     "    Goes through record N of the GGF file (the last one without N) and prints, for\n"
+     "    every position where a move was played, one line of JSON: the move played, the\n"
+     "    move the Master level at depth D (2 to 9, default 4) plays there (from the book\n"
+     "    when --book is given, else by its search or its endgame solver, as in the game),\n"
+     "    and the value of each for the side that moved; then a summary line with the\n"
+     "    moves, the final board and the result.\n"
+     "    A move's value comes from the position after it, searched one ply less deep (at\n"
+     "    least 2) from the mover's side. \"values\":\"exact\" marks final disc\n"
+     "    differences (-64 to 64) where the solver reaches, at 15 empty squares or fewer;\n"
+     "    \"values\":\"search\" marks the evaluation's own scores (+-30000 a game won or\n"
+     "    lost within the search, +-25000 a side wiped down to one disc or none).\n",
+     runAnalyze},
+    {"nboard", "[--book FILE]",
+     "    The computer player as an engine of an Othello GUI: version 2 of the NBoard\n"
+     "    protocol on standard input and output, until quit or the end of the input. It\n"
+     "    answers go and hint as the game's Master level at the depth the GUI sets (held\n"
+     "    to 2..9): the opening book of FILE first (the game's is open.pos in its game\n"
+     "    directory; none without --book), then the search or, from depth + 6 empty\n"
+     "    squares, the exact endgame solver.\n"
+     "    Evaluations are from the side to move. An exact value (depth 100%) is the final\n"
+     "    disc difference, a whole number of discs. A search value is the evaluation's own\n"
+     "    score divided by 100 and always has two decimals: it orders moves as discs\n"
+     "    would but counts none (+-300.00 is a game won or lost within the search).\n"
+     "    hint N gives the computer's own move first, then the other best moves, each\n"
+     "    valued by the position after it searched one ply less deep (at least 2).\n",
+     runNboard},
 }};
 
 constexpr std::string_view Arguments =
     "BOARD is 64 characters, row 1 first, each row from column 1 to 8:\n"
     "X or * Black, O White, - or . empty. SIDE is X (Black) or O (White).\n"
+    "Wherever BOARD SIDE is taken, --game FILE[:N] (the position after record N of a\n"
+    "GGF file, the last without N) or --moves LIST (moves from the start, as f5d6c3;\n"
+    "passes implied) may stand instead.\n"
     "W1,W2,W3,W4,W5 are five integers from -1000 to 1000 (default 1,1,1,1,1).\n"
     "--reference answers with the reference player instead of the fast one.\n"
     "Every answer is one line of JSON on standard output (the bench: a line per\n"

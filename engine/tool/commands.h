@@ -1,7 +1,8 @@
 #pragma once
 // The tool's commands. Each reads its words (those after the command name), throws BadInput
 // before any work when they are wrong, and returns what to print: one line of JSON, or for the
-// bench a line per position and the totals.
+// bench a line per position and the totals, for the analysis a line per position and a summary.
+// Wherever a command takes BOARD SIDE it also takes --game FILE[:N] or --moves LIST instead.
 
 #include <chrono>
 #include <span>
@@ -18,6 +19,9 @@ std::string runSearch(std::span<const std::string_view> words);
 std::string runSolve(std::span<const std::string_view> words);
 std::string runChoose(std::span<const std::string_view> words);
 std::string runBench(std::span<const std::string_view> words);
+std::string runAnalyze(std::span<const std::string_view> words);
+// The NBoard session on standard input and output; returns nothing to print.
+std::string runNboard(std::span<const std::string_view> words);
 
 // A square as JSON: its name ("d3"), or null when the row is 0 (no square).
 inline std::string squareJson(int row, int col) {

@@ -8,8 +8,8 @@
 namespace flipdom::tool {
 
 std::string runEval(std::span<const std::string_view> words) {
-    const Arguments args(words, 2, {"--weights", "--empties"}, {"--reference"});
-    const Position position = parsePosition(args.positional(0), args.positional(1));
+    const Position position = takePosition(words);
+    const Arguments args(words, 0, {"--weights", "--empties"}, {"--reference"});
     const EvalWeights weights =
         args.has("--weights") ? parseWeights(args.option("--weights")) : EvalWeights{1, 1, 1, 1, 1};
     const BuiltInTables tables = loadBuiltInTables();

@@ -46,7 +46,8 @@ std::string runCommand(std::span<const std::string_view> words) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> words(argv + 1, argv + argc);
     try {
-        std::cout << runCommand(words) << '\n';
+        const std::string answer = runCommand(words);
+        if (!answer.empty()) std::cout << answer << '\n';
         return 0;
     } catch (const BadInput& problem) {
         std::cerr << "flipdom-engine: " << problem.what() << '\n';

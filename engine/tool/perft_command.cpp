@@ -1,4 +1,5 @@
-// perft DEPTH [BOARD SIDE]: the leaves of the game tree, DEPTH plies deep.
+// perft DEPTH [BOARD SIDE | --game FILE[:N] | --moves LIST]: the leaves of the game tree, DEPTH
+// plies deep.
 
 #include "board/tables.h"
 #include "engine/perft.h"
@@ -12,7 +13,10 @@ std::string runPerft(std::span<const std::string_view> words) {
         throw BadInput("perft takes DEPTH, optionally followed by BOARD SIDE");
     const int depth = parseInteger(words[0], 0, 60, "depth");
     Position start{loadBuiltInTables().initialPosition, Side::Black};
-    if (words.size() == 3) start = parsePosition(words[1], words[2]);
+    if (words.size() == 3) {
+        std::span<const std::string_view> rest = words.subspan(1);
+        start = takePosition(rest);
+    }
     const Stopwatch clock;
     const uint64_t count = perft(start.board, discValue(start.side), depth);
     return "{\"depth\":" + std::to_string(depth) + ",\"count\":" + std::to_string(count) +

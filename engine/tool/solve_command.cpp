@@ -8,8 +8,8 @@
 namespace flipdom::tool {
 
 std::string runSolve(std::span<const std::string_view> words) {
-    const Arguments args(words, 2, {}, {"--reference"});
-    const Position position = parsePosition(args.positional(0), args.positional(1));
+    const Position position = takePosition(words);
+    const Arguments args(words, 0, {}, {"--reference"});
     EngineRequest request = requestFor(position.board, position.side, loadBuiltInTables());
     const int emptyCount = request.empties.count;
     if (emptyCount < 1 || emptyCount > SolverCapacity)

@@ -38,6 +38,16 @@ std::string startEntry(int moveCode) {
 const std::string ZeroEntry(18, '\0');
 const int ReplyD3 = -34; // Black to move: d3, row 3, column 4
 
+// A square of the board, row and column 1..8.
+struct Square {
+    int row, col;
+};
+
+constexpr Square D3{3, 4};
+// The shipped book's first entry is the starting position, with Black to move: its reply is f5
+// (the move every opening of the catalogue it is made from begins with).
+constexpr Square F5{5, 6};
+
 // Record 1: the count; then the entries, the one at `matchAt` (1-based) the starting position's.
 std::string book(int count, int entries, int matchAt, int moveCode = ReplyD3) {
     std::string file = int16(count) + std::string(16, '\0');
@@ -56,12 +66,16 @@ std::string garbage(std::size_t size) {
     return bytes;
 }
 
-enum class Opening { Book, Search, Either };
+// How the computer opens: with the book's reply (no thoughts box) or by a search (its thoughts
+// box shown), also when the book's reply is no legal move. Garbage finds no entry that fits:
+// eight packed rows matching by chance are out of the question.
+enum class Opening { Book, Search };
 
 struct BookCase {
     const char* name;
     std::string bytes; // "missing": no file
     Opening opening;
+    Square reply = D3; // the book's reply, for Opening::Book
 };
 
 void PrintTo(const BookCase& c, std::ostream* os) {
@@ -75,10 +89,10 @@ bool thoughtsBoxShown(const RunResult& r) {
     return r.rows.size() > 11 && r.rows[11].find("Value") != std::string::npos;
 }
 
-// The centre of square d3 on the EGA board is black when the computer opened there.
-bool blackDiscOnD3(const RunResult& r) {
+// The centre of the square on the EGA board is black when the computer opened there.
+bool blackDiscOn(const RunResult& r, Square s) {
     const platform_test::Picture shot = platform_test::readPng(r.screenshot.string());
-    return shot.width == 640 && shot.at(80 + 46 * 4 + 22, -15 + 35 * 3 + 17) == 0x000000;
+    return shot.width == 640 && shot.at(80 + 46 * s.col + 22, -15 + 35 * s.row + 17) == 0x000000;
 }
 
 } // namespace
@@ -95,18 +109,12 @@ TEST_P(BookFileTest, TheComputerOpensAndTheGameGoesOn) {
     ASSERT_EQ(r.status, ScriptRanOut) << testing::PrintToString(r.messages);
     ASSERT_GT(r.rows.size(), 23u);
     EXPECT_EQ(r.rows[22], "     Your move, White");
-    switch (c.opening) {
-    case Opening::Book:
-        EXPECT_FALSE(thoughtsBoxShown(r));
-        EXPECT_TRUE(blackDiscOnD3(r));
-        break;
-    case Opening::Search:
-        // The search's move, a legal one: no disc of White's is overwritten.
-        EXPECT_TRUE(thoughtsBoxShown(r));
-        EXPECT_NE(r.rows[3].find("White: 1"), std::string::npos);
-        EXPECT_NE(r.rows[6].find("Black: 4"), std::string::npos);
-        break;
-    case Opening::Either: break;
+    // The opening move flips one disc, a legal one: the human's White 1, the computer's Black 4.
+    EXPECT_NE(r.rows[3].find("White: 1"), std::string::npos) << r.rows[3];
+    EXPECT_NE(r.rows[6].find("Black: 4"), std::string::npos) << r.rows[6];
+    EXPECT_EQ(thoughtsBoxShown(r), c.opening == Opening::Search);
+    if (c.opening == Opening::Book) {
+        EXPECT_TRUE(blackDiscOn(r, c.reply));
     }
     const std::string after = c.bytes == "missing" ? "" : c.bytes;
     EXPECT_EQ(game.read("open.pos"), after) << "the book file is only read (or created empty)";
@@ -114,7 +122,7 @@ TEST_P(BookFileTest, TheComputerOpensAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Books, BookFileTest,
-    testing::Values(BookCase{"Shipped", bad_files::shippedFile("open.pos"), Opening::Either},
+    testing::Values(BookCase{"Shipped", bad_files::shippedFile("open.pos"), Opening::Book, F5},
                     BookCase{"ExampleEntry", book(1, 1, 1), Opening::Book},
                     BookCase{"Empty", "", Opening::Search},
                     BookCase{"Missing", "missing", Opening::Search},
@@ -125,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BookCase{"CountOver200MatchingAt201", book(300, 300, 201), Opening::Search},
                     BookCase{"NegativeCount", book(-1, 1, 1), Opening::Search},
                     BookCase{"LowestCount", book(-32768, 1, 1), Opening::Search},
-                    BookCase{"Garbage", garbage(4000), Opening::Either},
-                    BookCase{"GarbageAfterTheCount", int16(200) + garbage(3700), Opening::Either},
+                    BookCase{"Garbage", garbage(4000), Opening::Search},
+                    BookCase{"GarbageAfterTheCount", int16(200) + garbage(3700), Opening::Search},
                     BookCase{"ReplyOffTheBoard", book(1, 1, 1, -99), Opening::Search},
                     BookCase{"ReplyOnAnOccupiedSquare", book(1, 1, 1, -44), Opening::Search},
                     BookCase{"ReplyThatFlipsNothing", book(1, 1, 1, -11), Opening::Search}));

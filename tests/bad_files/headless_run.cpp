@@ -26,6 +26,14 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
+// A path for the shell: in single quotes, and a blank after it.
+std::string quoted(const std::filesystem::path& path) {
+    std::string text = "'";
+    text += path.string();
+    text += "' ";
+    return text;
+}
+
 } // namespace
 
 // Fresh directories: the game's with data/'s files, and one for the run's own files that
@@ -36,8 +44,10 @@ HeadlessRun::HeadlessRun() {
             ("flipdom-bad-files-" + std::to_string(seed()) + std::to_string(seed()));
     gameDir_ = root_ / "game";
     work_ = root_ / "work";
+    outside_ = root_ / "outside";
     std::filesystem::create_directories(gameDir_);
     std::filesystem::create_directories(work_);
+    std::filesystem::create_directories(outside_);
     for (const auto& file : std::filesystem::directory_iterator(DATA_DIR))
         std::filesystem::copy_file(file.path(), gameDir_ / file.path().filename());
     using std::filesystem::perms;
@@ -67,27 +77,46 @@ void HeadlessRun::makeReadOnly() {
     std::filesystem::permissions(gameDir_, perms::owner_read | perms::owner_exec |
                                                perms::group_read | perms::group_exec |
                                                perms::others_read | perms::others_exec);
-    readOnly_ = true;
+    asNobody_ = true;
+}
+
+void HeadlessRun::makeSharedWithOthersFiles() {
+    std::filesystem::permissions(gameDir_,
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    asNobody_ = true;
+}
+
+RunResult HeadlessRun::run(const std::string& keys, const std::string& options) const {
+    return run(keys, Invocation{.options = options});
 }
 
 // One run; its status, screen and messages.
-RunResult HeadlessRun::run(const std::string& keys, const std::string& options) const {
+RunResult HeadlessRun::run(const std::string& keys, const Invocation& how) const {
     std::ofstream(work_ / "keys.txt", std::ios::binary) << keys;
     RunResult result;
     result.screenshot = work_ / "shot.png";
-    std::string command;
+    std::string command = "cd '" + work_.string() + "' && ";
+#ifndef __SANITIZE_ADDRESS__
+    command += "ulimit -v 4000000 && "; // the sanitizer's shadow memory needs more
+#endif
+    if (!how.limits.empty()) command += how.limits + " ; ";
+    command += "exec timeout -k 5 120 ";
     std::filesystem::path binary = FLIPDOM_BINARY;
-    if (readOnly_ && geteuid() == 0) {
+    if (asNobody_ && geteuid() == 0) {
         // The build may lie where only root can reach it: nobody runs a copy of the program.
         std::filesystem::copy_file(binary, root_ / "flipdom",
                                    std::filesystem::copy_options::overwrite_existing);
         binary = root_ / "flipdom";
-        command = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     }
-    command += "'" + binary.string() + "' --headless --keys '" + (work_ / "keys.txt").string() +
-               "' --dir '" + gameDir_.string() + "' --screen-text '" +
-               (work_ / "screen.txt").string() + "' --screenshot '" + result.screenshot.string() +
-               "' " + options + " >/dev/null 2>'" + (work_ / "errors.txt").string() + "'";
+    command += quoted(binary) + "--headless --keys " + quoted(work_ / "keys.txt");
+    command += "--dir " + quoted(gameDir_);
+    if (how.screenFiles) {
+        command += "--screen-text " + quoted(work_ / "screen.txt");
+        command += "--screenshot " + quoted(result.screenshot);
+    }
+    command += how.options + " >/dev/null 2>" + quoted(work_ / "errors.txt");
+    std::filesystem::remove(work_ / "screen.txt");
     const int status = std::system(command.c_str());
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.rows = lines(readFile(work_ / "screen.txt"));

@@ -16,6 +16,13 @@ struct RunResult {
     std::filesystem::path screenshot;
 };
 
+// How a run is started, beyond its key script.
+struct Invocation {
+    std::string options = {}; // more options of flipdom ("--adapter cga")
+    std::string limits = {};  // shell commands run before the program ("ulimit -f 4")
+    bool screenFiles = true;  // --screen-text and --screenshot into the work directory
+};
+
 class HeadlessRun {
   public:
     HeadlessRun();
@@ -24,6 +31,10 @@ class HeadlessRun {
     HeadlessRun& operator=(const HeadlessRun&) = delete;
 
     const std::filesystem::path& gameDir() const { return gameDir_; }
+    // A directory beside the game directory, for the files links planted in it point at.
+    const std::filesystem::path& outsideDir() const { return outside_; }
+    // Where the key script, the screen text and stderr go; the program runs here.
+    const std::filesystem::path& workDir() const { return work_; }
     void write(const std::string& name, const std::string& bytes) const;
     std::string read(const std::string& name) const;
 
@@ -31,14 +42,23 @@ class HeadlessRun {
     // root, the game then runs as the user nobody, for whom the permissions hold.
     void makeReadOnly();
 
-    // Runs `flipdom --headless` with the key script and the options ("--adapter cga").
+    // From now on the game may add files to its directory but cannot replace or remove the
+    // ones there: the directory is shared (anyone may write, the sticky bit set) and its files
+    // are another user's. Needs root, as the game then runs as the user nobody.
+    void makeSharedWithOthersFiles();
+
+    // Runs `flipdom --headless` with the key script and the options ("--adapter cga"). A run
+    // that hangs is ended after two minutes (status 124); outside the sanitizer build, a run
+    // that takes gigabytes of memory fails instead of taking the machine's.
     RunResult run(const std::string& keys, const std::string& options = "") const;
+    RunResult run(const std::string& keys, const Invocation& how) const;
 
   private:
     std::filesystem::path root_;
     std::filesystem::path gameDir_;
     std::filesystem::path work_;
-    bool readOnly_ = false;
+    std::filesystem::path outside_;
+    bool asNobody_ = false;
 };
 
 // The shipped data file, as bytes.

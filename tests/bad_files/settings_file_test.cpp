@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "headless_run.h"
 
@@ -54,16 +58,37 @@ INSTANTIATE_TEST_SUITE_P(
                     ValuesCase{"EveryMarkSet", "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",
                                " 1  1  1  1  1  1  1  1  1  1  1  1  1  1  1 \r\n"}));
 
-// The settings screen writes a new file beside the old one: in a directory that cannot be
-// written the write fails, the game goes to the CGA path, and the old file stays whole.
-TEST(SettingsFileTest, ReadOnlyDirectorySendsTheGameToTheCgaPath) {
-    HeadlessRun game;
-    const std::string before = game.read("fdm.par");
-    game.makeReadOnly();
-    const RunResult r = game.run("<Enter>");
-    EXPECT_EQ(r.status, ScriptRanOut) << testing::PrintToString(r.messages);
-    ASSERT_GT(r.rows.size(), 1u);
-    EXPECT_EQ(r.rows[1], TypedWelcome);
-    EXPECT_EQ(game.read("fdm.par"), before);
-    EXPECT_FALSE(std::filesystem::exists(game.gameDir() / "fdm.par.new"));
+// The file names in a directory.
+std::set<std::string> fileNames(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The settings screen writes a new file beside the old one, then gives it the old one's name.
+// Where the directory does not allow that the write fails, the game goes to the CGA path, the
+// old file stays whole and nothing is left behind: in a read-only directory, where no file can
+// be created, and in a shared one whose files are another user's, where the new file is
+// written but cannot take the old one's place.
+TEST(SettingsFileTest, DirectoryThatRefusesTheNewFileSendsTheGameToTheCgaPath) {
+    const std::pair<const char*, void (HeadlessRun::*)()> locks[] = {
+        {"read-only", &HeadlessRun::makeReadOnly},
+        {"shared, with another user's files", &HeadlessRun::makeSharedWithOthersFiles},
+    };
+    for (const auto& [name, lock] : locks) {
+        SCOPED_TRACE(name);
+        HeadlessRun game;
+        if (lock == &HeadlessRun::makeSharedWithOthersFiles && geteuid() != 0)
+            GTEST_SKIP() << "the shared directory needs root, to run the game as another user";
+        const std::string before = game.read("fdm.par");
+        const std::set<std::string> files = fileNames(game.gameDir());
+        (game.*lock)();
+        const RunResult r = game.run("<Enter>");
+        EXPECT_EQ(r.status, ScriptRanOut) << testing::PrintToString(r.messages);
+        ASSERT_GT(r.rows.size(), 1u);
+        EXPECT_EQ(r.rows[1], TypedWelcome);
+        EXPECT_EQ(game.read("fdm.par"), before);
+        EXPECT_EQ(fileNames(game.gameDir()), files);
+    }
 }

@@ -66,7 +66,9 @@ struct SilentSpeaker : platform::BeepSink {
 struct TestMachine {
     explicit TestMachine(std::filesystem::path gameDirectory = FLIPDOM_DATA_DIR,
                          platform::Adapter adapter = platform::Adapter::Ega)
-        : video(adapter), disk(std::move(gameDirectory)) {}
+        : video(adapter), disk(gameDirectory), archive(std::move(gameDirectory)) {
+        archive.setEnabled(false); // the game directory may be data/ itself
+    }
 
     TypedLines keys;
     StoppedClock time;
@@ -78,7 +80,10 @@ struct TestMachine {
     platform::Random random;
     platform::Speaker speaker{beeps};
     platform::Disk disk;
-    platform::Machine machine{video, text, keyboard, clock, random, speaker, disk};
+    platform::GameArchive archive;
+    platform::ScreenInput screenInput;
+    platform::Machine machine{video,   text, keyboard, clock,      random,
+                              speaker, disk, archive,  screenInput};
 };
 
 } // namespace flipdom::test

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "flipdom_run.h"
 #include "png_reader.h"
 
@@ -18,6 +25,38 @@ const std::string NoviceAsBlack = "y <Enter> y <Enter> y <Enter> y <Enter>\n";
 const std::string MasterAsWhite =
     "n <Enter> n <Enter> n <Enter> y <Enter> 3 <Enter> y <Enter> y <Enter> y <Enter>\n";
 
+// The count the side panel gives for a colour ("Black" or "White").
+int panelCount(const RunResult& r, const std::string& colour) {
+    const std::size_t at = r.screen.find(colour + ": ");
+    return at == std::string::npos ? -1 : std::stoi(r.screen.substr(at + colour.size() + 2));
+}
+
+// Checks the screenshot's board against the side panel: every square's centre (5 x 5 pixels)
+// shows a Black disc (all black), a White one (all white) or the board (anything else), and
+// there are as many discs of each colour as the panel counts. A square is 46 pixels wide and
+// `squareHeight` high, square (row, col) from (80 + 46 col, -15 + squareHeight row).
+void expectBoardAsCounted(const RunResult& r, const std::filesystem::path& shotFile,
+                          int squareHeight) {
+    const platform_test::Picture shot = platform_test::readPng(shotFile.string());
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, squareHeight == 35 ? 350 : 200);
+    int black = 0, white = 0;
+    for (int row = 1; row <= 8; ++row)
+        for (int col = 1; col <= 8; ++col) {
+            const int x = 80 + 46 * col + 22, y = -15 + squareHeight * row + squareHeight / 2;
+            bool allBlack = true, allWhite = true;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    allBlack = allBlack && shot.at(x + dx, y + dy) == 0x000000;
+                    allWhite = allWhite && shot.at(x + dx, y + dy) == 0xFFFFFF;
+                }
+            black += allBlack;
+            white += allWhite;
+        }
+    EXPECT_EQ(black, panelCount(r, "Black"));
+    EXPECT_EQ(white, panelCount(r, "White"));
+}
+
 } // namespace
 
 TEST(GameRuns, CgaAdapterPlaysAWholeGameToItsEnd) {
@@ -25,6 +64,7 @@ TEST(GameRuns, CgaAdapterPlaysAWholeGameToItsEnd) {
     RunResult r = run.run(NoviceAsBlack + e2e::blindSweep(40), {"--adapter cga"});
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     e2e::expectScreen(r, "cga_novice_game");
+    expectBoardAsCounted(r, run.gameDir() / "shot.png", 20);
 }
 
 TEST(GameRuns, EgaWithoutItsSettingsPictureFallsBackToTheCgaPath) {
@@ -33,9 +73,7 @@ TEST(GameRuns, EgaWithoutItsSettingsPictureFallsBackToTheCgaPath) {
     RunResult r = run.run(MasterAsWhite + e2e::blindSweep(40));
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     e2e::expectScreen(r, "cga_master_game");
-    platform_test::Picture shot = platform_test::readPng((run.gameDir() / "shot.png").string());
-    EXPECT_EQ(shot.width, 640);
-    EXPECT_EQ(shot.height, 200);
+    expectBoardAsCounted(r, run.gameDir() / "shot.png", 20);
 }
 
 TEST(GameRuns, EgaPlaysAWholeGameWithTheShippedSettings) {
@@ -44,9 +82,7 @@ TEST(GameRuns, EgaPlaysAWholeGameWithTheShippedSettings) {
     RunResult r = run.run("<Enter>\n" + e2e::blindSweep(40));
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     e2e::expectScreen(r, "ega_intermediate_game");
-    platform_test::Picture shot = platform_test::readPng((run.gameDir() / "shot.png").string());
-    EXPECT_EQ(shot.width, 640);
-    EXPECT_EQ(shot.height, 350);
+    expectBoardAsCounted(r, run.gameDir() / "shot.png", 35);
 }
 
 TEST(GameRuns, EscapeDuringTheComputersThinkingLeavesAtOnceOnTheEgaPath) {
@@ -73,6 +109,57 @@ TEST(GameRuns, RefusedSquaresIllegalMovesAndTheHumansClock) {
     e2e::expectScreen(r, "illegal_move_and_clock");
 }
 
+// A turn across midnight costs the seconds it took, although the time of day starts again at 0:
+// from 23:59:50 the human thinks 9.5 and 5.5 seconds, to 00:00:05, and plays d3.
+TEST(GameRuns, ATurnAcrossMidnightCostsTheSecondsItTook) {
+    FlipdomRun run;
+    RunResult r = run.run(NoviceAsBlack + "<tick:9.5> <tick:5.5> <Up> <Enter>",
+                          {"--adapter cga", "--clock 23:59:50"});
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    EXPECT_NE(r.screen.find("Time Used\n\n" + std::string(66, ' ') + "White  0: 0\n" +
+                            std::string(66, ' ') + "Black  0:15\n"),
+              std::string::npos)
+        << r.screen;
+}
+
+// Without a display no window opens: the player is told so, and how to run without one, in one
+// line, and the program ends with status 1.
+TEST(GameRuns, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
+    const std::string start = "flipdom: cannot open a window: no display (";
+    const std::string end = "); flipdom --headless --keys FILE runs without a window\n";
+    struct Case {
+        const char* name;
+        const char* environment; // for env(1), after WAYLAND_DISPLAY and SDL_VIDEODRIVER unset
+        std::string reason;      // between the brackets; empty where SDL words it
+    };
+    const Case cases[] = {
+        {"unset", "-u DISPLAY", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"no server there", "DISPLAY=:4711", ""},
+        {"not a display name", "DISPLAY=not-a-display", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlipdomRun run;
+        const std::filesystem::path dir = run.gameDir(), errors = dir / "errors.txt";
+        // SDL's D-Bus client keeps an allocation past the end of the program: a build with the
+        // address sanitizer runs this one without its leak check, as it runs the window tests.
+        const std::string command =
+            std::string("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + c.environment +
+            " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" FLIPDOM_BINARY "' --dir '" +
+            dir.string() + "' </dev/null >/dev/null 2>'" + errors.string() + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::ifstream in(errors, std::ios::binary);
+        const std::string message{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_TRUE(message.starts_with(start) && message.ends_with(end)) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        if (!c.reason.empty()) {
+            EXPECT_EQ(message, start + c.reason + end);
+        }
+    }
+}
+
 TEST(GameRuns, ExitKeysLeadThroughBothClosingPages) {
     std::string keys = e2e::e2eFile("exit_keys.keys");
     FlipdomRun first, second, end;
@@ -84,6 +171,59 @@ TEST(GameRuns, ExitKeysLeadThroughBothClosingPages) {
     e2e::expectScreen(r, "exit_second_page");
     r = end.run(keys + " x <Esc>", {"--adapter cga"});
     EXPECT_EQ(r.status, 0) << r.errors;
+}
+
+namespace {
+
+// Set-up keys from the starting position that leave White on a1 and Black on b1: Black, the
+// human, has no move at once and is told to pass.
+const std::string HumanCannotMove = "<Space> <Right> <Space> <Down> <Space> <Left> <Space> "
+                                    "<Up> <Up> <Up> <Up> <Left> <Left> <Left> w <Right> B <Enter> ";
+
+// The settings screen's shipped choices (Intermediate, Black) with a set-up instead of a new
+// game.
+const std::string EgaSetUpAsBlack = " 0  1  0  1  0  1  0  0  0  0  0  0  0  0  1 \r\n";
+
+} // namespace
+
+// "Hit <ESC> or <Q> to exit": at the move prompt and at the pass prompt, on both paths, Escape
+// as the trap's key, as character 27 (Shift+Esc) and as the scan code 1, and the small q, each
+// lead to the first closing page at once; the capital Q leaves the prompt waiting. On the CGA
+// path the trap is never armed, so the Escape key too reaches the prompt's own exit keys.
+TEST(GameRuns, ExitKeysLeaveFromTheMoveAndPassPromptsOnBothPaths) {
+    struct Prompt {
+        const char* name;
+        const char* adapter;
+        std::string settings; // fdm.par, or empty for the shipped one
+        std::string keys;     // that lead to the prompt
+        const char* shown;    // the prompt's first line
+    };
+    const Prompt prompts[] = {
+        {"CGA move", "cga", "", NoviceAsBlack, "     Your move, Black"},
+        {"CGA pass", "cga", "", "y <Enter> y <Enter> n <Enter> y <Enter> " + HumanCannotMove,
+         "No move available"},
+        {"EGA move", "ega", "", "<Enter>", "     Your move, Black"},
+        {"EGA pass", "ega", EgaSetUpAsBlack, "<Enter> " + HumanCannotMove, "No move available"},
+    };
+    auto runAtPrompt = [](const Prompt& p, const std::string& key) {
+        FlipdomRun run;
+        if (!p.settings.empty())
+            std::ofstream(run.gameDir() / "fdm.par", std::ios::binary) << p.settings;
+        const std::string keys = p.keys + " <wait:\"" + p.shown + "\"> " + key;
+        return run.run(keys, {std::string("--adapter ") + p.adapter});
+    };
+    for (const Prompt& p : prompts) {
+        for (const char* key : {"<Esc>", "<char:27>", "<scan:1>", "q"}) {
+            SCOPED_TRACE(std::string(p.name) + " prompt, " + key);
+            RunResult r = runAtPrompt(p, key);
+            EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+            e2e::expectScreen(r, "exit_first_page");
+        }
+        SCOPED_TRACE(std::string(p.name) + " prompt, Q");
+        RunResult r = runAtPrompt(p, "Q");
+        EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+        EXPECT_NE(r.screen.find(p.shown), std::string::npos) << r.screen;
+    }
 }
 
 TEST(GameRuns, SetUpPositionWhereTheComputerPasses) {

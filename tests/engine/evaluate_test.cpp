@@ -149,12 +149,25 @@ TEST(Evaluate, WeightsOnlyCountWhenTheFirstIsNotOne) {
         const auto value = [&](EvalWeights w) {
             return evaluatePosition(board, side, empties, w, tables().cSquares);
         };
-        const EvaluationTerms t = evaluationTerms(board, side, empties, tables().cSquares);
         SCOPED_TRACE(empties);
         EXPECT_EQ(value({1, 5, 5, 5, 5}), value(Unit));
-        if (t.wipeOut == 0 && std::abs(value(Unit)) < 20000) {
-            EXPECT_EQ(value({2, 1, 1, 1, 1}) - value(Unit), t.discTerm);
-        }
+    }
+}
+
+// The worked example's discs and a Black one on f6, 57 empty squares: Black has 4 discs to
+// White's 3. With Black to move discTerm = (57 x ((100 x 3) div 4 - 100)) div 5 = -1425 div 5
+// = -285; with White to move (57 x ((100 x 4) div 3 - 100)) div 5 = 1881 div 5 = 376.
+TEST(Evaluate, FirstWeightScalesTheDiscTermAlone) {
+    const Board board =
+        boardFrom("------------------OX-------OX------XO--------X------------------");
+    for (auto [side, discTerm] : {std::pair<Side, int>{Side::Black, -285}, {Side::White, 376}}) {
+        const auto value = [&, side = side](EvalWeights w) {
+            return evaluatePosition(board, side, 57, w, tables().cSquares);
+        };
+        SCOPED_TRACE(discValue(side));
+        EXPECT_EQ(evaluationTerms(board, side, 57, tables().cSquares).discTerm, discTerm);
+        EXPECT_EQ(value({2, 1, 1, 1, 1}) - value(Unit), discTerm);
+        EXPECT_EQ(value({3, 1, 1, 1, 1}) - value(Unit), 2 * discTerm);
     }
 }
 

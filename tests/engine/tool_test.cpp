@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "temp_dir.h"
+
 namespace {
 
 struct ToolRun {
@@ -20,23 +21,16 @@ struct ToolRun {
     std::string out, err;
 };
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the tool with the arguments, each passed as one word.
+// Runs the tool with the arguments, each passed as one word; its output goes through files in
+// a directory of its own, removed afterwards.
 ToolRun runTool(const std::vector<std::string>& args) {
-    // Named by process, since ctest may run several of these tests at once.
-    const std::string stem = ::testing::TempDir() + "/engine_tool_" + std::to_string(getpid());
-    const std::string out = stem + ".out", err = stem + ".err";
+    const platform_test::TempDir dir;
     std::string command = "'" FLIPDOM_ENGINE "'";
     for (const std::string& a : args) command += " '" + a + "'";
-    command += " >'" + out + "' 2>'" + err + "' </dev/null";
+    command += " >'" + (dir.path() / "out").string() + "' 2>'" + (dir.path() / "err").string() +
+               "' </dev/null";
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.read("out"), dir.read("err")};
 }
 
 const std::string Start = "---------------------------OX------XO---------------------------";
@@ -105,9 +99,8 @@ TEST(Tool, BenchEndsWithTheRecordedSignature) {
 }
 
 // A book file of one entry: the start with Black to move, and the reply.
-std::string startBook(int16_t moveCode) {
-    const std::string path = ::testing::TempDir() + "/engine_tool_book_" +
-                             std::to_string(getpid()) + "_" + std::to_string(-moveCode) + ".pos";
+std::string startBook(const platform_test::TempDir& dir, int16_t moveCode) {
+    const std::string path = (dir.path() / ("book" + std::to_string(-moveCode) + ".pos")).string();
     std::ofstream file(path, std::ios::binary);
     const int16_t record[] = {1,    0,    0,    0,    0,    0,    0,    0,    0,
                               3280, 3280, 3280, 3334, 3226, 3280, 3280, 3280, moveCode};
@@ -118,8 +111,9 @@ std::string startBook(int16_t moveCode) {
 
 TEST(Tool, ChooseReadsTheBookFile) {
     // The file's example entry: reply d3 (row 3, column 4).
+    const platform_test::TempDir dir;
     const ToolRun run =
-        runTool({"choose", Start, "X", "--level", "master", "--book", startBook(-34)});
+        runTool({"choose", Start, "X", "--level", "master", "--book", startBook(dir, -34)});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
               "{\"move\":\"d3\",\"pass\":0,\"source\":\"book\",\"weights\":[1,1,1,1,1]}\n");
@@ -128,8 +122,9 @@ TEST(Tool, ChooseReadsTheBookFile) {
 // A reply on an occupied square (d4) or on one that encloses nothing (a1) is no move: both
 // players search instead, as the game does.
 TEST(Tool, ChooseSearchesWhenTheBookReplyIsNoLegalMove) {
+    const platform_test::TempDir dir;
     for (int16_t reply : {-44, -11}) {
-        const std::string book = startBook(reply);
+        const std::string book = startBook(dir, reply);
         for (bool reference : {false, true}) {
             std::vector<std::string> args{"choose", Start,    "X", "--level",
                                           "master", "--book", book};
@@ -161,7 +156,8 @@ TEST(Tool, ChooseDrawsLowerLevelWeightsFromTheSeed) {
 // The help on stdout with status 0: every command with its arguments from --help, -h or help;
 // one command's usage from COMMAND --help (whatever else is given) or help COMMAND.
 TEST(Tool, HelpShowsEveryCommandsUsage) {
-    const std::vector<std::string> commands{"perft", "eval", "search", "solve", "choose", "bench"};
+    const std::vector<std::string> commands{"perft",  "eval",  "search",  "solve",
+                                            "choose", "bench", "analyze", "nboard"};
     for (const char* word : {"--help", "-h", "help"}) {
         const ToolRun run = runTool({word});
         EXPECT_EQ(run.status, 0) << word;
@@ -189,7 +185,8 @@ TEST(Tool, RefusesBadInput) {
         std::vector<std::string> args;
         std::string named; // a word the message must contain
     };
-    const std::string dir = ::testing::TempDir();
+    const platform_test::TempDir empty;
+    const std::string dir = empty.path().string();
     const Case cases[] = {
         {{}, "command"},
         {{"play"}, "command"},

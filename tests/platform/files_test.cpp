@@ -74,15 +74,20 @@ TEST(IntegerFile, ReadsBackWhatWasWritten) {
     EXPECT_EQ(disk.readIntegers("fdm.par", 4), std::vector<int16_t>(values.begin(), values.end()));
 }
 
-TEST(IntegerFile, AFailedWriteLeavesTheOldFileWhole) {
+TEST(IntegerFile, ANameHeldByADirectoryIsLeftAlone) {
     TempDir dir;
-    Disk disk(dir.path());
-    const std::array<int16_t, 2> before = {1, 2}, after = {3, 4};
-    disk.writeIntegers("fdm.par", before);
-    // The new file cannot be created: its name is taken by a file that is not writable as one.
-    std::filesystem::create_directories(dir.path() / "fdm.par.new" / "in-use");
-    EXPECT_THROW(disk.writeIntegers("fdm.par", after), PlatformFailure);
-    EXPECT_EQ(dir.read("fdm.par"), " 1  2 \r\n");
+    std::filesystem::create_directories(dir.path() / "fdm.par" / "in-use");
+    const std::array<int16_t, 2> values = {3, 4};
+    try {
+        Disk(dir.path()).writeIntegers("fdm.par", values);
+        ADD_FAILURE() << "a directory was written over";
+    } catch (const PlatformFailure& failure) {
+        EXPECT_NE(failure.reason().find("a directory, not a regular file"), std::string::npos)
+            << failure.what();
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "fdm.par" / "in-use"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "no temporary file is left behind";
 }
 
 TEST(IntegerFile, AcceptsCommasBlanksAndSeveralLines) {
@@ -130,7 +135,7 @@ TEST(GameDirectory, NamesCannotLeaveIt) {
     const std::array<int16_t, 1> one = {1};
     for (const char* name : {"../fdm.par", "sub/fdm.par", "..", "", "a\\b", "/etc/passwd"}) {
         EXPECT_THROW(disk.writeIntegers(name, one), PlatformFailure) << name;
-        EXPECT_THROW(disk.readBytes(name), PlatformFailure) << name;
+        EXPECT_THROW(disk.readBytes(name, 100), PlatformFailure) << name;
         EXPECT_THROW(disk.openRecords(name, 18), PlatformFailure) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "fdm.par"));

@@ -1,4 +1,5 @@
-// The headless PC: key delivery from the script, the Escape trap, waits, ticks, shots, beeps.
+// The headless PC: key delivery from the script, the Escape trap, waits, ticks, work, shots,
+// beeps.
 
 #include "platform/headless.h"
 
@@ -85,6 +86,21 @@ TEST(Headless, VirtualClockMovesOnlyByTicksWhenTheProgramPolls) {
     EXPECT_DOUBLE_EQ(m.clock.secondsSinceMidnight(), 0.5);
     EXPECT_EQ(m.keyboard.poll(), "b");
     EXPECT_DOUBLE_EQ(m.clock.secondsSinceMidnight(), 0.5);
+}
+
+TEST(Headless, AfterAWorkTokenEveryEscapeCheckTakesItsTime) {
+    TempDir dir;
+    HeadlessMachine pc("<work:2.5> a <work:0> b", dir.path());
+    platform::Machine& m = pc.machine();
+    m.keyboard.checkEscape();
+    EXPECT_DOUBLE_EQ(m.clock.secondsSinceMidnight(), 12 * 3600.0) << "not yet reached";
+    EXPECT_EQ(m.keyboard.poll(), "a");
+    EXPECT_DOUBLE_EQ(m.clock.secondsSinceMidnight(), 12 * 3600.0) << "waiting is no work";
+    for (int check = 0; check < 4; ++check) m.keyboard.checkEscape();
+    EXPECT_EQ(m.clock.timeOfDay(), "12:00:10");
+    EXPECT_EQ(m.keyboard.poll(), "b");
+    m.keyboard.checkEscape();
+    EXPECT_EQ(m.clock.timeOfDay(), "12:00:10");
 }
 
 TEST(Headless, ShotSavesTheShownScreenWhenReached) {

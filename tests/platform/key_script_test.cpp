@@ -11,7 +11,10 @@ using platform::ScriptStep;
 using Kind = platform::ScriptStep::Kind;
 
 std::vector<ScriptStep> parse(const std::string& script) {
-    return platform::parseKeyScript(script, "/base");
+    const platform::KeyScript steps(script, "/base");
+    std::vector<ScriptStep> all;
+    for (std::size_t i = 0; i < steps.size(); ++i) all.push_back(steps[i]);
+    return all;
 }
 
 std::string ext(int scan) {
@@ -79,9 +82,39 @@ TEST(KeyScript, TicksWaitsAndShots) {
     EXPECT_EQ(steps[4].token, "<shot:out/a.png>");
 }
 
+TEST(KeyScript, SecondsArePlainNumbersUpToADay) {
+    const std::pair<std::string, double> cases[] = {{"<tick:0>", 0},
+                                                    {"<tick:86400>", 86400},
+                                                    {"<tick:0.25>", 0.25},
+                                                    {"<tick:007>", 7},
+                                                    {"<work:1.5>", 1.5},
+                                                    {"<tick:000000000000086400.0>", 86400},
+                                                    {"<tick:0." + std::string(400, '0') + "1>", 0}};
+    for (const auto& [token, seconds] : cases) {
+        const std::vector<ScriptStep> steps = parse(token);
+        ASSERT_EQ(steps.size(), 1u) << token;
+        EXPECT_EQ(steps[0].seconds, seconds) << token;
+    }
+    EXPECT_EQ(parse("<work:3>")[0].kind, Kind::Work);
+}
+
+// A word's every key carries the whole word, found again from where it starts; the lines
+// count every line end before it, those in comments too.
+TEST(KeyScript, EveryStepKnowsItsTokenAndLine) {
+    const std::vector<ScriptStep> steps = parse("ab # <x>\n\n\"c d\" <tick:1>\r\n <Up>");
+    const std::pair<std::string, int> expected[] = {{"ab", 1},      {"ab", 1},      {"\"c d\"", 3},
+                                                    {"\"c d\"", 3}, {"\"c d\"", 3}, {"<tick:1>", 3},
+                                                    {"<Up>", 4}};
+    ASSERT_EQ(steps.size(), std::size(expected));
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].token, expected[i].first) << i;
+        EXPECT_EQ(steps[i].line, expected[i].second) << i;
+    }
+}
+
 TEST(KeyScript, EachErrorNamesLineTokenAndReason) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* message;
     };
     const Case cases[] = {{"<Foo>", "line 1: <Foo>: unknown key name"},
@@ -92,6 +125,13 @@ TEST(KeyScript, EachErrorNamesLineTokenAndReason) {
                           {"<char:>", "<char:>: needs a number 0-255"},
                           {"<scan:-1>", "<scan:-1>: needs a number 0-255"},
                           {"<tick:-1>", "<tick:-1>: needs a number of seconds"},
+                          {"<tick:1e3>", "<tick:1e3>: needs a number of seconds"},
+                          {"<tick:86401>", "<tick:86401>: is more than a day"},
+                          {"<work:x>", "<work:x>: needs a number of seconds"},
+                          {"<work>", "<work>: needs an argument"},
+                          {std::string(100, 'x') + "\xE2\x82\xAC",
+                           "line 1: xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx... (103 bytes): a "
+                           "character that code page 437 lacks"},
                           {"<tick:abc>", "<tick:abc>: needs a number of seconds"},
                           {"<tick:1s>", "<tick:1s>: needs a number of seconds"},
                           {"<wait:>", "<wait:>: waits for an empty text"},

@@ -17,7 +17,7 @@ using flipdom::White;
 
 // Builds the board screen on a PC of the soak's own and takes every look from it.
 SquareLooks::SquareLooks(const std::filesystem::path& gameDirectory, int16_t displayMode) {
-    platform::HeadlessMachine pc(std::vector<platform::ScriptStep>{}, gameDirectory);
+    platform::HeadlessMachine pc(platform::KeyScript{}, gameDirectory);
     const flipdom::BuiltInTables tables = flipdom::loadBuiltInTables();
     flipdom::BoardScreen screen;
     flipdom::buildGameScreen(pc.machine(), displayMode, tables, screen);

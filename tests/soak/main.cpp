@@ -41,8 +41,8 @@ Session drawSession(const SoakOptions& options, int number, int gamesLeft) {
     session.plan.abandonLast = dice.chance(0.03) && !options.plan;
     session.plan.maxDepth = options.maxDepth;
     session.plan.fixedPlan = options.plan;
-    // Now and then the session starts just before midnight, so that a turn runs across it.
-    session.clockSeconds = dice.chance(0.1) ? 86400 - dice.between(1, 900) : dice.below(86400);
+    // Every fifth session starts a few minutes before midnight, so that turns run across it.
+    session.clockSeconds = number % 5 == 2 ? 86400 - dice.between(1, 300) : dice.below(86400);
     return session;
 }
 
@@ -83,8 +83,10 @@ void report(const SoakCounts& counts, double seconds, MemoryMark atTen, MemoryMa
     for (int depth = 2; depth <= 9; ++depth) std::printf(" %d", counts.masterDepths[depth]);
     std::printf("); %d set-ups, %d replays, %d left early\n", counts.setUps, counts.replays,
                 counts.abandoned);
-    std::printf("soak: human moves %d legal, %d illegal, %d on occupied squares, %d passes\n",
-                counts.humanMoves, counts.illegalMoves, counts.refusedSquares, counts.humanPasses);
+    std::printf("soak: human moves %d legal, %d illegal, %d on occupied squares, %d passes; "
+                "%d turns across midnight\n",
+                counts.humanMoves, counts.illegalMoves, counts.refusedSquares, counts.humanPasses,
+                counts.turnsAcrossMidnight);
     std::printf("soak: RSS after game 10: peak %ld kB, highest after a session %ld kB; at the "
                 "end: peak %ld kB, highest after a session %ld kB\n",
                 atTen.peakKb, atTen.highestKb, atEnd.peakKb, atEnd.highestKb);

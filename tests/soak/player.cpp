@@ -229,7 +229,10 @@ std::string SoakPlayer::closingPage(int page) {
     if (phase_ != Phase::Leaving || pagesSeen_ != page - 1)
         throw SoakFailure("closing page " + std::to_string(page) + " out of turn");
     pagesSeen_ = page;
-    if (page == 2) phase_ = Phase::Done;
+    if (page == 2) {
+        phase_ = Phase::Done;
+        counts_.turnsAcrossMidnight += referee_.turnsAcrossMidnight();
+    }
     static const std::vector<std::string> anyKey{"<Enter>", "x", "<Esc>", "<Space>", "<F1>"};
     return dice_.pick(anyKey);
 }

@@ -39,6 +39,7 @@ struct SoakCounts {
     int illegalMoves = 0;
     int refusedSquares = 0;
     int humanPasses = 0;
+    int turnsAcrossMidnight = 0;
     int replays = 0;
     int abandoned = 0;
 };

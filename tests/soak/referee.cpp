@@ -1,6 +1,7 @@
 #include "referee.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "rules.h"
@@ -45,6 +46,27 @@ const char* momentName(Moment moment) {
 // Where the cursor starts when the game has no move to show: the square (4, 4).
 constexpr Square Home{4, 4};
 
+constexpr int SecondsPerDay = 86400;
+
+// A clock line as the side panel prints it: "White " and the minutes and seconds, each with a
+// blank for its sign, the minutes cut to their last three characters, the seconds to two
+// ("White  0: 5", "Black 12:34", "White 123: 0").
+std::string clockLine(const char* side, int seconds) {
+    auto signPlace = [](int n, std::size_t width) {
+        std::string text(1, ' ');
+        text += std::to_string(n);
+        return text.size() > width ? text.substr(text.size() - width) : text;
+    };
+    return std::string(side) + " " + signPlace(seconds / 60, 3) + ":" + signPlace(seconds % 60, 2);
+}
+
+bool boardIsFull(const Board& board) {
+    for (int row = 1; row <= 8; ++row)
+        for (int col = 1; col <= 8; ++col)
+            if (board.at(row, col) == flipdom::Empty) return false;
+    return true;
+}
+
 } // namespace
 
 void Referee::startGame(const GamePlan& plan, const Board& start, bool setUpFirst) {
@@ -53,6 +75,9 @@ void Referee::startGame(const GamePlan& plan, const Board& start, bool setUpFirs
     expected_ = start;
     reply_ = !setUpFirst && plan.humanColour == flipdom::White;
     cursors_ = {Home};
+    humanSeconds_ = 0;
+    charge_ = false;
+    turnGoesOn_ = false;
 }
 
 BoardView Referee::observe(Moment moment, const platform::Machine& pc, const SquareLooks& looks,
@@ -77,6 +102,7 @@ BoardView Referee::observe(Moment moment, const platform::Machine& pc, const Squ
     if (moment == Moment::HumanPass && !legalMoves(view.board, human).empty())
         throw SoakFailure("the human is told to pass but has a move:\n" + boardText(view.board));
     if (moment == Moment::GameOver) checkEnd(pc, view);
+    checkClocks(moment, pc, view);
     last_ = view.board;
     expected_ = view.board;
     reply_ = false;
@@ -147,22 +173,58 @@ void Referee::checkEnd(const platform::Machine& pc, const BoardView& view) const
         throw SoakFailure(std::string("the result line does not say ") + result);
 }
 
+// The clock lines under "Time Used". The human's clock adds up the whole seconds of the time
+// of day from the top of each of its turns (a refused square goes on with the same turn) to
+// the Enter that ends it; a turn across midnight ends at a smaller time of day, a day later.
+// The computer's clock stays at 0: the virtual clock moves only while the game waits for a key.
+// The clocks are shown at the top of every turn, so a move that fills the board ends the game
+// before its charge is shown.
+void Referee::checkClocks(Moment moment, const platform::Machine& pc, const BoardView& view) {
+    const int now = static_cast<int>(std::floor(pc.clock.secondsSinceMidnight()));
+    int shown = humanSeconds_;
+    if (charge_) {
+        if (now < turnStart_) ++turnsAcrossMidnight_;
+        humanSeconds_ += (now - turnStart_ + SecondsPerDay) % SecondsPerDay;
+        const bool humanFilledTheBoard =
+            moment == Moment::GameOver && boardIsFull(view.board) && view.board == expected_;
+        if (!humanFilledTheBoard) shown = humanSeconds_;
+        charge_ = false;
+    }
+    if ((moment == Moment::HumanMove || moment == Moment::HumanPass) && !turnGoesOn_)
+        turnStart_ = now;
+    turnGoesOn_ = false;
+    if (moment == Moment::SetUp) return;
+    const bool humanWhite = plan_.humanColour == flipdom::White;
+    const std::string white = clockLine("White", humanWhite ? shown : 0);
+    const std::string black = clockLine("Black", humanWhite ? 0 : shown);
+    const std::string heading = rowText(pc.text, 13, 67);
+    if (heading != "Time Used" || rowText(pc.text, 15, 67) != white ||
+        rowText(pc.text, 16, 67) != black)
+        throw SoakFailure("the clocks read \"" + heading + "\", \"" + rowText(pc.text, 15, 67) +
+                          "\", \"" + rowText(pc.text, 16, 67) + "\" where they should read \"" +
+                          white + "\", \"" + black + "\" at " + momentName(moment));
+}
+
 void Referee::playedLegal(Square move) {
     expected_ = played(last_, move, plan_.humanColour);
     reply_ = true;
+    charge_ = true;
 }
 
 void Referee::playedIllegal(Square move) {
     ++beeps_;
     cursors_ = {move};
+    charge_ = true;
 }
 
 void Referee::refused(Square occupied) {
     cursors_ = {occupied};
+    turnGoesOn_ = true;
 }
 
 void Referee::passed() {
     reply_ = true;
+    charge_ = true;
 }
 
 void Referee::setUpDone(const Board& board, Square cursor) {

@@ -33,10 +33,14 @@ class Referee {
     void passed();
     void setUpDone(const flipdom::Board& board, flipdom::Square cursor);
 
+    // Human turns so far whose charge ran across midnight.
+    int turnsAcrossMidnight() const { return turnsAcrossMidnight_; }
+
   private:
     void checkBoard(Moment moment, const BoardView& view);
     void checkPanel(const platform::Machine& pc, const BoardView& view) const;
     void checkEnd(const platform::Machine& pc, const BoardView& view) const;
+    void checkClocks(Moment moment, const platform::Machine& pc, const BoardView& view);
 
     GamePlan plan_;
     flipdom::Board last_;
@@ -45,6 +49,14 @@ class Referee {
     bool reply_ = false;
     std::vector<flipdom::Square> cursors_; // where the cursor may stand
     int beeps_ = 0;
+    // The human's clock: its seconds so far, the time of day (whole seconds) its current turn
+    // began, whether the player's last answer ended a turn, and whether it left the turn going
+    // (a refused square).
+    int humanSeconds_ = 0;
+    int turnStart_ = 0;
+    bool charge_ = false;
+    bool turnGoesOn_ = false;
+    int turnsAcrossMidnight_ = 0;
 };
 
 } // namespace soak

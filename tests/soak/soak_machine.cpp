@@ -9,7 +9,11 @@ namespace soak {
 
 SoakMachine::SoakMachine(KeyPlanner& planner, std::filesystem::path gameDirectory,
                          platform::Adapter adapter, double startSeconds)
-    : planner_(planner), seconds_(startSeconds), video_(adapter), disk_(std::move(gameDirectory)) {}
+    : planner_(planner), seconds_(startSeconds), video_(adapter), disk_(gameDirectory),
+      archive_(std::move(gameDirectory)) {
+    // The soak holds the game directory to the files it started with: no games.ggf.
+    archive_.setEnabled(false);
+}
 
 // One key per call, ticks taken on the way, and only while the game waits; an Escape at the
 // head is taken at an escape check as well when the trap is armed, as the headless PC does.
@@ -20,8 +24,8 @@ void SoakMachine::deliver(platform::Keyboard& keyboard, bool programWaits) {
             if (!programWaits) return;
             const std::string tokens = planner_.nextKeys(*this);
             script_ += tokens + "\n";
-            for (platform::ScriptStep& step : platform::parseKeyScript(tokens, "."))
-                queue_.push_back(std::move(step));
+            const platform::KeyScript steps(tokens, ".");
+            for (std::size_t i = 0; i < steps.size(); ++i) queue_.push_back(steps[i]);
             if (queue_.empty()) throw SoakFailure("the player gave no keys for: " + tokens);
         }
         const platform::ScriptStep& step = queue_.front();

@@ -59,7 +59,10 @@ class SoakMachine : private platform::KeySource,
     platform::Random random_;
     platform::Speaker speaker_{*this};
     platform::Disk disk_;
-    platform::Machine machine_{video_, text_, keyboard_, clock_, random_, speaker_, disk_};
+    platform::GameArchive archive_;
+    platform::ScreenInput screenInput_;
+    platform::Machine machine_{video_,   text_,  keyboard_, clock_,       random_,
+                               speaker_, disk_,  archive_,  screenInput_};
 };
 
 } // namespace soak

@@ -3,13 +3,17 @@
 // into the book, then how many entries it wrote. data/open.pos is what this program writes
 // from data/openings.txt.
 
-#include <fstream>
+#include <fcntl.h>
+
 #include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "board/tables.h"
+#include "platform/failure.h"
+#include "platform/file_io.h"
 #include "tools/book/book_file.h"
 #include "tools/book/collect.h"
 #include "tools/book/report.h"
@@ -32,11 +36,31 @@ std::vector<BookRecord> bookEntries(const std::vector<BookPosition>& positions) 
     return entries;
 }
 
+// A source that cannot be read as a whole regular file (a directory, a device, one longer
+// than any list of openings) is no empty source: it ends the program before OUTPUT is touched.
+class UnreadableSource : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr std::size_t SourceMaxBytes = 16 << 20;
+
+std::string readSource(const char* path) {
+    try {
+        const platform::FileDescriptor file = platform::openRegularFile(AT_FDCWD, path);
+        return platform::readTextAtMost(file.get(), path, SourceMaxBytes, platform::Excess::Fails);
+    } catch (const platform::PlatformFailure& failure) {
+        throw UnreadableSource(std::string("cannot read ") + path + ": " + failure.reason());
+    }
+}
+
+// The book replaces OUTPUT whole, through a new file beside it, or not at all.
 void writeFile(const char* path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + path);
+    try {
+        platform::replaceNamedFile(path, bytes);
+    } catch (const platform::PlatformFailure& failure) {
+        throw std::runtime_error(std::string("cannot write ") + path + ": " + failure.reason());
+    }
 }
 
 } // namespace
@@ -47,8 +71,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::ifstream source(argv[1]);
-        if (!source) throw std::runtime_error(std::string("cannot read ") + argv[1]);
+        std::istringstream source(readSource(argv[1]));
         const std::vector<OpeningLine> lines = readOpeningLines(source);
         const std::vector<BookPosition> positions =
             collectPositions(lines, loadBuiltInTables().initialPosition);
@@ -63,6 +86,9 @@ int main(int argc, char** argv) {
         std::cout << lines.size() << " lines, " << disagreements
                   << " positions where they disagree; wrote " << entries.size() << " entries to "
                   << argv[2] << '\n';
+    } catch (const UnreadableSource& e) {
+        std::cerr << "flipdom-book: " << e.what() << '\n';
+        return 2;
     } catch (const std::exception& e) {
         std::cerr << "flipdom-book: " << e.what() << '\n';
         return 1;

@@ -1,0 +1,47 @@
+#pragma once
+// The one door through which the tool's analysis and NBoard mode ask the computer player: a
+// question in (a position, the search depth, where the solver takes over, the book), an answer
+// out (the move, its value, the principal line, the work done).
+
+#include <cstdint>
+#include <vector>
+
+#include "board/board.h"
+#include "engine/book.h"
+#include "engine/types.h"
+
+namespace flipdom::tool {
+
+enum class Source { Book, Search, Solve, Pass, GameOver };
+
+struct Question {
+    Board board;
+    Side side = Side::Black; // to move
+    int depth = 4;           // plies of the search, 2..60
+    int exactFrom = 0;       // the solver answers at this many empty squares or fewer (at most 15)
+    const OpeningBook* book = nullptr; // consulted while at least 40 squares are empty
+};
+
+struct Answer {
+    Source source = Source::GameOver;
+    Square move;        // row 0: none (the side passes, or the game is over)
+    int value = 0;      // for the side to move: a search value or, exact, a disc difference;
+                        // 0 for a book move
+    bool exact = false; // the value is the solver's, or a finished game's within its reach
+    // HumanMustPass: the opponent must pass after the move; NeitherSideCanMove: the game is over.
+    PassCode passCode = PassCode::None;
+    std::vector<Square> line; // the principal line from the move on, a pass as row 0
+    uint64_t nodes = 0;
+};
+
+// The computer player's answer, chosen as the game's computer chooses it: the book first,
+// then the search or, within exactFrom, the solver, each side assumed to play its best. A side
+// without a legal move passes and the value is that of the opponent's answer, seen from the
+// side. Two departures from the game, which the tool's users never want: a book reply that is
+// not a legal move counts as a miss, and the book is asked afresh at every question.
+Answer askComputer(const Question& question);
+
+// The Master level at `depth`, as in the game: the solver from depth + 6 empty squares.
+Question masterQuestion(const Board& board, Side side, int depth, const OpeningBook* book);
+
+} // namespace flipdom::tool

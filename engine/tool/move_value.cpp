@@ -1,0 +1,21 @@
+#include "engine/tool/move_value.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "board/play_move.h"
+#include "engine/tool/computer_player.h"
+
+namespace flipdom::tool {
+
+MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int exactFrom) {
+    const std::optional<Board> after = boardAfterMove(board, move.row, move.col, discValue(side));
+    assert(after);
+    const Answer reply =
+        askComputer({*after, opponentOf(side), std::max(depth - 1, 2), exactFrom, nullptr});
+    MoveValue value{-reply.value, reply.exact, {move}, reply.nodes};
+    value.line.insert(value.line.end(), reply.line.begin(), reply.line.end());
+    return value;
+}
+
+} // namespace flipdom::tool

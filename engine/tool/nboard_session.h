@@ -1,0 +1,47 @@
+#pragma once
+// The computer player as an engine of an Othello GUI, in the NBoard protocol (version 2): the
+// game the GUI has set and the moves it adds, the Master depth it asks for, and the answers to
+// its hint and go commands, which the computer player gives at the Master level.
+//
+// Evaluations are from the side to move. An exact value (the solver's, shown with depth 100%)
+// is the final disc difference, a whole number. A search value is the evaluation's own score
+// divided by 100 and always written with two decimals: not discs, but ordered like them, a
+// won or lost game seen by the search being +-300.00.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/book.h"
+#include "engine/tool/move_value.h"
+#include "records/replay.h"
+
+namespace flipdom::tool {
+
+class NboardSession {
+  public:
+    using Say = std::function<void(const std::string&)>; // one line to the GUI, sent at once
+    using Seconds = std::function<double()>;             // a clock, for the thinking times
+
+    NboardSession(Say say, Seconds seconds, const OpeningBook* book);
+
+    // Answers one line from the GUI; false once it has said quit. A line that cannot be
+    // followed is answered by a status line naming the problem and changes nothing.
+    bool answer(std::string_view line);
+
+  private:
+    void setGame(const std::string& ggf);
+    void move(Square square);
+    void hint(long long count);
+    void go();
+    std::string valueLine(const MoveValue& value, bool fromBook) const;
+    void status(const std::string& text) { say_("status " + text); }
+
+    Say say_;
+    Seconds seconds_;
+    const OpeningBook* book_;
+    int depth_ = 4;
+    records::GamePosition now_; // after the game's last move, its side as the game leaves it
+};
+
+} // namespace flipdom::tool

@@ -1,0 +1,60 @@
+#include "game/game_record.h"
+
+#include "records/ggf_writer.h"
+#include "records/replay.h"
+
+namespace flipdom {
+namespace {
+
+// Who played a side: the human, or the computer with its level and depth.
+std::string playerName(const GameState& g, Side side) {
+    if (discValue(side) == g.humanColour) return "Human";
+    const int16_t code = g.settings.levelCode;
+    const char* level = code == 2 ? "Novice" : code == 1 ? "Intermediate" : "Master";
+    return std::string("Flipdom ") + level + " depth " + std::to_string(g.searchDepth);
+}
+
+float clockOf(const GameState& g, Side side) {
+    return side == Side::Black ? g.blackTimeUsed : g.whiteTimeUsed;
+}
+
+} // namespace
+
+void openGameRecord(GameState& g) {
+    records::GameRecord& r = g.record;
+    r = {};
+    r.date = platform::GameArchive::timestamp();
+    r.black = playerName(g, Side::Black);
+    r.white = playerName(g, Side::White);
+    r.start = g.board;
+    r.startSide = sideOfDisc(g.sideToMove);
+    g.recordOpen = true;
+}
+
+// A move costs what the mover's clock gained since the mover's last move: the refused
+// attempts before it included. The pass the human is told to make when the computer's last
+// move has ended the game is no move of the game.
+void recordMove(GameState& g, Square square) {
+    if (!g.recordOpen || (square.row == 0 && records::gameOver(g.board))) return;
+    const Side mover = sideOfDisc(g.sideToMove);
+    double earlier = 0;
+    for (const records::RecordedMove& move : g.record.moves)
+        if (move.side == mover) earlier += move.seconds.value_or(0);
+    g.record.moves.push_back({mover, square, clockOf(g, mover) - earlier});
+}
+
+void keepGameRecord(platform::Machine& pc, GameState& g, bool finished) {
+    if (!g.recordOpen) return;
+    g.recordOpen = false;
+    records::GameRecord& r = g.record;
+    if (finished) {
+        int margin = 0;
+        for (int16_t cell : g.board.cells) margin -= cell;
+        r.result = margin;
+    }
+    r.blackSeconds = g.blackTimeUsed;
+    r.whiteSeconds = g.whiteTimeUsed;
+    pc.archive.keep(records::ggfText(r));
+}
+
+} // namespace flipdom

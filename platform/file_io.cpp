@@ -1,0 +1,272 @@
+// Reading and replacing the host's files without trusting what lies under a name.
+
+#include "platform/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string_view>
+
+#include "platform/failure.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* ReadFile = "read file";
+constexpr const char* WriteFile = "write file";
+
+// Why the last system call failed, in the system's words.
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
+
+// Why `name` could not be opened: what lies under the name when that is the cause, else the
+// system's reason.
+std::string openFailureReason(int directory, const std::string& name, int error) {
+    struct stat info {};
+    if (::fstatat(directory, name.c_str(), &info, 0) == 0 && !S_ISREG(info.st_mode))
+        return notRegularReason(info.st_mode);
+    if (error == ENOENT && ::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(info.st_mode))
+        return "a link to a file that does not exist";
+    return systemReason(error);
+}
+
+// The file behind an open descriptor must be a regular file.
+FileDescriptor requireRegular(FileDescriptor file, const char* operation, const std::string& name) {
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        throw PlatformFailure(operation, name, systemReason(errno));
+    if (!S_ISREG(info.st_mode))
+        throw PlatformFailure(operation, name, notRegularReason(info.st_mode));
+    return file;
+}
+
+// Eight random hexadecimal digits, so that no one can guess the name of a new file in advance.
+std::string randomTag() {
+    static std::random_device device;
+    char tag[9];
+    std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(device()));
+    return tag;
+}
+
+std::string temporaryName(const std::string& name) {
+    return "." + name + "." + randomTag() + ".tmp";
+}
+
+// A new file for `name`, created exclusively: O_EXCL fails on any existing name, a link
+// included, so nothing planted under the new name is ever written through.
+std::pair<FileDescriptor, std::string> createTemporary(int directory, const std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string temporary = temporaryName(name);
+        const int fd = ::openat(directory, temporary.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return {FileDescriptor(fd), std::move(temporary)};
+        if (errno != EEXIST)
+            throw PlatformFailure(WriteFile, name,
+                                  "no new file can be made beside it: " + systemReason(errno));
+    }
+    throw PlatformFailure(WriteFile, name, "no unused name for a new file beside it");
+}
+
+// Writes every byte and waits until they are on the disk; errno tells why when it fails.
+bool writeAndSync(int fd, std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<std::size_t>(written));
+    }
+    return ::fsync(fd) == 0;
+}
+
+// A name may be replaced when nothing lies under it, or a regular file, or a link (which is
+// replaced, never followed). Returns whether something lies under it.
+bool requireReplaceable(int directory, const std::string& name) {
+    struct stat info {};
+    if (::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+        throw PlatformFailure(WriteFile, name,
+                              notRegularReason(info.st_mode) + ", so it is left as it is");
+    return true;
+}
+
+// Reads from the current position to the end of the file, at most `maxBytes`. A regular
+// file's size is known, so its buffer is made that large at once; any other file's buffer grows
+// as its bytes come.
+template <class Bytes>
+Bytes readUpTo(int fd, const std::string& name, std::size_t maxBytes, Excess excess) {
+    // One byte more than allowed tells a file that is too long from one that just fits.
+    const std::size_t wanted = excess == Excess::Fails ? maxBytes + 1 : maxBytes;
+    struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const std::size_t first = sized ? static_cast<std::size_t>(info.st_size) + 1 : 65536;
+    Bytes bytes(std::min(wanted, first), 0);
+    std::size_t at = 0;
+    for (;;) {
+        if (at == bytes.size()) {
+            if (at == wanted) break;
+            bytes.resize(std::min(wanted, 2 * at));
+        }
+        const ssize_t got =
+            ::read(fd, reinterpret_cast<char*>(bytes.data()) + at, bytes.size() - at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw PlatformFailure(ReadFile, name, systemReason(errno));
+        if (got == 0) break;
+        at += static_cast<std::size_t>(got);
+    }
+    if (at > maxBytes)
+        throw PlatformFailure(ReadFile, name,
+                              "longer than the " + std::to_string(maxBytes) +
+                                  " bytes such a file may hold");
+    bytes.resize(at);
+    return bytes;
+}
+
+} // namespace
+
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+int FileDescriptor::release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+std::string notRegularReason(mode_t mode) {
+    if (S_ISREG(mode)) return "";
+    if (S_ISDIR(mode)) return "a directory, not a regular file";
+    if (S_ISFIFO(mode)) return "a FIFO (named pipe), not a regular file";
+    if (S_ISCHR(mode)) return "a character device, not a regular file";
+    if (S_ISBLK(mode)) return "a block device, not a regular file";
+    if (S_ISSOCK(mode)) return "a socket, not a regular file";
+    if (S_ISLNK(mode)) return "a link, not a regular file";
+    return "not a regular file";
+}
+
+FileDescriptor openDirectory(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw PlatformFailure("open directory", path.string(), systemReason(errno));
+    return FileDescriptor(fd);
+}
+
+// The name is looked at before it is opened, so that a device is never opened at all (opening
+// some has effects of its own); the open itself does not block, and what it opened is looked
+// at again, since the name may have changed in between.
+FileDescriptor openRegularFile(int directory, const std::string& name) {
+    struct stat info {};
+    if (::fstatat(directory, name.c_str(), &info, 0) == 0 && !S_ISREG(info.st_mode))
+        throw PlatformFailure(ReadFile, name, notRegularReason(info.st_mode));
+    const int fd = ::openat(directory, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw PlatformFailure(ReadFile, name, openFailureReason(directory, name, errno));
+    return requireRegular(FileDescriptor(fd), ReadFile, name);
+}
+
+FileDescriptor openOrCreateRegularFile(int directory, const std::string& name) {
+    constexpr int Flags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // Twice at most: a file another program creates between our two attempts is then opened.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        struct stat info {};
+        if (::fstatat(directory, name.c_str(), &info, 0) == 0 && !S_ISREG(info.st_mode))
+            throw PlatformFailure(ReadFile, name, notRegularReason(info.st_mode));
+        int fd = ::openat(directory, name.c_str(), O_RDWR | Flags);
+        if (fd < 0 && errno != ENOENT) fd = ::openat(directory, name.c_str(), O_RDONLY | Flags);
+        if (fd >= 0) return requireRegular(FileDescriptor(fd), ReadFile, name);
+        if (errno != ENOENT)
+            throw PlatformFailure(ReadFile, name, openFailureReason(directory, name, errno));
+        fd =
+            ::openat(directory, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | Flags, 0644);
+        if (fd >= 0) return FileDescriptor(fd);
+        if (errno != EEXIST)
+            throw PlatformFailure(ReadFile, name, "cannot be created: " + systemReason(errno));
+        if (::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(info.st_mode))
+            throw PlatformFailure(ReadFile, name,
+                                  "a link to a file that does not exist; the game creates its "
+                                  "files only in its own directory, never through a link");
+    }
+    throw PlatformFailure(ReadFile, name, "comes and goes while it is opened");
+}
+
+std::vector<uint8_t> readAtMost(int fd, const std::string& name, std::size_t maxBytes,
+                                Excess excess) {
+    return readUpTo<std::vector<uint8_t>>(fd, name, maxBytes, excess);
+}
+
+std::string readTextAtMost(int fd, const std::string& name, std::size_t maxBytes, Excess excess) {
+    return readUpTo<std::string>(fd, name, maxBytes, excess);
+}
+
+std::vector<uint8_t> readRegularFile(int directory, const std::string& name, std::size_t maxBytes,
+                                     Excess excess) {
+    const FileDescriptor file = openRegularFile(directory, name);
+    return readAtMost(file.get(), name, maxBytes, excess);
+}
+
+void replaceFile(int directory, const std::string& name, std::span<const uint8_t> bytes) {
+    const bool replacing = requireReplaceable(directory, name);
+    std::pair<FileDescriptor, std::string> created = createTemporary(directory, name);
+    FileDescriptor& file = created.first;
+    const std::string& temporary = created.second;
+    auto fail = [&](const std::string& reason) {
+        ::unlinkat(directory, temporary.c_str(), 0);
+        throw PlatformFailure(WriteFile, name,
+                              replacing ? reason + "; the old file is left as it was" : reason);
+    };
+    if (!writeAndSync(file.get(), bytes)) fail(systemReason(errno));
+    if (::close(file.release()) != 0) fail(systemReason(errno));
+    if (::renameat(directory, temporary.c_str(), directory, name.c_str()) != 0)
+        fail(openFailureReason(directory, name, errno));
+    // The rename itself is made durable too; a directory that cannot be synced is no failure
+    // of the write.
+    ::fsync(directory);
+}
+
+void replaceNamedFile(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+    std::filesystem::path target = file;
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(file, error))) {
+        target = std::filesystem::canonical(file, error);
+        if (error)
+            throw PlatformFailure(WriteFile, file.string(), "a link to a file that does not exist");
+    }
+    if (!target.has_filename())
+        throw PlatformFailure(WriteFile, file.string(), "names a directory, not a file");
+    try {
+        const FileDescriptor directory =
+            openDirectory(target.has_parent_path() ? target.parent_path() : ".");
+        replaceFile(directory.get(), target.filename().string(), bytes);
+    } catch (const PlatformFailure& failure) {
+        throw PlatformFailure(WriteFile, file.string(), failure.reason());
+    }
+}
+
+bool isTemporaryNameFor(const std::string& candidate, const std::string& name) {
+    const std::string_view c(candidate);
+    const std::size_t prefix = name.size() + 2, tag = 8;
+    if (c.size() != prefix + tag + 4 || c[0] != '.' || c.substr(1, name.size()) != name ||
+        c[prefix - 1] != '.' || !c.ends_with(".tmp"))
+        return false;
+    return c.substr(prefix, tag).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+} // namespace platform

@@ -1,0 +1,104 @@
+// Clicks turned into the keys of the moment.
+
+#include "platform/screen_input.h"
+
+#include <cassert>
+#include <deque>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+Key extended(int scan) {
+    return {std::string(1, '\0') + static_cast<char>(scan)};
+}
+
+const Key EnterKey{"\r"};
+const std::array<Key, 4> ArrowKeys{extended(72), extended(80), extended(75), extended(77)};
+
+// The cell of a regular grid that a coordinate falls in: floor((at - origin) / step), so that
+// clicks left of or above the grid give cell 0 or less.
+int cellOf(int at, int origin, int step) {
+    const int offset = at - origin;
+    return offset >= 0 ? offset / step : -1;
+}
+
+// Steps along one wrapping axis of eight squares from `from` to `to`: forward when that is no
+// longer than backward.
+void appendWrappingSteps(std::vector<Key>& keys, int from, int to, const Key& backward,
+                         const Key& forward) {
+    const int ahead = (to - from + 8) % 8;
+    if (ahead <= 4)
+        keys.insert(keys.end(), ahead, forward);
+    else
+        keys.insert(keys.end(), 8 - ahead, backward);
+}
+
+std::vector<Key> boardKeys(const BoardCursor& board, int x, int y) {
+    assert(board.stepX > 0 && board.stepY > 0);
+    const int col = cellOf(x, board.originX, board.stepX);
+    const int row = cellOf(y, board.originY, board.stepY);
+    if (row < 1 || row > 8 || col < 1 || col > 8) return {};
+    std::vector<Key> keys;
+    appendWrappingSteps(keys, board.row, row, ArrowKeys[MenuBar::Up], ArrowKeys[MenuBar::Down]);
+    appendWrappingSteps(keys, board.col, col, ArrowKeys[MenuBar::Left], ArrowKeys[MenuBar::Right]);
+    if (board.use == BoardCursor::Use::ChooseSquare) keys.push_back(EnterKey);
+    return keys;
+}
+
+// The item whose rectangle holds the point, 0 for none.
+int itemAt(const MenuBar& menu, int x, int y) {
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+        const MenuBar::Item& item = menu.items[i];
+        if (x >= item.x1 && x <= item.x2 && y >= item.y1 && y <= item.y2)
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+// The shortest run of arrows that takes the bar from `from` to `to` (a breadth-first walk over
+// the bar's moves, the arrows tried in the order Up, Down, Left, Right); nothing when none does.
+std::optional<std::vector<Key>> barPath(const MenuBar& menu, int from, int to) {
+    const int count = static_cast<int>(menu.items.size());
+    std::vector<int> cameFrom(count + 1, -1), arrowTaken(count + 1, -1);
+    std::deque<int> waiting{from};
+    cameFrom[from] = from;
+    while (!waiting.empty() && cameFrom[to] < 0) {
+        const int item = waiting.front();
+        waiting.pop_front();
+        for (int arrow = 0; arrow < 4; ++arrow) {
+            const int next = menu.items[item - 1].next[arrow];
+            if (next < 1 || next > count || cameFrom[next] >= 0) continue;
+            cameFrom[next] = item;
+            arrowTaken[next] = arrow;
+            waiting.push_back(next);
+        }
+    }
+    if (cameFrom[to] < 0) return std::nullopt;
+    std::vector<Key> keys;
+    for (int item = to; item != from; item = cameFrom[item])
+        keys.insert(keys.begin(), ArrowKeys[arrowTaken[item]]);
+    return keys;
+}
+
+std::vector<Key> menuKeys(const MenuBar& menu, int x, int y) {
+    const int target = itemAt(menu, x, y);
+    if (target == 0 || menu.current < 1 || menu.current > static_cast<int>(menu.items.size()))
+        return {};
+    std::optional<std::vector<Key>> keys = barPath(menu, menu.current, target);
+    if (!keys) return {};
+    keys->push_back(EnterKey);
+    return *keys;
+}
+
+} // namespace
+
+std::vector<Key> clickKeys(const ScreenAccepts& accepts, int x, int y) {
+    if (const auto* board = std::get_if<BoardCursor>(&accepts)) return boardKeys(*board, x, y);
+    if (const auto* menu = std::get_if<MenuBar>(&accepts)) return menuKeys(*menu, x, y);
+    if (std::holds_alternative<KeyWait>(accepts)) return {EnterKey};
+    return {};
+}
+
+} // namespace platform

@@ -1,0 +1,86 @@
+// The PC keyboard's codes from the names the browser gives its keys.
+
+#include "platform/web/web_keys.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/cp437.h"
+
+namespace platform {
+
+namespace {
+
+Key extended(int scan) {
+    return {std::string(1, '\0') + static_cast<char>(scan)};
+}
+
+// Scan codes of the keys that exist only as extended keys. The keypad's keys come named after
+// what they do (with Num Lock off, the keypad's 8 is "ArrowUp"), so they need no list of their own.
+std::optional<int> extendedScan(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, int>, 10> scans{{
+        {"ArrowUp", 72},
+        {"ArrowDown", 80},
+        {"ArrowLeft", 75},
+        {"ArrowRight", 77},
+        {"Home", 71},
+        {"End", 79},
+        {"PageUp", 73},
+        {"PageDown", 81},
+        {"Insert", 82},
+        {"Delete", 83},
+    }};
+    for (const auto& [key, scan] : scans)
+        if (key == name) return scan;
+    return std::nullopt;
+}
+
+// F1..F10 as 1..10, else 0.
+int functionKeyNumber(std::string_view name) {
+    if (name.size() < 2 || name.size() > 3 || name[0] != 'F') return 0;
+    int n = 0;
+    for (char c : name.substr(1)) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n >= 1 && n <= 10 && name[1] != '0' ? n : 0;
+}
+
+// Whether the name is one character (a printable key) rather than a key's name.
+bool oneCharacter(std::string_view name) {
+    if (name.empty()) return false;
+    std::size_t length = 1;
+    while (length < name.size() && (name[length] & 0xC0) == 0x80) ++length;
+    return length == name.size();
+}
+
+} // namespace
+
+std::optional<Key> webKey(std::string_view name, KeyModifiers modifiers) {
+    if (modifiers.meta) return std::nullopt;
+    if (name == "Escape") return Key{"\x1b", !modifiers.shift};
+    if (name == "Enter") return Key{"\r"};
+    if (name == "Backspace") return Key{"\b"};
+    if (name == "Tab") return modifiers.shift ? extended(15) : Key{"\t"};
+    if (const int n = functionKeyNumber(name))
+        return extended((modifiers.alt     ? 104
+                         : modifiers.ctrl  ? 94
+                         : modifiers.shift ? 84
+                                           : 59) +
+                        n - 1);
+    if (const std::optional<int> scan = extendedScan(name)) return extended(*scan);
+    if (!oneCharacter(name)) return std::nullopt;
+    const char c = name[0];
+    if (modifiers.ctrl && !modifiers.alt) {
+        if (c >= 'a' && c <= 'z') return Key{std::string(1, static_cast<char>(c - 'a' + 1))};
+        if (c >= 'A' && c <= 'Z') return Key{std::string(1, static_cast<char>(c - 'A' + 1))};
+        return std::nullopt;
+    }
+    // Alt with a letter is a browser's menu key; Ctrl and Alt together are AltGr on some
+    // desktops, which types a character like any other key.
+    if (modifiers.alt && !modifiers.ctrl) return std::nullopt;
+    if (const std::optional<std::string> cp437 = utf8ToCp437(name)) return Key{*cp437};
+    return std::nullopt;
+}
+
+} // namespace platform

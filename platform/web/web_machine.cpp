@@ -1,0 +1,188 @@
+// The browser's PC: the page's canvas, key events, clock, sound and store.
+
+#include "platform/web/web_machine.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cassert>
+#include <optional>
+#include <variant>
+
+#include "platform/cp437.h"
+#include "platform/failure.h"
+#include "platform/screen_input.h"
+#include "platform/web/shipped_files.h"
+#include "platform/web/web_keys.h"
+
+// The page's side, in web_pc_library.js. The two sleeping calls return to the browser and
+// come back through Asyncify.
+extern "C" {
+void web_pc_wait(int milliseconds);
+void web_pc_yield();
+void web_pc_present(const uint8_t* rgba, int width, int height, const char* text);
+int web_pc_next_input(char* name, int size, int* point);
+void web_pc_beep();
+double web_pc_seconds_since_midnight();
+int web_pc_open_store(const char* directory);
+void web_pc_keep_store();
+void web_pc_ended(int status, const char* message);
+}
+
+namespace platform {
+
+namespace {
+
+constexpr double EscapeCheckTurnMs = 15;
+constexpr int KeyWaitMs = 50;
+const std::filesystem::path GameDirectory = "/flipdom";
+const std::filesystem::path ShippedDirectory = "/shipped";
+
+// The text grid as UTF-8, one line a row, trailing blanks dropped: what the page shows to
+// scripts beside the picture.
+std::string gridText(const Text& text) {
+    std::string lines;
+    for (int row = 1; row <= Text::Rows; ++row) {
+        std::string line = cp437ToUtf8(text.gridRow(row));
+        line.erase(line.find_last_not_of(' ') + 1);
+        lines += line + '\n';
+    }
+    return lines;
+}
+
+// What the page queues, in the order it came: a key press, named as the browser names it, or
+// a left click on a pixel of the emulated screen.
+struct PageKey {
+    std::string name;
+    KeyModifiers modifiers;
+};
+struct PageClick {
+    int x, y;
+};
+using PageInput = std::variant<PageKey, PageClick>;
+
+// The page's next key press or click; none when nothing is queued. The page's call returns -1
+// for none, -2 for a click (its pixel written into `point`) and the modifier bits of a key
+// press (its name written into `name`).
+std::optional<PageInput> nextPageInput() {
+    char name[64];
+    int point[2] = {0, 0};
+    const int answer = web_pc_next_input(name, sizeof name, point);
+    if (answer == -1) return std::nullopt;
+    if (answer == -2) return PageClick{point[0], point[1]};
+    assert(answer >= 0);
+    return PageKey{name, KeyModifiers::fromBits(answer)};
+}
+
+Adapter adapterOf(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == "--adapter" && arguments[i + 1] == "cga") return Adapter::Cga;
+    return Adapter::Ega;
+}
+
+// Runs the program and turns what escapes it into an exit status and a message.
+std::pair<int, std::string> runProgram(Machine& machine,
+                                       const std::function<void(Machine&)>& program) {
+    try {
+        program(machine);
+        return {0, ""};
+    } catch (const PlatformFailure& failure) {
+        return {1, failure.what()};
+    } catch (const EscapeTrap&) {
+        return {1, "the Escape trap fired outside the program's handler"};
+    } catch (const std::exception& error) {
+        return {1, error.what()};
+    }
+}
+
+} // namespace
+
+WebMachine::WebMachine(Adapter adapter, std::filesystem::path gameDirectory)
+    : pc_(*this, *this, *this, adapter, std::move(gameDirectory)) {}
+
+void WebMachine::finish() {
+    present();
+    web_pc_keep_store();
+}
+
+void WebMachine::takeInput(Keyboard& keyboard) {
+    while (const std::optional<PageInput> input = nextPageInput()) {
+        if (const auto* at = std::get_if<PageClick>(&*input)) {
+            click(at->x, at->y, keyboard);
+            continue;
+        }
+        const PageKey& press = std::get<PageKey>(*input);
+        if (const std::optional<Key> key = webKey(press.name, press.modifiers))
+            keyboard.press(*key);
+    }
+}
+
+// Keys still waiting were worked out for a moment that may have passed by the time the game
+// reads them: a click meanwhile does nothing, as it would on a screen that is busy.
+void WebMachine::click(int x, int y, Keyboard& keyboard) {
+    if (keyboard.keyWaiting()) return;
+    for (const Key& key : clickKeys(pc_.screenInput.accepts(), x, y)) keyboard.press(key);
+}
+
+void WebMachine::present() {
+    const Video& video = pc_.video;
+    if (presented_ && video.generation() == presentedGeneration_) return;
+    const std::vector<uint32_t> picture = video.shownPicture();
+    rgba_.resize(picture.size() * 4);
+    for (std::size_t i = 0; i < picture.size(); ++i) {
+        rgba_[4 * i] = static_cast<uint8_t>(picture[i] >> 16);
+        rgba_[4 * i + 1] = static_cast<uint8_t>(picture[i] >> 8);
+        rgba_[4 * i + 2] = static_cast<uint8_t>(picture[i]);
+        rgba_[4 * i + 3] = 255;
+    }
+    web_pc_present(rgba_.data(), video.width(), video.height(), gridText(pc_.text).c_str());
+    presentedGeneration_ = video.generation();
+    presented_ = true;
+}
+
+// A poll draws, stores and sleeps until a key or a click comes; an escape check draws and gives
+// the browser a turn at most every 15 ms.
+void WebMachine::deliver(Keyboard& keyboard, bool programWaits) {
+    if (!programWaits) {
+        if (emscripten_get_now() - lastTurn_ < EscapeCheckTurnMs) return;
+        present();
+        web_pc_yield();
+        takeInput(keyboard);
+        lastTurn_ = emscripten_get_now();
+        return;
+    }
+    takeInput(keyboard);
+    if (keyboard.keyWaiting()) return;
+    present();
+    web_pc_keep_store();
+    web_pc_wait(KeyWaitMs);
+    takeInput(keyboard);
+    lastTurn_ = emscripten_get_now();
+}
+
+double WebMachine::secondsSinceMidnight() const {
+    return web_pc_seconds_since_midnight();
+}
+
+void WebMachine::beep() {
+    web_pc_beep();
+}
+
+int runWebMachine(const std::vector<std::string>& arguments,
+                  const std::function<void(Machine&)>& program) {
+    web_pc_open_store(GameDirectory.c_str());
+    int status = 1;
+    std::string message;
+    try {
+        addShippedFiles(ShippedDirectory, GameDirectory);
+        WebMachine pc(adapterOf(arguments), GameDirectory);
+        std::tie(status, message) = runProgram(pc.machine(), program);
+        pc.finish();
+    } catch (const PlatformFailure& failure) {
+        message = failure.what();
+    }
+    web_pc_ended(status, message.c_str());
+    return status;
+}
+
+} // namespace platform

@@ -1,0 +1,258 @@
+#include "records/ggf_reader.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "board/notation.h"
+#include "board/tables.h"
+#include "records/replay.h"
+
+namespace flipdom::records {
+namespace {
+
+// A finite real that is the whole of the text. (strtod rather than from_chars: the browser
+// build's C++ library has no from_chars for reals.)
+std::optional<double> wholeReal(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    const std::string copy(text);
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+struct Field {
+    std::string name;
+    std::string value;
+};
+
+// A record as it stands in the text: its fields, or what damages it.
+struct RawRecord {
+    std::vector<Field> fields;
+    std::string damage;
+};
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+// A character for a message: itself when printable, else its code.
+std::string shown(char c) {
+    if (std::isprint(static_cast<unsigned char>(c))) return std::string("'") + c + "'";
+    return "character " + std::to_string(static_cast<unsigned char>(c));
+}
+
+// Walks the fields of one record from just after its "(;". Returns where the text goes on: after
+// the record's end, or at a new record that begins inside a damaged one.
+class RecordScanner {
+  public:
+    RecordScanner(std::string_view text, size_t at) : text_(text), at_(at) {}
+
+    size_t scan(RawRecord& record) {
+        for (;;) {
+            while (at_ < text_.size() && isBlank(text_[at_])) ++at_;
+            if (at_ == text_.size()) return damaged(record, "it ends before its closing ;)");
+            if (startsHere(";)")) return at_ + 2;
+            if (text_[at_] == ')') return at_ + 1;
+            if (text_[at_] == ';') { // the node marks of the older formats
+                ++at_;
+                continue;
+            }
+            if (startsHere("(;")) return damaged(record, "a new record begins before its ;)");
+            if (!isNameCharacter(text_[at_]))
+                return damaged(record, shown(text_[at_]) + " where a field should begin");
+            if (!scanField(record)) return at_;
+        }
+    }
+
+  private:
+    bool startsHere(std::string_view mark) const { return text_.substr(at_, mark.size()) == mark; }
+
+    size_t damaged(RawRecord& record, const std::string& why) {
+        record.damage = why;
+        return at_;
+    }
+
+    // NAME[value], a backslash escaping the character after it. False when it breaks off.
+    bool scanField(RawRecord& record) {
+        Field field;
+        while (at_ < text_.size() && isNameCharacter(text_[at_])) field.name += text_[at_++];
+        if (at_ == text_.size() || text_[at_] != '[') {
+            damaged(record, "the field " + field.name + " has no [value]");
+            return false;
+        }
+        ++at_;
+        for (;;) {
+            if (at_ == text_.size()) {
+                damaged(record, "the value of " + field.name + " has no closing ]");
+                return false;
+            }
+            if (startsHere("(;")) {
+                damaged(record, "a new record begins inside the value of " + field.name);
+                return false;
+            }
+            char c = text_[at_++];
+            if (c == ']') break;
+            if (c == '\\' && at_ < text_.size()) c = text_[at_++];
+            field.value += c;
+        }
+        record.fields.push_back(std::move(field));
+        return true;
+    }
+
+    std::string_view text_;
+    size_t at_;
+};
+
+std::string lowered(std::string_view text) {
+    std::string low;
+    for (char c : text) low += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return low;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A value for a message: on one line and not too long.
+std::string quotedValue(std::string_view value) {
+    std::string text;
+    for (char c : value.substr(0, 40))
+        text += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+    return value.size() > 40 ? text + "..." : text;
+}
+
+// A problem of the record's content: thrown inside the reading of one record, caught there.
+struct RecordProblem {
+    std::string what;
+};
+
+// BO[8 <64 squares> <side>]: '*' 'X' 'x' Black, 'O' 'o' White, '-' '.' empty; blanks anywhere.
+void readBoard(std::string_view value, GameRecord& game) {
+    std::string squares;
+    for (char c : value)
+        if (!isBlank(c)) squares += c;
+    if (squares.size() != 66 || squares[0] != '8')
+        throw RecordProblem{"the board BO[" + quotedValue(value) +
+                            "] is not 8, 64 squares and the side to move"};
+    for (int i = 0; i < 65; ++i) {
+        const char c = squares[static_cast<size_t>(i) + 1];
+        int16_t cell;
+        if (c == '*' || c == 'X' || c == 'x')
+            cell = Black;
+        else if (c == 'O' || c == 'o')
+            cell = White;
+        else if ((c == '-' || c == '.') && i < 64)
+            cell = Empty;
+        else
+            throw RecordProblem{"the board BO[" + quotedValue(value) + "] holds " + shown(c)};
+        if (i < 64)
+            game.start.cells[static_cast<size_t>(i)] = cell;
+        else
+            game.startSide = sideOfDisc(cell);
+    }
+}
+
+// B[f5], W[F5/1.25/3.5], B[PA]: the move, an evaluation (not kept) and the time in seconds.
+RecordedMove readMove(const Field& field, size_t number) {
+    RecordedMove move;
+    move.side = field.name == "B" ? Side::Black : Side::White;
+    const std::string_view value = field.value;
+    const size_t slash = value.find('/');
+    const std::string token = lowered(trimmed(value.substr(0, slash)));
+    if (token == "pa" || token == "pass") {
+        move.square = {};
+    } else if (auto square = parseSquare(token)) {
+        move.square = *square;
+    } else {
+        throw RecordProblem{"move " + std::to_string(number) + " " + field.name + "[" +
+                            quotedValue(value) + "]: not a square or PA"};
+    }
+    const size_t second = slash == std::string_view::npos ? slash : value.find('/', slash + 1);
+    if (second != std::string_view::npos) {
+        const std::string_view time = trimmed(value.substr(second + 1));
+        if (const std::optional<double> seconds = wholeReal(time)) move.seconds = *seconds;
+    }
+    return move;
+}
+
+// RE[+12.000], RE[-3.00:r], RE[?]: Black's margin, when it is a number.
+std::optional<int> readResult(std::string_view value) {
+    value = trimmed(value);
+    if (!value.empty() && value[0] == '+') value.remove_prefix(1);
+    const std::optional<double> margin = wholeReal(value);
+    if (!margin || std::fabs(*margin) > 64) return std::nullopt;
+    return static_cast<int>(std::lround(*margin));
+}
+
+// TY[8], TY[8r], TY[8k]: the board must be 8x8, and the rules not those of anti-Othello.
+void checkType(std::string_view value) {
+    value = trimmed(value);
+    size_t digits = 0;
+    while (digits < value.size() && std::isdigit(static_cast<unsigned char>(value[digits])))
+        ++digits;
+    if (value.substr(0, digits) != "8")
+        throw RecordProblem{"TY[" + quotedValue(value) + "] is not a game on the 8x8 board"};
+    if (value.find('a', digits) != std::string_view::npos)
+        throw RecordProblem{"TY[" + quotedValue(value) + "] is anti-Othello"};
+}
+
+GameRecord readFields(const RawRecord& raw) {
+    GameRecord game;
+    game.place.clear();
+    game.start = loadBuiltInTables().initialPosition;
+    for (const Field& field : raw.fields) {
+        const std::string& name = field.name;
+        if (name == "GM" && lowered(trimmed(field.value)) != "othello")
+            throw RecordProblem{"it is a game of " + quotedValue(field.value) + ", not Othello"};
+        if (name == "TY") checkType(field.value);
+        if (name == "BO") readBoard(field.value, game);
+        if (name == "PC") game.place = field.value;
+        if (name == "DT") game.date = field.value;
+        if (name == "PB") game.black = field.value;
+        if (name == "PW") game.white = field.value;
+        if (name == "RE") game.result = readResult(field.value);
+        if (name == "B" || name == "W")
+            game.moves.push_back(readMove(field, game.moves.size() + 1));
+    }
+    return game;
+}
+
+ReadRecord readRecord(const RawRecord& raw, size_t number) {
+    const std::string where = "record " + std::to_string(number) + ": ";
+    if (!raw.damage.empty()) return {std::nullopt, where + "damaged: " + raw.damage};
+    try {
+        GameRecord game = readFields(raw);
+        auto replay = replayGame(game);
+        if (auto* problem = std::get_if<std::string>(&replay))
+            return {std::nullopt, where + *problem};
+        return {std::move(game), ""};
+    } catch (const RecordProblem& problem) {
+        return {std::nullopt, where + problem.what};
+    }
+}
+
+} // namespace
+
+std::vector<ReadRecord> readGgf(std::string_view text) {
+    std::vector<ReadRecord> records;
+    size_t at = text.find("(;");
+    while (at != std::string_view::npos) {
+        RawRecord raw;
+        const size_t next = RecordScanner(text, at + 2).scan(raw);
+        records.push_back(readRecord(raw, records.size() + 1));
+        at = text.find("(;", next);
+    }
+    return records;
+}
+
+} // namespace flipdom::records

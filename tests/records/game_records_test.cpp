@@ -1,0 +1,134 @@
+// Games played headless and kept in games.ggf, read back by the engine tool: the same moves,
+// the same final board, who played, and how the game ended.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
+#include "runs.h"
+
+namespace {
+
+using records_test::GameDirectory;
+using records_test::Outcome;
+
+constexpr int ScriptRanOut = 3;
+const std::string Start = "---------------------------OX------XO---------------------------";
+// The typed questionnaire of the CGA path: Black, Novice, a new game, confirmed.
+const std::string NoviceAsBlack = "y <Enter> y <Enter> y <Enter> y <Enter>\n";
+
+// A field of the analysis' summary line, the last line of its answer.
+std::string summaryField(const std::string& analysis, const std::string& name) {
+    const std::string summary = analysis.substr(analysis.rfind('\n', analysis.size() - 2) + 1);
+    std::smatch field;
+    if (!std::regex_search(summary, field, std::regex("\"" + name + "\":(\"[^\"]*\"|[^,}]*)")))
+        return "missing";
+    return field[1];
+}
+
+// The one record of games.ggf, as text.
+std::string onlyRecord(const GameDirectory& game) {
+    const std::string text = game.read("games.ggf");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    return text;
+}
+
+TEST(GameRecords, TheToolReadsBackWhatTheGameKept) {
+    struct Case {
+        const char* what;
+        std::string keys;
+        std::string options;
+        std::string fields; // in the record: players, result, start
+        std::string moves;  // as the analysis gives them back
+        std::string final;  // the board after the last move; empty: not known beforehand
+    };
+    const Case cases[] = {
+        {"a set-up start and the computer's pass",
+         records_test::e2eKeys("set_up_computer_passes.keys"), "--adapter cga",
+         "PB[Human]PW[Flipdom Novice depth 2]RE[+6.00]TI[0:00]TY[8]BO[8 *O------ -------- "
+         "-------- -------- -------- -------- -------- ------O* *]",
+         "\"f8PAc1\"", "\"XXX" + std::string(58, '-') + "XXX\""},
+        {"the human's pass", records_test::e2eKeys("set_up_human_passes.keys"), "--adapter cga",
+         "PB[Human]PW[Flipdom Novice depth 2]RE[-3.00]", "\"PAc1\"",
+         "\"OOO" + std::string(61, '-') + "\""},
+        {"left through the exit pages while the computer thinks",
+         records_test::e2eKeys("escape_while_thinking.keys"), "",
+         "PB[Flipdom Master depth 6]PW[Human]RE[?]", "\"\"", "\"" + Start + "\""},
+        {"left with q after a move and the computer's reply",
+         NoviceAsBlack + "<tick:4> <Up> <Enter> q", "--adapter cga",
+         "PB[Human]PW[Flipdom Novice depth 2]RE[?]TB[0:04]TW[0:00]", "\"d3", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameDirectory game;
+        const Outcome played = game.play(c.keys, c.options);
+        EXPECT_EQ(played.status, ScriptRanOut) << played.err;
+        const std::string record = onlyRecord(game);
+        EXPECT_NE(record.find(c.fields), std::string::npos) << record;
+        const Outcome analysis =
+            records_test::runEngine({"analyze", game.records().string(), "--depth", "2"});
+        ASSERT_EQ(analysis.status, 0) << analysis.err;
+        EXPECT_EQ(summaryField(analysis.out, "moves").rfind(c.moves, 0), 0u) << analysis.out;
+        if (!c.final.empty()) {
+            EXPECT_EQ(summaryField(analysis.out, "final"), c.final);
+        }
+    }
+}
+
+// A whole game against the Master at depth 4, to its end: the record's final board holds the
+// discs the side panel shows, its result is their difference, and each of the computer's moves
+// is the one the analysis says the Master level plays there.
+TEST(GameRecords, AWholeGameEndsOnTheBoardTheGameShows) {
+    const GameDirectory game;
+    // Black, Master at depth 4 without its thoughts, a new game; then every square tried with
+    // Enter, row after row, a second passing on each row: a legal move in every turn.
+    std::string keys = "y <Enter> n <Enter> n <Enter> y <Enter> 4 <Enter> n <Enter> y <Enter> "
+                       "y <Enter>\n";
+    for (int row = 0; row < 40 * 8; ++row) {
+        keys += "<tick:1> ";
+        for (int col = 0; col < 8; ++col) keys += "<Right> <Enter> ";
+        keys += "<Down>\n";
+    }
+    const std::string screen = (game.path() / "screen.txt").string();
+    const Outcome played = game.play(keys, "--adapter cga --screen-text '" + screen + "'");
+    ASSERT_EQ(played.status, ScriptRanOut) << played.err;
+    std::smatch black, white;
+    const std::string shown = game.read("screen.txt");
+    ASSERT_NE(shown.find("GAME    OVER"), std::string::npos) << shown;
+    ASSERT_TRUE(std::regex_search(shown, black, std::regex("Black: ([0-9]+)")));
+    ASSERT_TRUE(std::regex_search(shown, white, std::regex("White: ([0-9]+)")));
+    const std::string record = onlyRecord(game);
+    EXPECT_NE(record.find("PB[Human]PW[Flipdom Master depth 4]"), std::string::npos) << record;
+
+    const Outcome analysis =
+        records_test::runEngine({"analyze", game.records().string(), "--depth", "4", "--book",
+                                 (game.path() / "open.pos").string()});
+    ASSERT_EQ(analysis.status, 0) << analysis.err;
+    const std::string final = summaryField(analysis.out, "final");
+    EXPECT_EQ(std::count(final.begin(), final.end(), 'X'), std::stoi(black[1]));
+    EXPECT_EQ(std::count(final.begin(), final.end(), 'O'), std::stoi(white[1]));
+    EXPECT_EQ(summaryField(analysis.out, "result"),
+              std::to_string(std::stoi(black[1]) - std::stoi(white[1])));
+    const std::regex computerMove("\"side\":\"O\".*\"played\":(\"..\").*\"master\":(\"..\")");
+    int computerMoves = 0;
+    std::istringstream lines(analysis.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch moves;
+        if (!std::regex_search(line, moves, computerMove)) continue;
+        EXPECT_EQ(moves[1], moves[2]) << line;
+        ++computerMoves;
+    }
+    EXPECT_GT(computerMoves, 20);
+}
+
+TEST(GameRecords, NoRecordKeepsNone) {
+    const GameDirectory game;
+    const Outcome played =
+        game.play(records_test::e2eKeys("set_up_tie.keys"), "--adapter cga --no-record");
+    EXPECT_EQ(played.status, ScriptRanOut) << played.err;
+    EXPECT_FALSE(std::filesystem::exists(game.records()));
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// The engine tool's positions from games: --moves LIST and --game FILE[:N] in place of BOARD
+// SIDE give every command the answer it gives the position itself.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "runs.h"
+
+namespace {
+
+using records_test::Outcome;
+using records_test::runEngine;
+
+// The answer without its timing, which varies from run to run.
+std::string withoutMs(const std::string& answer) {
+    return std::regex_replace(answer, std::regex(",\"ms\":[0-9]+"), "");
+}
+
+const std::string Games = RECORDS_TEST_DATA "/two_games.ggf";
+// 33 moves, then White passes: Black is to move.
+const std::string BeforePass = "f5f4f3g4e3d2h3f6e2d3g5h6g7g6c4f7e7d8f2e8d7f1h4d6h5h7g8d1h8b3g2h1e1";
+
+TEST(ToolPositions, MovesAndGamesAnswerAsTheBoardTheyLeadTo) {
+    struct Case {
+        std::vector<std::string> from; // --moves or --game and its value
+        std::string board;
+        std::string side;
+        bool solvable; // at most 15 empty squares
+    };
+    const std::string afterC3 = "------------------X--------XX------OXX-----O--------------------";
+    const std::string afterPass =
+        "---OXO-O---XXOO--OXXXO-X--OXOOXX---OXOXX---O-XXX---OOOXX---OO-XX";
+    const std::string late = "---OXO-OXO-OXXO--O-OXXXXOOXOOXXX---XXXXX-OOOXOXX-OXXXXXX-OXXXXXX";
+    const Case cases[] = {
+        {{"--moves", "f5d6c3"}, afterC3, "O", false},
+        {{"--moves", "F5-D6-C3"}, afterC3, "O", false},
+        {{"--game", Games + ":1"}, afterC3, "O", false},
+        {{"--moves", BeforePass + "c3"}, afterPass, "O", false},
+        {{"--moves", BeforePass + "PAc3"}, afterPass, "O", false},
+        {{"--game", Games}, late, "O", true},
+    };
+    const std::vector<std::vector<std::string>> commands = {
+        {"eval"}, {"search", "--depth", "3"}, {"choose", "--level", "master", "--depth", "2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from[0] + " " + c.from[1]);
+        std::vector<std::vector<std::string>> asked = commands;
+        if (c.solvable) asked.push_back({"solve"});
+        for (const auto& command : asked) {
+            std::vector<std::string> byBoard{command[0], c.board, c.side}, byGame{command[0]};
+            byGame.insert(byGame.end(), c.from.begin(), c.from.end());
+            for (size_t i = 1; i < command.size(); ++i) {
+                byBoard.push_back(command[i]);
+                byGame.push_back(command[i]);
+            }
+            const Outcome expected = runEngine(byBoard), got = runEngine(byGame);
+            ASSERT_EQ(expected.status, 0) << expected.err;
+            EXPECT_EQ(got.status, 0) << got.err;
+            EXPECT_EQ(withoutMs(got.out), withoutMs(expected.out)) << command[0];
+        }
+        const Outcome perft = runEngine({"perft", "2", c.from[0], c.from[1]});
+        EXPECT_EQ(withoutMs(perft.out), withoutMs(runEngine({"perft", "2", c.board, c.side}).out));
+    }
+}
+
+// A move that cannot be played, or a record that is not there, is one line naming it.
+TEST(ToolPositions, RefusesWhatIsNoPositionOfAGame) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"eval", "--moves", "f5d6c9"}, "--moves: move 3 'c9' is not a square or PA"},
+        {{"eval", "--moves", "f5f5"}, "--moves: move 2 'f5': the square is taken"},
+        {{"eval", "--moves", "f5PA"}, "--moves: move 2 'PA': White has a legal move"},
+        {{"eval", "--game", Games + ":3"}, "holds 2 records, not 3"},
+        {{"eval", "--game", Games + ":0"}, "record number"},
+        {{"eval", "--game", RECORDS_TEST_DATA "/no-such.ggf"}, "cannot open game file"},
+        {{"eval", "--game", RECORDS_TEST_DATA}, "not a regular file"},
+        {{"eval", "--game", "/dev/null"}, "not a regular file"},
+        {{"analyze"}, "analyze needs a game"},
+        {{"analyze", Games, "--depth", "10"}, "depth"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const Outcome run = runEngine(c.words);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+} // namespace

@@ -1,0 +1,387 @@
+// The window's logic without a window: clicks turned into keys, the window's place and size,
+// the scaling boxes and the sharp scaler, the remembered settings and their file, the
+// screenshot key's files, and the key script's tokens for clicks and the screenshot key.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/key_script.h"
+#include "platform/letterbox.h"
+#include "platform/screen_input.h"
+#include "platform/screenshot_key.h"
+#include "platform/sharp_scale.h"
+#include "platform/video.h"
+#include "platform/window_placement.h"
+#include "platform/window_settings.h"
+#include "png_reader.h"
+#include "temp_dir.h"
+
+namespace {
+
+using namespace platform;
+using platform_test::TempDir;
+
+const std::string Up{'\0', 72}, Down{'\0', 80}, Left{'\0', 75}, Right{'\0', 77}, Enter = "\r";
+
+std::string joined(const std::vector<Key>& keys) {
+    std::string out;
+    for (const Key& key : keys) out += key.code;
+    return out;
+}
+
+std::string times(int n, const std::string& key) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += key;
+    return out;
+}
+
+// The EGA board: square (row, col) at (80 + 46 col, -15 + 35 row), 46x35.
+BoardCursor egaBoard(int row, int col, BoardCursor::Use use = BoardCursor::Use::ChooseSquare) {
+    return {80, 46, -15, 35, row, col, use};
+}
+
+// The middle of square (row, col) on the EGA board.
+int middleX(int col) {
+    return 80 + 46 * col + 23;
+}
+int middleY(int row) {
+    return -15 + 35 * row + 17;
+}
+
+TEST(ClickKeys, OnTheBoardTheArrowsTakeTheShortestWayRoundThenEnterChooses) {
+    struct Case {
+        BoardCursor board;
+        int x, y;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {egaBoard(4, 4), middleX(4), middleY(3), Up + Enter},
+        {egaBoard(4, 4), middleX(4), middleY(4), Enter},
+        {egaBoard(4, 4), middleX(8), middleY(4), times(4, Right) + Enter},
+        {egaBoard(4, 4), middleX(1), middleY(4), times(3, Left) + Enter},
+        {egaBoard(8, 8), middleX(1), middleY(1), Down + Right + Enter}, // round the edges
+        {egaBoard(1, 2), middleX(8), middleY(7), Up + Up + Left + Left + Enter},
+        {egaBoard(4, 4, BoardCursor::Use::MoveOnly), middleX(6), middleY(6),
+         Down + Down + Right + Right},
+        {egaBoard(4, 4), 126, 20, times(3, Up) + times(3, Left) + Enter}, // a square's corner
+        {egaBoard(4, 4), 125, 100, ""},                                   // left of the board
+        {egaBoard(4, 4), 300, 19, ""},                                    // above it
+        {egaBoard(4, 4), 494, 100, ""},                                   // right of it
+        {egaBoard(4, 4), 300, 300, ""},                                   // below it
+        {{80, 46, -15, 20, 4, 4, BoardCursor::Use::ChooseSquare}, 300, 164, times(4, Down) + Enter},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(joined(clickKeys(c.board, c.x, c.y)), c.keys) << c.x << "," << c.y;
+}
+
+TEST(ClickKeys, OnAMenuTheBarFollowsItsOwnMovesThenEnterChooses) {
+    // Items 1 2 3 side by side, the bar moving right only from 1 to 2 and both ways between 2
+    // and 3; item 4 below 3, which no arrow reaches.
+    MenuBar menu;
+    menu.items = {{0, 0, 9, 9, {0, 0, 0, 2}},
+                  {10, 0, 19, 9, {0, 0, 0, 3}},
+                  {20, 0, 29, 9, {0, 0, 2, 0}},
+                  {20, 10, 29, 19, {3, 0, 0, 0}}};
+    struct Case {
+        int current, x, y;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {1, 25, 5, Right + Right + Enter}, {1, 5, 5, Enter}, {1, 25, 15, ""},  {1, 5, 15, ""},
+        {3, 15, 5, Left + Enter},          {3, 5, 5, ""},    {3, 29, 9, Enter}};
+    for (const Case& c : cases) {
+        menu.current = c.current;
+        EXPECT_EQ(joined(clickKeys(menu, c.x, c.y)), c.keys)
+            << c.current << ": " << c.x << "," << c.y;
+    }
+}
+
+TEST(ClickKeys, APromptTakesEnterAndElsewhereAClickIsNothing) {
+    EXPECT_EQ(joined(clickKeys(KeyWait::Enter, 1, 1)), Enter);
+    EXPECT_EQ(joined(clickKeys(KeyWait::AnyKey, 600, 300)), Enter);
+    EXPECT_EQ(joined(clickKeys(std::monostate{}, 300, 100)), "");
+    ScreenInput input;
+    {
+        Accepting accepting(input, KeyWait::Enter);
+        EXPECT_TRUE(std::holds_alternative<KeyWait>(input.accepts()));
+    }
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(input.accepts()));
+}
+
+TEST(WindowPlacement, LargestWholeMultipleCentredInTheUsableArea) {
+    struct Case {
+        ScreenRect usable;
+        WindowFrame frame;
+        int scale;
+        std::optional<ScreenRect> remembered;
+        ScreenRect expected;
+        PictureSize minimum;
+        bool notice;
+    };
+    const WindowFrame none{}, openbox{1, 20, 1, 5};
+    const Case cases[] = {
+        {{0, 0, 1024, 768}, none, 0, {}, {192, 144, 640, 480}, {640, 480}, false},
+        {{0, 0, 1920, 1080}, none, 0, {}, {320, 60, 1280, 960}, {640, 480}, false},
+        {{0, 0, 1920, 1080}, openbox, 0, {}, {320, 67, 1280, 960}, {640, 480}, false},
+        {{0, 0, 1600, 1200}, none, 0, {}, {160, 120, 1280, 960}, {640, 480}, false},
+        // The frame does not fit around 1280 on a 1280 wide display.
+        {{0, 0, 1280, 1024}, openbox, 0, {}, {320, 279, 640, 480}, {640, 480}, false},
+        // A panel at the top.
+        {{0, 30, 1920, 1050}, none, 0, {}, {320, 75, 1280, 960}, {640, 480}, false},
+        {{0, 0, 1024, 768}, none, 3, {}, {192, 144, 640, 480}, {640, 480}, true},
+        {{0, 0, 1920, 1080}, none, 2, {}, {320, 60, 1280, 960}, {640, 480}, false},
+        {{0, 0, 1920, 1080}, none, 1, {{5, 5, 900, 700}}, {640, 300, 640, 480}, {640, 480}, false},
+        // A display too small for 640x480: the largest 4:3 size that fits.
+        {{0, 0, 600, 400}, none, 0, {}, {33, 0, 533, 399}, {320, 240}, false},
+        {{0, 0, 600, 400}, none, 1, {}, {33, 0, 533, 399}, {320, 240}, true},
+        // Remembered: kept where it fits, centred when its place is off the display, the
+        // default when its size does not fit.
+        {{0, 0, 1024, 768},
+         openbox,
+         0,
+         {{51, 60, 800, 600}},
+         {51, 60, 800, 600},
+         {640, 480},
+         false},
+        {{0, 0, 1024, 768},
+         none,
+         0,
+         {{3000, 90, 800, 600}},
+         {112, 84, 800, 600},
+         {640, 480},
+         false},
+        {{0, 0, 1024, 768}, none, 0, {{0, 0, 2000, 1500}}, {192, 144, 640, 480}, {640, 480}, false},
+        {{0, 0, 1024, 768}, none, 0, {{0, 0, 300, 200}}, {192, 144, 640, 480}, {640, 480}, false},
+    };
+    for (const Case& c : cases) {
+        const Placement p = placeWindow(c.usable, c.frame, c.scale, c.remembered);
+        const std::string what = std::to_string(c.usable.width) + "x" +
+                                 std::to_string(c.usable.height) + " scale " +
+                                 std::to_string(c.scale);
+        EXPECT_EQ(p.geometry, c.expected) << what << ": " << p.geometry.x << "," << p.geometry.y
+                                          << " " << p.geometry.width << "x" << p.geometry.height;
+        EXPECT_EQ(p.minimum, c.minimum) << what;
+        EXPECT_EQ(!p.notice.empty(), c.notice) << what << ": " << p.notice;
+    }
+    EXPECT_EQ(placeWindow({0, 0, 1024, 768}, none, 3, {}).notice,
+              "--scale 3 (1920x1440) does not fit on the screen (1024x768 free): the window "
+              "opens at 640x480");
+}
+
+TEST(Scaling, BoxesOfTheThreeModes) {
+    struct Case {
+        Scaling scaling;
+        PictureSize output, picture;
+        ScreenRect box;
+    };
+    const Case cases[] = {
+        {Scaling::Sharp, {1280, 960}, {640, 350}, {0, 0, 1280, 960}},
+        {Scaling::Nearest, {1920, 1080}, {640, 350}, {240, 0, 1440, 1080}},
+        {Scaling::Pixel, {1280, 960}, {640, 350}, {0, 130, 1280, 700}},
+        {Scaling::Pixel, {1920, 1080}, {640, 350}, {320, 15, 1280, 1050}},
+        {Scaling::Pixel, {1920, 1440}, {640, 350}, {0, 20, 1920, 1400}},
+        {Scaling::Pixel, {1280, 960}, {640, 200}, {0, 80, 1280, 800}},
+        {Scaling::Pixel, {500, 400}, {640, 350}, {0, 12, 500, 375}}, // less than one multiple
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pictureBox(c.scaling, c.output, c.picture), c.box)
+            << c.output.width << "x" << c.output.height;
+    EXPECT_EQ(sharpPrescale({640, 350}, {1280, 960}), (PictureSize{1280, 700}));
+    EXPECT_EQ(sharpPrescale({640, 350}, {1440, 1080}), (PictureSize{1280, 1050}));
+    EXPECT_EQ(sharpPrescale({640, 200}, {400, 300}), (PictureSize{640, 200}));
+}
+
+// One white row on black, scaled: every row comes out the same height (its brightness summed
+// down a column) to within a sixth of a pixel, where nearest-neighbour would make rows whole
+// pixels high and so a quarter of a pixel or more off; and it stays sharp, with a pixel of
+// full brightness in it.
+TEST(Scaling, SharpScalingGivesEveryRowTheSameHeight) {
+    for (const auto& [from, to] : {std::pair<int, int>{350, 960}, {200, 960}, {350, 1080}}) {
+        const double height = 255.0 * to / from;
+        for (int row = 1; row + 1 < from; ++row) {
+            std::vector<uint32_t> picture(2 * from, 0);
+            picture[2 * row] = picture[2 * row + 1] = 0xFFFFFF;
+            const std::vector<uint32_t> out = sharpScaled(picture, {2, from}, {4, to});
+            int sum = 0, full = 0;
+            for (int y = 0; y < to; ++y) {
+                const int level = out[4 * y] & 0xFF;
+                sum += level;
+                full += level == 255;
+            }
+            ASSERT_NEAR(sum, height, 255 / 6) << from << " to " << to << ", row " << row;
+            ASSERT_GE(full, 1) << from << " to " << to << ", row " << row;
+        }
+    }
+    const std::vector<uint32_t> same{1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(sharpScaled(same, {3, 2}, {3, 2}), same);
+    EXPECT_EQ(sharpScaled(same, {3, 2}, {6, 4})[2], 2u) << "whole multiples only repeat";
+}
+
+TEST(WindowSettings, TextRoundTripAndWhatIsPassedOver) {
+    WindowSettings settings;
+    settings.geometry = ScreenRect{-20, 60, 1000, 750};
+    settings.fullscreen = true;
+    settings.scaling = Scaling::Nearest;
+    settings.mute = true;
+    EXPECT_EQ(parseWindowSettings(windowSettingsText(settings)).settings, settings);
+    EXPECT_EQ(parseWindowSettings(windowSettingsText(WindowSettings{})).settings, WindowSettings{});
+    const WindowSettingsRead read =
+        parseWindowSettings("# mine\r\n\n  scaling = pixel \r\n\tmute=yes\n");
+    EXPECT_EQ(read.problem, "");
+    EXPECT_EQ(read.settings.scaling, Scaling::Pixel);
+    EXPECT_TRUE(read.settings.mute);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"mute = no\ncolour = red\n", "line 2: unknown setting \"colour\""},
+        {"fullscreen = maybe", "line 1: fullscreen is yes or no, not \"maybe\""},
+        {"scaling = smooth", "line 1: scaling is sharp, pixel or nearest, not \"smooth\""},
+        {"width = 0", "line 1: \"0\" is not a window size"},
+        {"x = 12a", "line 1: \"12a\" is not a place on the desktop"},
+        {"x = 10\ny = 10\n", "the place and size need all of x, y, width and height"},
+        {"mute = yes\nmute = no", "line 2: \"mute\" is given twice"},
+        {"[window]\nmute = no", "line 1: not a line \"key = value\""},
+        {"\x89PNG\r\n\x1a\n", "line 1: not a line \"key = value\""},
+    };
+    for (const auto& [text, problem] : bad) {
+        const WindowSettingsRead r = parseWindowSettings(text);
+        EXPECT_EQ(r.problem, problem) << text;
+        EXPECT_EQ(r.settings, WindowSettings{}) << text;
+    }
+}
+
+TEST(WindowSettings, FileIsWrittenWholeAndReadWithoutTrust) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path() / "config" / "flipdom" / "flipdom.conf";
+    EXPECT_EQ(readWindowSettings(file).problem, "") << "no file yet: the defaults, silently";
+    WindowSettings settings;
+    settings.geometry = ScreenRect{51, 60, 800, 600};
+    settings.mute = true;
+    ASSERT_EQ(writeWindowSettings(file, settings), "");
+    EXPECT_EQ(readWindowSettings(file).settings, settings);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(file.parent_path()))
+        ++entries;
+    EXPECT_EQ(entries, 1) << "no temporary file is left";
+
+    // A link at the file's name is neither read nor written through: it is replaced.
+    dir.write("elsewhere", "keep me");
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(dir.path() / "elsewhere", file);
+    EXPECT_NE(readWindowSettings(file).problem.find("a symbolic link"), std::string::npos);
+    ASSERT_EQ(writeWindowSettings(file, settings), "");
+    EXPECT_EQ(dir.read("elsewhere"), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_NE(readWindowSettings(file).problem.find("not a regular file"), std::string::npos);
+    std::filesystem::remove(file);
+    std::ofstream(file) << "# " << std::string(100000, 'x') << "\n";
+    EXPECT_NE(readWindowSettings(file).problem.find("too long"), std::string::npos);
+    EXPECT_EQ(readWindowSettings(file).problem.rfind(file.string() + ": ", 0), 0u);
+}
+
+TEST(WindowSettings, FileLivesUnderXdgConfigHomeElseHomeConfig) {
+    const char* savedHome = std::getenv("HOME");
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string home = savedHome ? savedHome : "", config = savedConfig ? savedConfig : "";
+    setenv("HOME", "/home/player", 1);
+    setenv("XDG_CONFIG_HOME", "/tmp/conf", 1);
+    EXPECT_EQ(windowSettingsFile(), "/tmp/conf/flipdom/flipdom.conf");
+    setenv("XDG_CONFIG_HOME", "relative/conf", 1);
+    EXPECT_EQ(windowSettingsFile(), "/home/player/.config/flipdom/flipdom.conf");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(windowSettingsFile(), "/home/player/.config/flipdom/flipdom.conf");
+    unsetenv("HOME");
+    EXPECT_EQ(windowSettingsFile(), "");
+    savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
+    savedConfig ? setenv("XDG_CONFIG_HOME", config.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+}
+
+// Options override the remembered settings for their own run; what changed in the window
+// during the run is remembered, what an option set is not.
+TEST(WindowSettings, OptionsOverrideForTheirRunOnly) {
+    WindowSettings remembered;
+    remembered.geometry = ScreenRect{10, 20, 800, 600};
+    remembered.fullscreen = true;
+    remembered.scaling = Scaling::Pixel;
+
+    Options options =
+        parseCommandLine({"--scale", "1", "--windowed", "--scaling", "nearest", "--mute"});
+    const WindowSettings start = startingSettings(remembered, options);
+    EXPECT_EQ(start.geometry, std::nullopt);
+    EXPECT_FALSE(start.fullscreen);
+    EXPECT_EQ(start.scaling, Scaling::Nearest);
+    EXPECT_TRUE(start.mute);
+    EXPECT_EQ(startingSettings(remembered, parseCommandLine({})), remembered);
+
+    WindowSettings placed = start;
+    placed.geometry = ScreenRect{192, 144, 640, 480};
+    EXPECT_EQ(settingsToRemember(remembered, placed, placed), remembered)
+        << "nothing done in the window: the file keeps what it had";
+    WindowSettings closed = placed;
+    closed.geometry = ScreenRect{0, 0, 700, 525};
+    closed.fullscreen = true;
+    closed.mute = false;
+    WindowSettings expected = remembered;
+    expected.geometry = closed.geometry;
+    EXPECT_EQ(settingsToRemember(remembered, placed, closed), expected);
+}
+
+TEST(ScreenshotKey, SavesBothPicturesUnderFreeNamesByDateAndTime) {
+    TempDir dir;
+    Video video;
+    video.setMode(VideoMode::Ega16Colour);
+    video.box(0, 0, 639, 0, 15, true); // a white first row
+    std::tm time{};
+    time.tm_year = 2024 - 1900, time.tm_mon = 4, time.tm_mday = 31;
+    time.tm_hour = 13, time.tm_min = 45, time.tm_sec = 2;
+    const SavedScreenshots first = saveScreenshotPair(video, dir.path(), time);
+    ASSERT_EQ(first.error, "");
+    EXPECT_EQ(first.exact, dir.path() / "screenshots" / "flipdom-2024-05-31-134502.png");
+    EXPECT_EQ(first.scaled, dir.path() / "screenshots" / "flipdom-2024-05-31-134502-1280x960.png");
+    const platform_test::Picture exact = platform_test::readPng(first.exact);
+    const platform_test::Picture scaled = platform_test::readPng(first.scaled);
+    EXPECT_EQ(exact.width, 640);
+    EXPECT_EQ(exact.height, 350);
+    EXPECT_EQ(exact.at(5, 0), 0xFFFFFFu);
+    EXPECT_EQ(scaled.width, 1280);
+    EXPECT_EQ(scaled.height, 960);
+    EXPECT_EQ(scaled.at(5, 0), 0xFFFFFFu);
+
+    const SavedScreenshots second = saveScreenshotPair(video, dir.path(), time);
+    EXPECT_EQ(second.exact.filename(), "flipdom-2024-05-31-134502-2.png");
+
+    TempDir other;
+    std::filesystem::create_symlink(dir.path(), other.path() / "screenshots");
+    EXPECT_NE(saveScreenshotPair(video, other.path(), time).error.find("not a folder"),
+              std::string::npos);
+}
+
+TEST(KeyScriptTokens, ClicksAndTheScreenshotKey) {
+    const KeyScript steps("<click:12,345> <F12> <f12>", "/");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].kind, ScriptStep::Kind::Click);
+    EXPECT_EQ(steps[0].x, 12);
+    EXPECT_EQ(steps[0].y, 345);
+    EXPECT_EQ(steps[1].kind, ScriptStep::Kind::ScreenshotKey);
+    EXPECT_EQ(steps[2].kind, ScriptStep::Kind::ScreenshotKey);
+    const std::pair<const char*, const char*> bad[] = {
+        {"<click>", "needs an argument"},        {"<click:12>", "needs the pixel X,Y"},
+        {"<click:a,b>", "needs the pixel X,Y"},  {"<click:12345,1>", "needs the pixel X,Y"},
+        {"<click:-1,5>", "needs the pixel X,Y"}, {"<F12:x>", "takes no argument"}};
+    for (const auto& [script, reason] : bad) {
+        try {
+            KeyScript(script, "/");
+            ADD_FAILURE() << "accepted " << script;
+        } catch (const KeyScriptError& error) {
+            EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+// The game in a real window under a virtual X server of 1024x768 (xvfb-run), driven from the
+// outside by xdotool as a player's mouse and keyboard would: the window fits and is centred,
+// a click on a square plays it, F12 saves both pictures, nothing is said about the missing
+// sound card, and the window's settings are written when it closes. Skipped without a display
+// or without xdotool.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "png_reader.h"
+#include "temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform_test::TempDir;
+
+// What a shell command printed on its standard output.
+std::string output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+        pclose(pipe);
+    }
+    return out;
+}
+
+void xdotool(const std::string& arguments) {
+    ASSERT_EQ(std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()), 0) << arguments;
+}
+
+// `flipdom` in a window, in a game directory with the shipped data, with its own settings
+// folder and its standard error in a file; killed if the test leaves it running.
+class WindowedFlipdom {
+  public:
+    explicit WindowedFlipdom(const TempDir& dir) : dir_(dir) {
+        for (const auto& file : std::filesystem::directory_iterator(DATA_DIR))
+            std::filesystem::copy_file(file.path(), dir.path() / file.path().filename());
+        const std::string errors = (dir.path() / "stderr.txt").string();
+        const std::string config = "XDG_CONFIG_HOME=" + (dir.path() / "config").string();
+        std::vector<std::string> environment{config};
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0 &&
+                std::string(*e).rfind("SDL_AUDIODRIVER=", 0) != 0)
+                environment.push_back(*e);
+        std::vector<char*> envp;
+        for (std::string& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string binary = FLIPDOM_BINARY, dirOption = "--dir", gameDir = dir.path().string();
+        char* argv[] = {binary.data(), dirOption.data(), gameDir.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT, 0644);
+        if (posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~WindowedFlipdom() {
+        if (pid_ == 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    // The exit status once it ended within the time, else -1.
+    int waitForEnd(std::chrono::seconds limit) {
+        for (auto end = std::chrono::steady_clock::now() + limit;
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms)) {
+            int status = 0;
+            if (pid_ != 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = 0;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+        }
+        return -1;
+    }
+
+    std::string errors() const { return dir_.read("stderr.txt"); }
+
+  private:
+    const TempDir& dir_;
+    pid_t pid_ = 0;
+};
+
+// The window's place and size as xdotool reports them: X, Y, WIDTH, HEIGHT.
+std::map<std::string, int> geometry(const std::string& window) {
+    std::map<std::string, int> values;
+    std::istringstream lines(output("xdotool getwindowgeometry --shell " + window));
+    for (std::string line; std::getline(lines, line);)
+        if (const std::size_t equals = line.find('='); equals != std::string::npos)
+            values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+    return values;
+}
+
+// The files in a folder (none when it is missing).
+std::set<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
+    std::set<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        files.insert(entry.path());
+    return files;
+}
+
+// Presses F12 until the screenshot shows what `ready` looks for (the game may still be busy
+// with the keys of a click when the first press arrives), each time waiting for the two new
+// files; the pair of the last press (the 4:3 copy first), empty when it never showed.
+std::vector<std::filesystem::path>
+screenshotWhen(const std::filesystem::path& folder,
+               const std::function<bool(const platform_test::Picture&)>& ready) {
+    for (int press = 0; press < 20; ++press) {
+        const std::set<std::filesystem::path> before = filesIn(folder);
+        xdotool("key F12");
+        std::vector<std::filesystem::path> pair;
+        for (int wait = 0; wait < 100 && pair.size() < 2; ++wait) {
+            std::this_thread::sleep_for(50ms);
+            pair.clear();
+            for (const std::filesystem::path& file : filesIn(folder))
+                if (!before.count(file)) pair.push_back(file);
+        }
+        if (pair.size() != 2) return {};
+        std::sort(pair.begin(), pair.end());
+        if (ready(platform_test::readPng(pair[1]))) return pair;
+    }
+    return {};
+}
+
+TEST(RealWindow, FitsIsCentredAndTakesClicksAndTheScreenshotKey) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+    TempDir dir;
+    WindowedFlipdom flipdom(dir);
+    const std::string window =
+        output("timeout 20 xdotool search --sync --onlyvisible --name '^Flipdom$' | head -n 1");
+    ASSERT_FALSE(window.empty()) << flipdom.errors();
+    const std::string id = window.substr(0, window.find('\n'));
+
+    // 1024x768 holds one 640x480, centred.
+    std::map<std::string, int> g = geometry(id);
+    EXPECT_EQ(g["WIDTH"], 640);
+    EXPECT_EQ(g["HEIGHT"], 480);
+    EXPECT_EQ(g["X"], 192);
+    EXPECT_EQ(g["Y"], 144);
+
+    // Each click waits until the screen that takes it shows: a click that comes while the game
+    // is still drawing finds a screen that accepts nothing, and does nothing.
+    const std::filesystem::path shots = dir.path() / "screenshots";
+    auto settingsScreen = [](const platform_test::Picture& shot) {
+        return std::count(shot.pixels.begin(), shot.pixels.end(), 0xAAAAAAu) > 10000;
+    };
+    ASSERT_EQ(screenshotWhen(shots, settingsScreen).size(), 2u) << flipdom.errors();
+    // The start item, at (430,132) on the 640x350 screen, which the window shows 480 high.
+    xdotool("mousemove --window " + id + " 430 181 click 1");
+    auto cursorOn44 = [](const platform_test::Picture& shot) {
+        return shot.width == 640 && shot.at(332, 177) == 0xFFFFFFu && shot.at(287, 142) == 0u;
+    };
+    ASSERT_EQ(screenshotWhen(shots, cursorOn44).size(), 2u) << flipdom.errors();
+    // Square (3,4), whose middle is (286,107).
+    xdotool("mousemove --window " + id + " 286 147 click 1");
+    auto blackOn34 = [](const platform_test::Picture& shot) {
+        return shot.width == 640 && shot.at(286, 107) == 0u;
+    };
+    const std::vector<std::filesystem::path> files = screenshotWhen(shots, blackOn34);
+    ASSERT_EQ(files.size(), 2u) << "the click's move never showed; " << flipdom.errors();
+    const platform_test::Picture exact = platform_test::readPng(files[1]);
+    const platform_test::Picture scaled = platform_test::readPng(files[0]);
+    EXPECT_EQ(exact.height, 350);
+    EXPECT_EQ(scaled.width, 1280);
+    EXPECT_EQ(scaled.height, 960);
+
+    // Leave through the closing pages: the settings are written as the window closes.
+    xdotool("key Escape");
+    std::this_thread::sleep_for(300ms);
+    xdotool("key a");
+    std::this_thread::sleep_for(300ms);
+    xdotool("key a");
+    EXPECT_EQ(flipdom.waitForEnd(20s), 0);
+    EXPECT_EQ(flipdom.errors(), "") << "nothing on stderr, no ALSA lines among it";
+    const std::string settings = dir.read("config/flipdom/flipdom.conf");
+    EXPECT_NE(settings.find("scaling = sharp"), std::string::npos) << settings;
+}
+
+} // namespace
