@@ -2,7 +2,7 @@
 
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 // A line holds one bit per square of an edge: K as bit 0, Pk as bit k + 1.
@@ -171,4 +171,4 @@ int edgeTerm(const EdgeLines& lines, const DiscView& v) {
     return term;
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/fast/entries.h"
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 // Two boards side by side, one for each side, handled by the same vector instructions.
@@ -136,10 +137,10 @@ int Evaluator::operator()(const SidePair& p) const {
     return std::clamp(value, -30000, 30000);
 }
 
-int16_t evaluatePosition(const Board& position, int16_t side, int emptyCount,
-                         const EvalWeights& weights, const CSquareTable& cSquares) {
+int16_t evaluateBoard(const Board& position, int16_t side, int emptyCount,
+                      const EvalWeights& weights, const CSquareTable& cSquares) {
     Evaluator evaluate(emptyCount, weights, cSquares);
     return static_cast<int16_t>(evaluate(sidesOf(position, side)));
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -5,7 +5,7 @@
 #include "engine/fast/move_order.h"
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
@@ -73,4 +73,4 @@ int ExactSearch::value(const SidePair& p, int depth, int alpha, int beta) {
     return best;
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -11,7 +11,7 @@
 #include "engine/fast/transposition.h"
 #include "engine/hooks.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 constexpr int Won = 30000;      // a finished game with more discs
 constexpr int AboveAll = 30001; // outside every value, for open windows
@@ -54,4 +54,4 @@ class ExactSearch {
     uint64_t moveCount_ = 0;
 };
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -2,7 +2,7 @@
 
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 // A bonus for squares that are usually good to take (corners) and a malus for those next to
@@ -37,9 +37,9 @@ MoveList orderedMoves(const SidePair& p, Bitboard moves, int first, const ReplyW
             list.moves[j] = list.moves[j - 1];
         }
         cost[j] = c;
-        list.moves[j] = {child, s};
+        list.moves[j] = {child, replies, s};
     }
     return list;
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -8,10 +8,11 @@
 
 #include "engine/fast/bitboard.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 struct OrderedMove {
-    SidePair child; // the position after the move, from the opponent's side
+    SidePair child;   // the position after the move, from the opponent's side
+    Bitboard replies; // the opponent's legal moves there
     int square;
 };
 
@@ -32,4 +33,4 @@ constexpr ReplyWeights EndgameWeights{16, 8}; // replies matter most when every 
 // The moves of `moves` (legal for p.own), `first` (a square or -1) ahead of all others.
 MoveList orderedMoves(const SidePair& p, Bitboard moves, int first, const ReplyWeights& weights);
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

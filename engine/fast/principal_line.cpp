@@ -2,7 +2,7 @@
 
 #include "engine/fast/move_order.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 PrincipalLineWalk::PrincipalLineWalk(ExactSearch& search, const Candidates& candidates)
     : search_(search), candidates_(candidates) {}
@@ -91,4 +91,4 @@ void PrincipalLineWalk::fill(const SidePair& node, int level, int beta, Principa
     fill(afterMove(p, candidates_.square[chosen]), level - 1, chosenBeta, line);
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

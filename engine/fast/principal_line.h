@@ -20,7 +20,7 @@
 #include "engine/fast/candidates.h"
 #include "engine/fast/exact_search.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 class PrincipalLineWalk {
   public:
@@ -49,4 +49,4 @@ class PrincipalLineWalk {
     const Candidates& candidates_;
 };
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

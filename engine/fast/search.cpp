@@ -1,27 +1,25 @@
-#include "engine/fast/search.h"
-
 #include "engine/fast/candidates.h"
-#include "engine/fast/memory.h"
+#include "engine/fast/entries.h"
 #include "engine/fast/principal_line.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 constexpr int FrameCount = 61; // the reference's levels 0..60
 
 } // namespace
 
-SearchReport searchMove(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
-                        int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
-                        const CSquareTable& cSquares, int searchDepth, const EvalWeights& weights,
-                        int showThoughts, EngineHooks& hooks) {
+SearchReport searchFromRoot(int displayMode, int16_t& passCode, const Board& board,
+                            int16_t sideToMove, int16_t& moveRow, int16_t& moveCol,
+                            const EmptySquares& empties, const CSquareTable& cSquares,
+                            int searchDepth, const EvalWeights& weights, int showThoughts,
+                            EngineHooks& hooks) {
     if (searchDepth < 2 || searchDepth >= FrameCount) return {};
     passCode = 0;
     const int depth = searchDepth;
     const Candidates candidates = candidatesOf(empties);
     const Evaluator evaluate(empties.count, weights, cSquares);
-    TranspositionTable& table = threadTable();
-    table.newSearch();
+    TranspositionTable table(threadMemory());
     ExactSearch search(evaluate, candidates.mask, table, hooks);
     PrincipalLineWalk walk(search, candidates);
 
@@ -66,4 +64,4 @@ SearchReport searchMove(int displayMode, int16_t& passCode, const Board& board, 
     return report;
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

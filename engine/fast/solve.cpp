@@ -1,11 +1,9 @@
-#include "engine/fast/solve.h"
-
 #include "engine/fast/candidates.h"
 #include "engine/fast/endgame_search.h"
-#include "engine/fast/memory.h"
+#include "engine/fast/entries.h"
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 constexpr int Capacity = 15; // empty squares the reference solver can take on
@@ -15,40 +13,35 @@ struct RootChoice {
     int value = -100;  // its final difference, from the mover's side
 };
 
-// The root's moves in candidate order: the first is always taken, a later one only when it is
-// strictly better. Each taken move sets passCode: 1 when the opponent cannot answer it.
+// The first of the root's moves in candidate order whose value is the best: the root's value
+// is solved first, with the moves in the order that finds it soonest, and then each move in
+// turn is only tested against it. passCode is 1 when the opponent cannot answer that move.
 RootChoice chooseAtRoot(EndgameSearch& solver, const Candidates& candidates, const SidePair& root,
                         int16_t& passCode) {
-    RootChoice choice;
+    const int best = solver.value(root, -AboveEveryDifference, AboveEveryDifference);
     const Bitboard moves = solver.movesOf(root);
     for (int k = 1; k <= candidates.count; ++k) {
         int s = candidates.square[k];
         if (!(moves & bitAt(s))) continue;
         solver.countMove();
         SidePair child = afterMove(root, s);
-        int v;
-        if (choice.candidate == 0) {
-            v = -solver.value(child, -AboveEveryDifference, AboveEveryDifference);
-        } else {
-            if (solver.reaches(child, -choice.value)) continue;
-            v = -solver.exactBelow(child, -choice.value);
-        }
-        choice = {k, v};
+        if (solver.reaches(child, -best + 1)) continue; // the opponent holds it below best
         passCode = solver.movesOf(child) ? 0 : 1;
+        return {k, best};
     }
-    return choice;
+    return {};
 }
 
 } // namespace
 
-SolveReport solveEndgame(int displayMode, int16_t& passCode, const Board& board, int16_t sideToMove,
-                         int16_t& moveRow, int16_t& moveCol, const EmptySquares& empties,
-                         int searchDepth, int showThoughts, EngineHooks& hooks) {
+SolveReport solveFromRoot(int displayMode, int16_t& passCode, const Board& board,
+                          int16_t sideToMove, int16_t& moveRow, int16_t& moveCol,
+                          const EmptySquares& empties, int searchDepth, int showThoughts,
+                          EngineHooks& hooks) {
     if (empties.count < 1 || empties.count > Capacity) return {};
     if (showThoughts != 0) hooks.drawSolverNotice(displayMode, searchDepth);
     const Candidates candidates = candidatesOf(empties);
-    TranspositionTable& table = threadTable();
-    table.newSearch();
+    TranspositionTable table(threadMemory());
     EndgameSearch solver(candidates.mask, table, hooks);
 
     SolveReport report;
@@ -84,4 +77,4 @@ SolveReport solveEndgame(int displayMode, int16_t& passCode, const Board& board,
     return report;
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -1,7 +1,7 @@
 // perft DEPTH [BOARD SIDE]: the leaves of the game tree, DEPTH plies deep.
 
 #include "board/tables.h"
-#include "engine/perft.h"
+#include "engine/fast/perft.h"
 #include "engine/tool/arguments.h"
 #include "engine/tool/commands.h"
 
@@ -14,7 +14,7 @@ std::string runPerft(std::span<const std::string_view> words) {
     Position start{loadBuiltInTables().initialPosition, Black};
     if (words.size() == 3) start = parsePosition(words[1], words[2]);
     const Stopwatch clock;
-    const uint64_t count = perft(start.board, start.side, depth);
+    const uint64_t count = fast::perft(start.board, start.side, depth);
     return "{\"depth\":" + std::to_string(depth) + ",\"count\":" + std::to_string(count) +
            ",\"ms\":" + std::to_string(clock.milliseconds()) + "}";
 }

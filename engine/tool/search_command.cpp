@@ -21,10 +21,11 @@ std::string runSearch(std::span<const std::string_view> words) {
 
     EngineHooks quiet;
     int16_t passCode = 0, moveRow = 0, moveCol = 0;
+    const Player player = chosenPlayer(args); // sets up the player's memory, before the clock
     const Stopwatch clock;
     const SearchReport report =
-        chosenPlayer(args).search(0, passCode, position.board, position.side, moveRow, moveCol,
-                                  empties, tables.cSquares, depth, weights, 0, quiet);
+        player.search(0, passCode, position.board, position.side, moveRow, moveCol, empties,
+                      tables.cSquares, depth, weights, 0, quiet);
     const long long ms = clock.milliseconds();
 
     std::string line;

@@ -20,9 +20,10 @@ std::string runSolve(std::span<const std::string_view> words) {
 
     EngineHooks quiet;
     int16_t passCode = 0, moveRow = 0, moveCol = 0;
+    const Player player = chosenPlayer(args); // sets up the player's memory, before the clock
     const Stopwatch clock;
-    const SolveReport report = chosenPlayer(args).solve(0, passCode, position.board, position.side,
-                                                        moveRow, moveCol, empties, 0, 0, quiet);
+    const SolveReport report = player.solve(0, passCode, position.board, position.side, moveRow,
+                                            moveCol, empties, 0, 0, quiet);
     const long long ms = clock.milliseconds();
     return "{\"move\":" + squareJson(moveRow, moveCol) +
            ",\"value\":" + std::to_string(report.value) + ",\"pass\":" + std::to_string(passCode) +
