@@ -10,7 +10,9 @@ namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
-constexpr int MemoryEmpties = 7;          // from here on positions are remembered and moves sorted
+constexpr int SortedEmpties = 6;          // from here on moves are sorted by the replies they leave
+constexpr int MemoryEmpties = 8;          // from here on positions are remembered
+constexpr int EtcEmpties = 10; // from here on the memory is asked about every child first
 constexpr int Lowest = -AboveEveryDifference;
 
 constexpr std::array<Bitboard, 4> Quadrants{0x000000000f0f0f0fULL, 0x0f0f0f0f00000000ULL,
@@ -52,13 +54,7 @@ int EndgameSearch::value(const SidePair& p, int alpha, int beta) {
 // The value of a position whose empty candidate squares are `empty`, by the routine for
 // their number.
 int EndgameSearch::below(const SidePair& p, Bitboard empty, int alpha, int beta) {
-    const int n = popCount(empty);
-    if (n >= MemoryEmpties) {
-        const Bitboard moves = movesOf(p);
-        if (!moves) return passed(p, empty, alpha, beta);
-        return withMemory(p, moves, n, alpha, beta);
-    }
-    switch (n) {
+    switch (popCount(empty)) {
     case 0: return discDifference(p);
     case 1: return lastSquare(p, lowestIndex(empty));
     case 2: {
@@ -68,8 +64,24 @@ int EndgameSearch::below(const SidePair& p, Bitboard empty, int alpha, int beta)
     }
     case 3: return threeLeft(p, empty, alpha, beta, false);
     case 4: return fourLeft(p, empty, alpha, beta, false);
-    default: return byParity(p, empty, alpha, beta);
+    case 5: return byParity(p, empty, alpha, beta);
+    default: return sorted(p, empty, movesOf(p), alpha, beta);
     }
+}
+
+// A position with SortedEmpties or more empty squares, whose side to move has `moves`.
+int EndgameSearch::sorted(const SidePair& p, Bitboard empty, Bitboard moves, int alpha, int beta) {
+    if (!moves) return passed(p, empty, alpha, beta);
+    const int n = popCount(empty);
+    if (n >= MemoryEmpties) return withMemory(p, empty, moves, n, alpha, beta);
+    return sortedNoMemory(p, empty, moves, alpha, beta);
+}
+
+// The value of the position after a sorted move, whose replies are already known.
+int EndgameSearch::after(const OrderedMove& m, Bitboard empty, int alpha, int beta) {
+    const Bitboard rest = empty & ~bitAt(m.square);
+    if (popCount(rest) < SortedEmpties) return below(m.child, rest, alpha, beta);
+    return sorted(m.child, rest, m.replies & candidates_, alpha, beta);
 }
 
 // p.own has no move: the other side moves on, or the game is over.
@@ -82,7 +94,7 @@ int EndgameSearch::passed(const SidePair& p, Bitboard empty, int alpha, int beta
 // The one empty square s, taken by the side to move if it can, else by the other side; the
 // difference changes by the flipped discs twice plus the new disc. With every other square
 // taken the flips are only counted.
-int EndgameSearch::lastSquare(const SidePair& p, int s) {
+[[gnu::always_inline]] inline int EndgameSearch::lastSquare(const SidePair& p, int s) {
     const int diff = discDifference(p);
     if ((p.own | p.other | bitAt(s)) == ~Bitboard{0}) {
         if (int n = lastMoveFlips(s, p.own)) {
@@ -108,7 +120,8 @@ int EndgameSearch::lastSquare(const SidePair& p, int s) {
 
 // Two empty squares a and b: each move leaves the other square last. When the side to move
 // has neither, the other side chooses (the lower value for p.own wins), or the game is over.
-int EndgameSearch::twoLeft(const SidePair& p, int a, int b, int alpha, int beta) {
+[[gnu::always_inline]] inline int EndgameSearch::twoLeft(const SidePair& p, int a, int b, int alpha,
+                                                         int beta) {
     int best = Lowest;
     if (Bitboard flips = flipsOf(a, p.own, p.other)) {
         countMove();
@@ -204,29 +217,47 @@ int EndgameSearch::byParity(const SidePair& p, Bitboard empty, int alpha, int be
     return best;
 }
 
-// Many empty squares: the memory first, then the moves sorted by the replies they leave; the
-// first is searched with the whole window, the others only to show that they are no better
-// (a null window), and again with the whole window when they are.
-int EndgameSearch::withMemory(const SidePair& p, Bitboard moves, int empties, int alpha, int beta) {
+// Moves sorted by the replies they leave, nothing remembered.
+int EndgameSearch::sortedNoMemory(const SidePair& p, Bitboard empty, Bitboard moves, int alpha,
+                                  int beta) {
+    MoveList list = orderedMoves(p, moves, -1, EndgameWeights, oddQuadrants(empty));
+    int best = Lowest;
+    for (int i = 0; i < list.count(); ++i) {
+        const OrderedMove& m = list.pick(i);
+        countMove();
+        const int v = -after(m, empty, -beta, -std::max(alpha, best));
+        if (v > best) {
+            best = v;
+            if (best >= beta) return best;
+        }
+    }
+    return best;
+}
+
+// Many empty squares: the memory first, then whether a move leads to a position known to be
+// good enough, then the moves sorted by the replies they leave.
+int EndgameSearch::withMemory(const SidePair& p, Bitboard empty, Bitboard moves, int empties,
+                              int alpha, int beta) {
     const Bounds known = table_.probe(p, empties);
     if (known.lower >= beta || known.lower == known.upper) return known.lower;
     if (known.upper <= alpha) return known.upper;
     const int lo = std::max(alpha, known.lower), hi = std::min(beta, known.upper);
-    const MoveList list = orderedMoves(p, moves, known.move, EndgameWeights);
-    const Bitboard empty = emptyOf(p) & candidates_;
-    int best = Lowest, bestMove = -1;
-    for (int i = 0; i < list.count; ++i) {
-        const OrderedMove& m = list.moves[i];
-        countMove();
-        const Bitboard rest = empty & ~bitAt(m.square);
-        const int floor = std::max(lo, best);
-        int v;
-        if (i == 0) {
-            v = -below(m.child, rest, -hi, -floor);
-        } else {
-            v = -below(m.child, rest, -floor - 1, -floor);
-            if (v > floor && v < hi) v = -below(m.child, rest, -hi, -v);
+    MoveList list = orderedMoves(p, moves, known.move, EndgameWeights, oddQuadrants(empty));
+    if (empties >= EtcEmpties) {
+        for (int i = 0; i < list.count(); ++i) {
+            const OrderedMove& m = list.pick(i);
+            const Bounds child = table_.probe(m.child, empties - 1);
+            if (-child.upper >= hi) {
+                table_.store(p, empties, lo, hi, -child.upper, m.square);
+                return -child.upper;
+            }
         }
+    }
+    int best = Lowest, bestMove = -1;
+    for (int i = 0; i < list.count(); ++i) {
+        const OrderedMove& m = list.pick(i);
+        countMove();
+        const int v = -after(m, empty, -hi, -std::max(lo, best));
         if (v > best) {
             best = v;
             bestMove = m.square;

@@ -4,13 +4,14 @@
 // Empty squares left when neither side can move count for nobody.
 //
 // The work grows with the empty squares, and so does what each node spends on saving work
-// below it: with many empty squares a node asks the memory, sorts its moves by the replies
-// they leave and tries the best first with a full window and the others with a null one; with
-// few it tries its moves in quadrant parity order; the last four squares have routines of
-// their own, and the last square is scored by counting its flips.
+// below it: with many empty squares a node asks the memory, about itself and its children,
+// and sorts its moves by the replies they leave; with fewer it only sorts them; with fewer
+// still it tries them in quadrant parity order; the last four squares have routines of their
+// own, and the last square is scored by counting its flips.
 
 #include <cstdint>
 
+#include "engine/fast/move_order.h"
 #include "engine/fast/transposition.h"
 #include "engine/hooks.h"
 
@@ -38,7 +39,11 @@ class EndgameSearch {
     uint64_t moves() const { return moveCount_; }
 
   private:
-    int withMemory(const SidePair& p, Bitboard moves, int empties, int alpha, int beta);
+    int sorted(const SidePair& p, Bitboard empty, Bitboard moves, int alpha, int beta);
+    int after(const OrderedMove& m, Bitboard empty, int alpha, int beta);
+    int withMemory(const SidePair& p, Bitboard empty, Bitboard moves, int empties, int alpha,
+                   int beta);
+    int sortedNoMemory(const SidePair& p, Bitboard empty, Bitboard moves, int alpha, int beta);
     int byParity(const SidePair& p, Bitboard empty, int alpha, int beta);
     int passed(const SidePair& p, Bitboard empty, int alpha, int beta);
     int fourLeft(const SidePair& p, Bitboard empty, int alpha, int beta, bool afterPass);

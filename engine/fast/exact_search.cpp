@@ -60,12 +60,13 @@ int ExactSearch::value(const SidePair& p, int depth, int alpha, int beta) {
 
     MoveList list = orderedMoves(p, moves, known.move, MiddleGameWeights);
     int best = -AboveAll, bestMove = -1;
-    for (int i = 0; i < list.count; ++i) {
+    for (int i = 0; i < list.count(); ++i) {
         countMove();
-        int v = -value(list.moves[i].child, depth - 1, -beta, -std::max(alpha, best));
+        const OrderedMove& m = list.pick(i);
+        int v = -value(m.child, depth - 1, -beta, -std::max(alpha, best));
         if (v > best) {
             best = v;
-            bestMove = list.moves[i].square;
+            bestMove = m.square;
             if (best >= beta) break;
         }
     }

@@ -27,7 +27,7 @@ struct alignas(64) TableBucket {
 };
 
 struct TableMemory {
-    static constexpr int BucketBits = 18; // 2^18 buckets of two entries: 16 MB
+    static constexpr int BucketBits = 15; // 2^15 buckets of two entries: 2 MB
     static constexpr uint64_t BucketCount = uint64_t{1} << BucketBits;
 
     TableBucket* buckets;

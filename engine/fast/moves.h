@@ -80,9 +80,9 @@ inline Bitboard flipsOf(int s, Bitboard own, Bitboard other) {
     const Quad from = broadcast(bitAt(s)), o = broadcast(own);
     const Quad through = broadcast(other) & LineMasks;
     const Quad up = runsFrom<true>(from, through), down = runsFrom<false>(from, through);
-    const Quad upClosed = reinterpret_cast<Quad>((stepOf<true>(up) & o) != 0); // all ones or 0
-    const Quad downClosed = reinterpret_cast<Quad>((stepOf<false>(down) & o) != 0);
-    return unionOf((up & upClosed) | (down & downClosed));
+    const Quad upOpen = reinterpret_cast<Quad>((stepOf<true>(up) & o) == 0); // all ones or 0
+    const Quad downOpen = reinterpret_cast<Quad>((stepOf<false>(down) & o) == 0);
+    return unionOf((up & ~upOpen) | (down & ~downOpen));
 }
 
 #else

@@ -28,9 +28,9 @@ int PrincipalLineWalk::bestBefore(const SidePair& p, int level, int k) {
     Bitboard earlier = movesBefore(search_.movesOf(p), k);
     MoveList list = orderedMoves(p, earlier, -1, MiddleGameWeights);
     int best = -Won;
-    for (int i = 0; i < list.count; ++i) {
+    for (int i = 0; i < list.count(); ++i) {
         search_.countMove();
-        int v = -search_.value(list.moves[i].child, level - 1, -AboveAll, -best);
+        int v = -search_.value(list.pick(i).child, level - 1, -AboveAll, -best);
         if (v > best) best = v;
     }
     return best;

@@ -13,12 +13,29 @@ struct RootChoice {
     int value = -100;  // its final difference, from the mover's side
 };
 
+// The exact value of the root, found by tests of "at least t" alone (each a search with a
+// null window), every test moving one bound of the value onto the bound the last one returned;
+// the memory carries what each test learnt into the next.
+int rootValue(EndgameSearch& solver, const SidePair& root) {
+    int lower = -AboveEveryDifference, upper = AboveEveryDifference, guess = 0;
+    while (lower < upper) {
+        const int t = guess == lower ? guess + 1 : guess;
+        guess = solver.value(root, t - 1, t);
+        if (guess < t) {
+            upper = guess;
+        } else {
+            lower = guess;
+        }
+    }
+    return lower;
+}
+
 // The first of the root's moves in candidate order whose value is the best: the root's value
 // is solved first, with the moves in the order that finds it soonest, and then each move in
 // turn is only tested against it. passCode is 1 when the opponent cannot answer that move.
 RootChoice chooseAtRoot(EndgameSearch& solver, const Candidates& candidates, const SidePair& root,
                         int16_t& passCode) {
-    const int best = solver.value(root, -AboveEveryDifference, AboveEveryDifference);
+    const int best = rootValue(solver, root);
     const Bitboard moves = solver.movesOf(root);
     for (int k = 1; k <= candidates.count; ++k) {
         int s = candidates.square[k];
