@@ -9,6 +9,7 @@ namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
+constexpr Bitboard NextToCorners = 0x42c300000000c342ULL;
 
 } // namespace
 
@@ -34,36 +35,74 @@ void ExactSearch::countMove() {
 // in the memory.
 int ExactSearch::horizonValue(const SidePair& p, Bitboard moves, int beta) {
     int best = -AboveAll;
-    for (; moves; moves &= moves - 1) { // takes the lowest set bit each time
-        countMove();
-        int v = -evaluate_(afterMove(p, lowestIndex(moves)));
-        if (v > best) {
-            best = v;
-            if (best >= beta) break;
+    for (Bitboard group :
+         {moves & CornerSquares, moves & ~(CornerSquares | NextToCorners), moves & NextToCorners}) {
+        for (; group; group &= group - 1) { // takes the lowest set bit each time
+            countMove();
+            int v = -evaluate_(afterMove(p, lowestIndex(group)));
+            if (v > best) {
+                best = v;
+                if (best >= beta) return best;
+            }
         }
     }
     return best;
 }
 
+// A node two plies above the depth limit: its children are horizon nodes, whose own children
+// are only evaluated. Finding each child's replies just to sort them costs more than it saves,
+// so the remembered best move goes first and the others by their squares.
+int ExactSearch::aboveHorizon(const SidePair& p, Bitboard moves, int first, int alpha, int beta) {
+    int best = -AboveAll, bestMove = -1;
+    const Bitboard firstMove = first >= 0 ? moves & bitAt(first) : 0;
+    moves &= ~firstMove;
+    for (Bitboard group : {firstMove, moves & CornerSquares,
+                           moves & ~(CornerSquares | NextToCorners), moves & NextToCorners}) {
+        for (; group; group &= group - 1) {
+            const int s = lowestIndex(group);
+            countMove();
+            const int v = -value(afterMove(p, s), 1, -beta, -std::max(alpha, best));
+            if (v > best) {
+                best = v;
+                bestMove = s;
+                if (best >= beta) {
+                    table_.store(p, 2, alpha, beta, best, bestMove);
+                    return best;
+                }
+            }
+        }
+    }
+    table_.store(p, 2, alpha, beta, best, bestMove);
+    return best;
+}
+
 int ExactSearch::value(const SidePair& p, int depth, int alpha, int beta) {
     if (depth == 0) return evaluate_(p);
-    Bitboard moves = movesOf(p);
+    return valueWith(p, movesOf(p), depth, alpha, beta);
+}
+
+// A node at least one ply above the depth limit, whose side to move has `moves`.
+int ExactSearch::valueWith(const SidePair& p, Bitboard moves, int depth, int alpha, int beta) {
     if (!moves) {
         SidePair passed{p.other, p.own};
-        if (!movesOf(passed)) return finishedValue(p);
-        return -value(passed, depth, -beta, -alpha); // the same depth for the other side
+        Bitboard replies = movesOf(passed);
+        if (!replies) return finishedValue(p);
+        return -valueWith(passed, replies, depth, -beta,
+                          -alpha); // the same depth for the other side
     }
     if (depth == 1) return horizonValue(p, moves, beta);
     Bounds known = table_.probe(p, depth);
     if (known.lower >= beta || known.lower == known.upper) return known.lower;
     if (known.upper <= alpha) return known.upper;
 
+    if (depth == 2) return aboveHorizon(p, moves, known.move, alpha, beta);
     MoveList list = orderedMoves(p, moves, known.move, MiddleGameWeights);
     int best = -AboveAll, bestMove = -1;
     for (int i = 0; i < list.count(); ++i) {
         countMove();
         const OrderedMove& m = list.pick(i);
-        int v = -value(m.child, depth - 1, -beta, -std::max(alpha, best));
+        int v =
+            -valueWith(m.child, m.replies & candidates_, depth - 1, -beta, -std::max(alpha, best));
         if (v > best) {
             best = v;
             bestMove = m.square;

@@ -45,6 +45,8 @@ class ExactSearch {
     uint64_t moves() const { return moveCount_; }
 
   private:
+    int valueWith(const SidePair& p, Bitboard moves, int depth, int alpha, int beta);
+    int aboveHorizon(const SidePair& p, Bitboard moves, int first, int alpha, int beta);
     int horizonValue(const SidePair& p, Bitboard moves, int beta);
 
     const Evaluator& evaluate_;
