@@ -28,7 +28,7 @@ struct SideReach {
     Bitboard moves;
     Bitboard exposed;
 };
-SideReach sideReachOf(Bitboard own, Bitboard other, Bitboard empty) {
+[[gnu::always_inline]] inline SideReach sideReachOf(Bitboard own, Bitboard other, Bitboard empty) {
     const Quad o = broadcast(own), e = broadcast(empty), through = broadcast(other) & LineMasks;
     const Quad ownUp = runsFrom<true>(o, through), ownDown = runsFrom<false>(o, through);
     const Quad emptyUp = runsFrom<true>(e, through), emptyDown = runsFrom<false>(e, through);
