@@ -9,7 +9,6 @@ namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
-constexpr Bitboard NextToCorners = 0x42c300000000c342ULL;
 
 } // namespace
 
@@ -32,11 +31,10 @@ void ExactSearch::countMove() {
 
 // A node one ply above the depth limit: its children are evaluated, not searched. Sorting
 // them would cost as much as trying them, and such nodes are too many and too cheap to keep
-// in the memory.
+// in the memory; they go by their squares.
 int ExactSearch::horizonValue(const SidePair& p, Bitboard moves, int beta) {
     int best = -AboveAll;
-    for (Bitboard group :
-         {moves & CornerSquares, moves & ~(CornerSquares | NextToCorners), moves & NextToCorners}) {
+    for (Bitboard group : bySquareClass(moves)) {
         for (; group; group &= group - 1) { // takes the lowest set bit each time
             countMove();
             int v = -evaluate_(afterMove(p, lowestIndex(group)));
@@ -55,20 +53,15 @@ int ExactSearch::horizonValue(const SidePair& p, Bitboard moves, int beta) {
 int ExactSearch::aboveHorizon(const SidePair& p, Bitboard moves, int first, int alpha, int beta) {
     int best = -AboveAll, bestMove = -1;
     const Bitboard firstMove = first >= 0 ? moves & bitAt(first) : 0;
-    moves &= ~firstMove;
-    for (Bitboard group : {firstMove, moves & CornerSquares,
-                           moves & ~(CornerSquares | NextToCorners), moves & NextToCorners}) {
-        for (; group; group &= group - 1) {
+    const auto classes = bySquareClass(moves & ~firstMove);
+    for (Bitboard group : {firstMove, classes[0], classes[1], classes[2]}) {
+        for (; group && best < beta; group &= group - 1) {
             const int s = lowestIndex(group);
             countMove();
             const int v = -value(afterMove(p, s), 1, -beta, -std::max(alpha, best));
             if (v > best) {
                 best = v;
                 bestMove = s;
-                if (best >= beta) {
-                    table_.store(p, 2, alpha, beta, best, bestMove);
-                    return best;
-                }
             }
         }
     }

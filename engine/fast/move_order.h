@@ -52,6 +52,15 @@ constexpr ReplyWeights MiddleGameWeights{2, 2};
 // empty squares often keeps the region's last move.
 constexpr ReplyWeights EndgameWeights{16, 8, 8};
 
+// The squares next to a corner, on its edges and on its diagonal.
+constexpr Bitboard NextToCorners = 0x42c300000000c342ULL;
+
+// A set of moves in three groups, to be tried in turn without sorting: corners first, then the
+// squares that are neither corners nor next to one, then those next to a corner.
+inline std::array<Bitboard, 3> bySquareClass(Bitboard moves) {
+    return {moves & CornerSquares, moves & ~(CornerSquares | NextToCorners), moves & NextToCorners};
+}
+
 // The moves of `moves` (legal for p.own), `first` (a square or -1) ahead of all others.
 MoveList orderedMoves(const SidePair& p, Bitboard moves, int first, const ReplyWeights& weights,
                       Bitboard favoured = 0);
