@@ -5,7 +5,7 @@
 namespace flipdom::fast {
 
 const Kernel& FLIPDOM_KERNEL_ENTRIES() {
-#if defined(FLIPDOM_KERNEL_V3)
+#if defined(FLIPDOM_KERNEL_AVX2)
     static constexpr const char* Name = "avx2-bmi2";
 #else
     static constexpr const char* Name = "x86-64";

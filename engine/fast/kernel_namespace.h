@@ -6,10 +6,10 @@
 // inline, so that two builds of a function never share a name and the linker cannot hand one
 // build's copy to the other.
 
-#if defined(FLIPDOM_KERNEL_V3)
-#define FLIPDOM_KERNEL v3
+#if defined(FLIPDOM_KERNEL_AVX2)
+#define FLIPDOM_KERNEL avx2
 #define FLIPDOM_KERNEL_ENTRIES avx2Kernel // the function that hands out this build (kernel.h)
 #else
-#define FLIPDOM_KERNEL base
+#define FLIPDOM_KERNEL baseline
 #define FLIPDOM_KERNEL_ENTRIES baselineKernel
 #endif
