@@ -4,6 +4,7 @@
 
 #include "engine/fast/move_order.h"
 #include "engine/fast/moves.h"
+#include "engine/fast/null_window.h"
 
 namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
@@ -67,6 +68,10 @@ int ExactSearch::aboveHorizon(const SidePair& p, Bitboard moves, int first, int 
     }
     table_.store(p, 2, alpha, beta, best, bestMove);
     return best;
+}
+
+int ExactSearch::exactValue(const SidePair& p, int depth, int beta, int guess) {
+    return valueByTests(-AboveAll, beta, guess, [&](int t) { return value(p, depth, t - 1, t); });
 }
 
 int ExactSearch::value(const SidePair& p, int depth, int alpha, int beta) {

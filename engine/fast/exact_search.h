@@ -28,9 +28,13 @@ class ExactSearch {
     // Whether the exact value of p at `depth` is at least t.
     bool reaches(const SidePair& p, int depth, int t) { return value(p, depth, t - 1, t) >= t; }
 
-    // The exact value of p at `depth`, known to be below `beta`.
+    // The exact value of p at `depth`, known to be below `beta` (AboveAll when nothing is
+    // known), by null-window tests from `guess` on (null_window.h).
+    int exactValue(const SidePair& p, int depth, int beta, int guess);
+
+    // The exact value of p at `depth`, known to be below `beta`; most often just below.
     int exactBelow(const SidePair& p, int depth, int beta) {
-        return value(p, depth, -AboveAll, beta);
+        return exactValue(p, depth, beta, beta - 1);
     }
 
     // The legal moves of p.own among the candidate squares.

@@ -35,8 +35,9 @@ class PrincipalLineWalk {
     // The first candidate (index) among p's moves whose exact value for p.own reaches t.
     int firstReaching(const SidePair& p, int level, int t);
 
-    // The best value of p.own's moves before candidate k, or -30000 when there are none.
-    int bestBefore(const SidePair& p, int level, int k);
+    // The best value of p.own's moves before candidate k, all of them known to be worth less
+    // than `bound`, or -30000 when there are none.
+    int bestBefore(const SidePair& p, int level, int k, int bound);
 
     // Whether `child`, a position at `level`, returns m to its parent when the parent's best so
     // far is m and the child's exact value (from the parent's side) is at most m.

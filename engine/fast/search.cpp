@@ -43,7 +43,7 @@ SearchReport searchFromRoot(int displayMode, int16_t& passCode, const Board& boa
         SidePair child = afterMove(root, s);
         int v;
         if (!recorded) {
-            v = -search.value(child, depth - 1, -AboveAll, AboveAll);
+            v = -search.exactValue(child, depth - 1, AboveAll, evaluate(child));
         } else {
             if (search.reaches(child, depth - 1, -best)) continue;
             v = -search.exactBelow(child, depth - 1, -best);

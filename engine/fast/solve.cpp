@@ -2,6 +2,7 @@
 #include "engine/fast/endgame_search.h"
 #include "engine/fast/entries.h"
 #include "engine/fast/moves.h"
+#include "engine/fast/null_window.h"
 
 namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
@@ -13,21 +14,10 @@ struct RootChoice {
     int value = -100;  // its final difference, from the mover's side
 };
 
-// The exact value of the root, found by tests of "at least t" alone (each a search with a
-// null window), every test moving one bound of the value onto the bound the last one returned;
-// the memory carries what each test learnt into the next.
+// The exact value of the root, by null-window tests from 0 on (null_window.h).
 int rootValue(EndgameSearch& solver, const SidePair& root) {
-    int lower = -AboveEveryDifference, upper = AboveEveryDifference, guess = 0;
-    while (lower < upper) {
-        const int t = guess == lower ? guess + 1 : guess;
-        guess = solver.value(root, t - 1, t);
-        if (guess < t) {
-            upper = guess;
-        } else {
-            lower = guess;
-        }
-    }
-    return lower;
+    return valueByTests(-AboveEveryDifference, AboveEveryDifference + 1, 0,
+                        [&](int t) { return solver.value(root, t - 1, t); });
 }
 
 // The first of the root's moves in candidate order whose value is the best: the root's value
