@@ -27,6 +27,21 @@ template <int K, bool Up, class B> B fill(B from, B through) {
     return from | (through & step(from, 4 * K));
 }
 
+// The squares reached from each square in each direction, nearest first, up to the edge.
+constexpr std::array<std::array<Bitboard, 8>, 64> makeRays() {
+    std::array<std::array<Bitboard, 8>, 64> rays{};
+    for (int s = 0; s < 64; ++s)
+        for (int d = 0; d < 8; ++d) {
+            Bitboard b = shiftToward(bitAt(s), d);
+            while (b) {
+                rays[s][d] |= b;
+                b = shiftToward(b, d);
+            }
+        }
+    return rays;
+}
+inline constexpr auto Rays = makeRays();
+
 #if defined(__AVX2__)
 
 // Four boards, one for each line direction: lane i steps LineSteps[i] bits at a time, which is
@@ -74,15 +89,27 @@ inline Bitboard legalMoves(Bitboard own, Bitboard other) {
     return unionOf(reach) & ~(own | other);
 }
 
+// The rays of each square up the bit index, in the lanes' order (east, south-west, south and
+// south-east): along each the nearest square is the lowest bit.
+constexpr std::array<Quad, 64> makeUpRays() {
+    std::array<Quad, 64> rays{};
+    for (int s = 0; s < 64; ++s) rays[s] = Quad{Rays[s][2], Rays[s][5], Rays[s][4], Rays[s][3]};
+    return rays;
+}
+inline constexpr auto UpRays = makeUpRays();
+
 // The discs that `own` turns by playing on the empty square s (0 when the move is illegal):
-// each run of `other` discs that starts next to s and is closed by an own disc.
+// each run of `other` discs that starts next to s and is closed by an own disc. Up the bit
+// index the square closing a ray's run is the ray's lowest square that is not an `other`
+// disc, isolated in one step; down it, the runs are filled from s.
 inline Bitboard flipsOf(int s, Bitboard own, Bitboard other) {
-    const Quad from = broadcast(bitAt(s)), o = broadcast(own);
-    const Quad through = broadcast(other) & LineMasks;
-    const Quad up = runsFrom<true>(from, through), down = runsFrom<false>(from, through);
-    const Quad upOpen = reinterpret_cast<Quad>((stepOf<true>(up) & o) == 0); // all ones or 0
+    const Quad o = broadcast(own), x = broadcast(other), ray = UpRays[s];
+    const Quad stops = ray & ~x, stop = stops & -stops;          // the lowest bit, or 0
+    const Quad upOpen = reinterpret_cast<Quad>((stop & o) == 0); // all ones or 0
+    const Quad up = ray & (stop - 1) & ~upOpen;
+    const Quad down = runsFrom<false>(broadcast(bitAt(s)), x & LineMasks);
     const Quad downOpen = reinterpret_cast<Quad>((stepOf<false>(down) & o) == 0);
-    return unionOf((up & ~upOpen) | (down & ~downOpen));
+    return unionOf(up | (down & ~downOpen));
 }
 
 #else
@@ -104,21 +131,6 @@ inline Bitboard legalMoves(Bitboard own, Bitboard other) {
 }
 
 #endif
-
-// The squares reached from each square in each direction, nearest first, up to the edge.
-constexpr std::array<std::array<Bitboard, 8>, 64> makeRays() {
-    std::array<std::array<Bitboard, 8>, 64> rays{};
-    for (int s = 0; s < 64; ++s)
-        for (int d = 0; d < 8; ++d) {
-            Bitboard b = shiftToward(bitAt(s), d);
-            while (b) {
-                rays[s][d] |= b;
-                b = shiftToward(b, d);
-            }
-        }
-    return rays;
-}
-inline constexpr auto Rays = makeRays();
 
 // Directions 2 to 5 (east to south-west) go up the bit index, the others down.
 constexpr bool goesUp(int d) {
