@@ -107,7 +107,8 @@ int EndgameSearch::passed(const SidePair& p, Bitboard empty, int alpha, int beta
         }
         return diff;
     }
-    if (Bitboard flips = flipsOf(s, p.own, p.other)) { // squares outside the candidates are left
+    // Empty squares outside the candidates are left: the flips are found on the board.
+    if (Bitboard flips = flipsOf(s, p.own, p.other)) {
         countMove();
         return diff + 2 * popCount(flips) + 1;
     }
