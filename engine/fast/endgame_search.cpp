@@ -124,14 +124,15 @@ int EndgameSearch::passed(const SidePair& p, Bitboard empty, int alpha, int beta
 [[gnu::always_inline]] inline int EndgameSearch::twoLeft(const SidePair& p, int a, int b, int alpha,
                                                          int beta) {
     int best = Lowest;
-    if (Bitboard flips = flipsOf(a, p.own, p.other)) {
+    const Bitboard fa = flipsOf(a, p.own, p.other), fb = flipsOf(b, p.own, p.other);
+    if (fa) {
         countMove();
-        best = -lastSquare(played(p, a, flips), b);
+        best = -lastSquare(played(p, a, fa), b);
         if (best >= beta) return best;
     }
-    if (Bitboard flips = flipsOf(b, p.own, p.other)) {
+    if (fb) {
         countMove();
-        best = std::max(best, -lastSquare(played(p, b, flips), a));
+        best = std::max(best, -lastSquare(played(p, b, fb), a));
     }
     if (best > Lowest) return best;
     const SidePair other{p.other, p.own};
@@ -152,21 +153,23 @@ int EndgameSearch::passed(const SidePair& p, Bitboard empty, int alpha, int beta
 int EndgameSearch::threeLeft(const SidePair& p, Bitboard empty, int alpha, int beta,
                              bool afterPass) {
     const Bitboard odd = oddQuadrants(empty);
+    std::array<int, 3> order;
+    int k = 0;
+    for (Bitboard group : {empty & odd, empty & ~odd})
+        while (group) order[k++] = takeLowest(group);
+    // The three moves' flips at once: they do not depend on each other.
+    const std::array<Bitboard, 3> flips{flipsOf(order[0], p.own, p.other),
+                                        flipsOf(order[1], p.own, p.other),
+                                        flipsOf(order[2], p.own, p.other)};
     int best = Lowest;
-    for (Bitboard group : {empty & odd, empty & ~odd}) {
-        while (group) {
-            const int s = takeLowest(group);
-            const Bitboard flips = flipsOf(s, p.own, p.other);
-            if (!flips) continue;
-            countMove();
-            Bitboard rest = empty & ~bitAt(s);
-            const int a = takeLowest(rest);
-            const int v =
-                -twoLeft(played(p, s, flips), a, lowestIndex(rest), -beta, -std::max(alpha, best));
-            if (v > best) {
-                best = v;
-                if (best >= beta) return best;
-            }
+    for (int i = 0; i < 3; ++i) {
+        if (!flips[i]) continue;
+        countMove();
+        const int a = order[i == 0 ? 1 : 0], b = order[i == 2 ? 1 : 2];
+        const int v = -twoLeft(played(p, order[i], flips[i]), a, b, -beta, -std::max(alpha, best));
+        if (v > best) {
+            best = v;
+            if (best >= beta) return best;
         }
     }
     if (best > Lowest) return best;
