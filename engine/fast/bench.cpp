@@ -1,5 +1,6 @@
 #include "engine/fast/bench.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -80,8 +81,8 @@ std::string nameOf(Square s) {
     return s.row == 0 ? "-" : squareText(s);
 }
 
-// One line of the bench's output for position number n.
-std::string describe(int n, const BenchPosition& p, const Answer& a, long long ms) {
+// One line of the bench's output for position number n, which took `us` microseconds.
+std::string describe(int n, const BenchPosition& p, const Answer& a, long long us) {
     char head[128];
     std::snprintf(head, sizeof head, "%2d %-6s %s %s: move ", n, p.search ? "search" : "solve",
                   p.board, p.side);
@@ -97,7 +98,8 @@ std::string describe(int n, const BenchPosition& p, const Answer& a, long long m
         for (Square s : a.line) add(" ", nameOf(s));
     }
     add(" nodes ", std::to_string(a.nodes));
-    add(" ms ", std::to_string(ms));
+    add(" ms ", std::to_string(us / 1000));
+    add(" nps ", std::to_string(a.nodes * 1000000 / static_cast<uint64_t>(std::max(us, 1LL))));
     return text;
 }
 
@@ -112,21 +114,21 @@ BenchResult runBench(const Player& player) {
         const EngineRequest request = benchRequest(p, tables);
         const auto start = std::chrono::steady_clock::now();
         const Answer a = answerOf(player, p, request);
-        const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        const long long us = std::chrono::duration_cast<std::chrono::microseconds>(
                                  std::chrono::steady_clock::now() - start)
                                  .count();
         for (int v : {int{a.move.row}, int{a.move.col}, a.value, a.passCode}) signature.add(v);
         for (Square s : a.line)
             for (int v : {int{s.row}, int{s.col}}) signature.add(v);
         result.nodes += a.nodes;
-        result.milliseconds += static_cast<uint64_t>(ms);
-        result.lines.push_back(describe(static_cast<int>(i + 1), p, a, ms));
+        result.microseconds += static_cast<uint64_t>(us);
+        result.lines.push_back(describe(static_cast<int>(i + 1), p, a, us));
     }
     result.signature = signature.value();
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(result.signature));
     result.lines.push_back("bench: " + std::to_string(result.nodes) + " nodes " +
-                           std::to_string(result.milliseconds) + " ms " + hex);
+                           std::to_string(result.microseconds / 1000) + " ms " + hex);
     return result;
 }
 

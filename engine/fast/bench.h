@@ -13,9 +13,11 @@
 namespace flipdom::fast {
 
 struct BenchResult {
-    std::vector<std::string> lines; // one per position, then "bench: NODES nodes TIME ms SIG"
-    uint64_t nodes = 0;             // moves made by the player over all positions
-    uint64_t milliseconds = 0;
+    // One per position (its answers, nodes, milliseconds and nodes per second), then
+    // "bench: NODES nodes TIME ms SIG".
+    std::vector<std::string> lines;
+    uint64_t nodes = 0; // moves made by the player over all positions
+    uint64_t microseconds = 0;
     uint64_t signature = 0; // FNV-1a 64 over every move, value, passCode and line
 };
 

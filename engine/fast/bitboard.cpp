@@ -1,6 +1,6 @@
 #include "engine/fast/bitboard.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 Bitboard discsOf(const Board& board, int16_t side) {
     Bitboard b = 0;
@@ -22,4 +22,4 @@ Board boardOf(const SidePair& p, int16_t side) {
     return board;
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -7,8 +7,9 @@
 #include <cstdint>
 
 #include "board/board.h"
+#include "engine/fast/kernel_namespace.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 using Bitboard = uint64_t;
 
@@ -61,4 +62,4 @@ Bitboard discsOf(const Board& board, int16_t side);
 SidePair sidesOf(const Board& board, int16_t side);
 Board boardOf(const SidePair& p, int16_t side);
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

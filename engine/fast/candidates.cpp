@@ -1,6 +1,6 @@
 #include "engine/fast/candidates.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 Candidates candidatesOf(const EmptySquares& empties) {
     Candidates c;
@@ -12,4 +12,4 @@ Candidates candidatesOf(const EmptySquares& empties) {
     return c;
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -8,7 +8,7 @@
 #include "board/count_and_list.h"
 #include "engine/fast/bitboard.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 struct Candidates {
     std::array<int8_t, 65> square{}; // entry k (1..count): the square of EmptySquares entry k
@@ -18,4 +18,4 @@ struct Candidates {
 
 Candidates candidatesOf(const EmptySquares& empties);
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/fast/last_flips.h"
 #include "engine/fast/move_order.h"
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
-constexpr int FewEmpties = 5; // up to here positions are too cheap to remember or to sort
+constexpr int SortedEmpties = 6;          // from here on moves are sorted by the replies they leave
+constexpr int MemoryEmpties = 8;          // from here on positions are remembered
+constexpr int EtcEmpties = 10; // from here on the memory is asked about every child first
+constexpr int Lowest = -AboveEveryDifference;
 
 constexpr std::array<Bitboard, 4> Quadrants{0x000000000f0f0f0fULL, 0x0f0f0f0f00000000ULL,
                                             0x00000000f0f0f0f0ULL, 0xf0f0f0f000000000ULL};
@@ -21,6 +25,13 @@ Bitboard oddQuadrants(Bitboard empty) {
     for (Bitboard q : Quadrants)
         if (popCount(empty & q) & 1) odd |= q;
     return odd;
+}
+
+// The lowest square of a set, and the set without it.
+int takeLowest(Bitboard& squares) {
+    const int s = lowestIndex(squares);
+    squares &= squares - 1;
+    return s;
 }
 
 } // namespace
@@ -37,22 +48,66 @@ void EndgameSearch::countMove() {
 }
 
 int EndgameSearch::value(const SidePair& p, int alpha, int beta) {
-    Bitboard empty = emptyOf(p) & candidates_;
-    int n = popCount(empty);
-    if (n <= FewEmpties) return fewEmpties(p, empty, alpha, beta, false);
-    Bitboard moves = movesOf(p);
-    if (!moves) {
-        SidePair passed{p.other, p.own};
-        if (!movesOf(passed)) return discDifference(p);
-        return -value(passed, -beta, -alpha);
-    }
-    return manyEmpties(p, moves, n, alpha, beta);
+    return below(p, emptyOf(p) & candidates_, alpha, beta);
 }
 
-// The one empty square, taken by the side to move if it can, else by the other side; the
-// difference changes by the flipped discs twice plus the new disc.
-int EndgameSearch::lastSquare(const SidePair& p, int s) {
-    int diff = discDifference(p);
+// The value of a position whose empty candidate squares are `empty`, by the routine for
+// their number.
+int EndgameSearch::below(const SidePair& p, Bitboard empty, int alpha, int beta) {
+    switch (popCount(empty)) {
+    case 0: return discDifference(p);
+    case 1: return lastSquare(p, lowestIndex(empty));
+    case 2: {
+        Bitboard rest = empty;
+        const int a = takeLowest(rest);
+        return twoLeft(p, a, lowestIndex(rest), alpha, beta);
+    }
+    case 3: return threeLeft(p, empty, alpha, beta, false);
+    case 4: return fourLeft(p, empty, alpha, beta, false);
+    case 5: return byParity(p, empty, alpha, beta);
+    default: return sorted(p, empty, movesOf(p), alpha, beta);
+    }
+}
+
+// A position with SortedEmpties or more empty squares, whose side to move has `moves`.
+int EndgameSearch::sorted(const SidePair& p, Bitboard empty, Bitboard moves, int alpha, int beta) {
+    if (!moves) return passed(p, empty, alpha, beta);
+    const int n = popCount(empty);
+    if (n >= MemoryEmpties) return withMemory(p, empty, moves, n, alpha, beta);
+    return sortedNoMemory(p, empty, moves, alpha, beta);
+}
+
+// The value of the position after a sorted move, whose replies are already known.
+int EndgameSearch::after(const OrderedMove& m, Bitboard empty, int alpha, int beta) {
+    const Bitboard rest = empty & ~bitAt(m.square);
+    if (popCount(rest) < SortedEmpties) return below(m.child, rest, alpha, beta);
+    return sorted(m.child, rest, m.replies & candidates_, alpha, beta);
+}
+
+// p.own has no move: the other side moves on, or the game is over.
+int EndgameSearch::passed(const SidePair& p, Bitboard empty, int alpha, int beta) {
+    const SidePair other{p.other, p.own};
+    if (!movesOf(other)) return discDifference(p);
+    return -below(other, empty, -beta, -alpha);
+}
+
+// The one empty square s, taken by the side to move if it can, else by the other side; the
+// difference changes by the flipped discs twice plus the new disc. With every other square
+// taken the flips are only counted.
+[[gnu::always_inline]] inline int EndgameSearch::lastSquare(const SidePair& p, int s) {
+    const int diff = discDifference(p);
+    if ((p.own | p.other | bitAt(s)) == ~Bitboard{0}) {
+        if (int n = lastMoveFlips(s, p.own)) {
+            countMove();
+            return diff + 2 * n + 1;
+        }
+        if (int n = lastMoveFlips(s, p.other)) {
+            countMove();
+            return diff - 2 * n - 1;
+        }
+        return diff;
+    }
+    // Empty squares outside the candidates are left: the flips are found on the board.
     if (Bitboard flips = flipsOf(s, p.own, p.other)) {
         countMove();
         return diff + 2 * popCount(flips) + 1;
@@ -64,50 +119,157 @@ int EndgameSearch::lastSquare(const SidePair& p, int s) {
     return diff;
 }
 
-// Few squares left: they are tried straight from the empty squares (a move is legal when it
-// flips something), odd quadrants first. `passed` tells that the other side just passed.
-int EndgameSearch::fewEmpties(const SidePair& p, Bitboard empty, int alpha, int beta, bool passed) {
-    if (!empty) return discDifference(p);
-    if (!(empty & (empty - 1))) return lastSquare(p, lowestIndex(empty)); // one bit set
-    int best = -AboveEveryDifference;
-    Bitboard odd = popCount(empty) > 3 ? oddQuadrants(empty) : empty; // else order hardly matters
+// Two empty squares a and b: each move leaves the other square last. When the side to move
+// has neither, the other side chooses (the lower value for p.own wins), or the game is over.
+[[gnu::always_inline]] inline int EndgameSearch::twoLeft(const SidePair& p, int a, int b, int alpha,
+                                                         int beta) {
+    int best = Lowest;
+    const Bitboard fa = flipsOf(a, p.own, p.other), fb = flipsOf(b, p.own, p.other);
+    if (fa) {
+        countMove();
+        best = -lastSquare(played(p, a, fa), b);
+        if (best >= beta) return best;
+    }
+    if (fb) {
+        countMove();
+        best = std::max(best, -lastSquare(played(p, b, fb), a));
+    }
+    if (best > Lowest) return best;
+    const SidePair other{p.other, p.own};
+    int worst = AboveEveryDifference; // for p.own, after the other side's move
+    if (Bitboard flips = flipsOf(a, p.other, p.own)) {
+        countMove();
+        worst = lastSquare(played(other, a, flips), b);
+        if (worst <= alpha) return worst;
+    }
+    if (Bitboard flips = flipsOf(b, p.other, p.own)) {
+        countMove();
+        worst = std::min(worst, lastSquare(played(other, b, flips), a));
+    }
+    return worst < AboveEveryDifference ? worst : discDifference(p);
+}
+
+// Three empty squares, the one alone in its quadrant first.
+int EndgameSearch::threeLeft(const SidePair& p, Bitboard empty, int alpha, int beta,
+                             bool afterPass) {
+    const Bitboard odd = oddQuadrants(empty);
+    std::array<int, 3> order;
+    int k = 0;
+    for (Bitboard group : {empty & odd, empty & ~odd})
+        while (group) order[k++] = takeLowest(group);
+    // The three moves' flips at once: they do not depend on each other.
+    const std::array<Bitboard, 3> flips{flipsOf(order[0], p.own, p.other),
+                                        flipsOf(order[1], p.own, p.other),
+                                        flipsOf(order[2], p.own, p.other)};
+    int best = Lowest;
+    for (int i = 0; i < 3; ++i) {
+        if (!flips[i]) continue;
+        countMove();
+        const int a = order[i == 0 ? 1 : 0], b = order[i == 2 ? 1 : 2];
+        const int v = -twoLeft(played(p, order[i], flips[i]), a, b, -beta, -std::max(alpha, best));
+        if (v > best) {
+            best = v;
+            if (best >= beta) return best;
+        }
+    }
+    if (best > Lowest) return best;
+    if (afterPass) return discDifference(p); // neither side can move: the game is over
+    return -threeLeft({p.other, p.own}, empty, -beta, -alpha, true);
+}
+
+// Four empty squares, those of odd quadrants first.
+int EndgameSearch::fourLeft(const SidePair& p, Bitboard empty, int alpha, int beta,
+                            bool afterPass) {
+    const Bitboard odd = oddQuadrants(empty);
+    int best = Lowest;
     for (Bitboard group : {empty & odd, empty & ~odd}) {
-        for (; group; group &= group - 1) { // takes the lowest set bit each time
-            int s = lowestIndex(group);
-            Bitboard flips = flipsOf(s, p.own, p.other);
+        while (group) {
+            const int s = takeLowest(group);
+            const Bitboard flips = flipsOf(s, p.own, p.other);
             if (!flips) continue;
             countMove();
-            SidePair child{p.other & ~flips, p.own | flips | bitAt(s)};
-            int v = -fewEmpties(child, empty & ~bitAt(s), -beta, -std::max(alpha, best), false);
+            const int v = -threeLeft(played(p, s, flips), empty & ~bitAt(s), -beta,
+                                     -std::max(alpha, best), false);
             if (v > best) {
                 best = v;
                 if (best >= beta) return best;
             }
         }
     }
-    if (best > -AboveEveryDifference) return best;
-    if (passed) return discDifference(p); // neither side can move: the game is over
-    return -fewEmpties({p.other, p.own}, empty, -beta, -alpha, true);
+    if (best > Lowest) return best;
+    if (afterPass) return discDifference(p);
+    return -fourLeft({p.other, p.own}, empty, -beta, -alpha, true);
 }
 
-int EndgameSearch::manyEmpties(const SidePair& p, Bitboard moves, int empties, int alpha,
-                               int beta) {
-    Bounds known = table_.probe(p, empties);
-    if (known.lower >= beta || known.lower == known.upper) return known.lower;
-    if (known.upper <= alpha) return known.upper;
-    MoveList list = orderedMoves(p, moves, known.move, EndgameWeights);
-    int best = -AboveEveryDifference, bestMove = -1;
-    for (int i = 0; i < list.count; ++i) {
-        countMove();
-        int v = -value(list.moves[i].child, -beta, -std::max(alpha, best));
-        if (v > best) {
-            best = v;
-            bestMove = list.moves[i].square;
-            if (best >= beta) break;
+// A few empty squares more: the legal moves in odd quadrants first, nothing remembered.
+int EndgameSearch::byParity(const SidePair& p, Bitboard empty, int alpha, int beta) {
+    const Bitboard moves = movesOf(p);
+    if (!moves) return passed(p, empty, alpha, beta);
+    const Bitboard odd = oddQuadrants(empty);
+    int best = Lowest;
+    for (Bitboard group : {moves & odd, moves & ~odd}) {
+        while (group) {
+            const int s = takeLowest(group);
+            countMove();
+            const int v = -below(afterMove(p, s), empty & ~bitAt(s), -beta, -std::max(alpha, best));
+            if (v > best) {
+                best = v;
+                if (best >= beta) return best;
+            }
         }
     }
-    table_.store(p, empties, alpha, beta, best, bestMove);
     return best;
 }
 
-} // namespace flipdom::fast
+// Moves sorted by the replies they leave, nothing remembered.
+int EndgameSearch::sortedNoMemory(const SidePair& p, Bitboard empty, Bitboard moves, int alpha,
+                                  int beta) {
+    MoveList list = orderedMoves(p, moves, -1, EndgameWeights, oddQuadrants(empty));
+    int best = Lowest;
+    for (int i = 0; i < list.count(); ++i) {
+        const OrderedMove& m = list.pick(i);
+        countMove();
+        const int v = -after(m, empty, -beta, -std::max(alpha, best));
+        if (v > best) {
+            best = v;
+            if (best >= beta) return best;
+        }
+    }
+    return best;
+}
+
+// Many empty squares: the memory first, then whether a move leads to a position known to be
+// good enough, then the moves sorted by the replies they leave.
+int EndgameSearch::withMemory(const SidePair& p, Bitboard empty, Bitboard moves, int empties,
+                              int alpha, int beta) {
+    const Bounds known = table_.probe(p, empties);
+    if (known.lower >= beta || known.lower == known.upper) return known.lower;
+    if (known.upper <= alpha) return known.upper;
+    const int lo = std::max(alpha, known.lower), hi = std::min(beta, known.upper);
+    MoveList list = orderedMoves(p, moves, known.move, EndgameWeights, oddQuadrants(empty));
+    if (empties >= EtcEmpties) {
+        for (int i = 0; i < list.count(); ++i) {
+            const OrderedMove& m = list.pick(i);
+            const Bounds child = table_.probe(m.child, empties - 1);
+            if (-child.upper >= hi) {
+                table_.store(p, empties, lo, hi, -child.upper, m.square);
+                return -child.upper;
+            }
+        }
+    }
+    int best = Lowest, bestMove = -1;
+    for (int i = 0; i < list.count(); ++i) {
+        const OrderedMove& m = list.pick(i);
+        countMove();
+        const int v = -after(m, empty, -hi, -std::max(lo, best));
+        if (v > best) {
+            best = v;
+            bestMove = m.square;
+            if (best >= hi) break;
+        }
+    }
+    table_.store(p, empties, lo, hi, best, bestMove);
+    return best;
+}
+
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

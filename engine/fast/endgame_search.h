@@ -2,13 +2,20 @@
 // Exact final disc differences with perfect play by both sides: alpha-beta with the
 // transposition memory over every continuation to the end of the game, passes included.
 // Empty squares left when neither side can move count for nobody.
+//
+// The work grows with the empty squares, and so does what each node spends on saving work
+// below it: with many empty squares a node asks the memory, about itself and its children,
+// and sorts its moves by the replies they leave; with fewer it only sorts them; with fewer
+// still it tries them in quadrant parity order; the last four squares have routines of their
+// own, and the last square is scored by counting its flips.
 
 #include <cstdint>
 
+#include "engine/fast/move_order.h"
 #include "engine/fast/transposition.h"
 #include "engine/hooks.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 constexpr int AboveEveryDifference = 65;
 
@@ -19,9 +26,6 @@ class EndgameSearch {
     // The final disc difference for p.own, when it lies inside (alpha, beta); otherwise a
     // bound beyond the side of the window it fell on.
     int value(const SidePair& p, int alpha, int beta);
-
-    // The exact final difference for p.own, known to be below `beta`.
-    int exactBelow(const SidePair& p, int beta) { return value(p, -AboveEveryDifference, beta); }
 
     // Whether the final difference for p.own is at least t.
     bool reaches(const SidePair& p, int t) { return value(p, t - 1, t) >= t; }
@@ -35,9 +39,18 @@ class EndgameSearch {
     uint64_t moves() const { return moveCount_; }
 
   private:
+    int sorted(const SidePair& p, Bitboard empty, Bitboard moves, int alpha, int beta);
+    int after(const OrderedMove& m, Bitboard empty, int alpha, int beta);
+    int withMemory(const SidePair& p, Bitboard empty, Bitboard moves, int empties, int alpha,
+                   int beta);
+    int sortedNoMemory(const SidePair& p, Bitboard empty, Bitboard moves, int alpha, int beta);
+    int byParity(const SidePair& p, Bitboard empty, int alpha, int beta);
+    int passed(const SidePair& p, Bitboard empty, int alpha, int beta);
+    int fourLeft(const SidePair& p, Bitboard empty, int alpha, int beta, bool afterPass);
+    int threeLeft(const SidePair& p, Bitboard empty, int alpha, int beta, bool afterPass);
+    int twoLeft(const SidePair& p, int a, int b, int alpha, int beta);
     int lastSquare(const SidePair& p, int s);
-    int fewEmpties(const SidePair& p, Bitboard empty, int alpha, int beta, bool passed);
-    int manyEmpties(const SidePair& p, Bitboard moves, int empties, int alpha, int beta);
+    int below(const SidePair& child, Bitboard empty, int alpha, int beta);
 
     Bitboard candidates_;
     TranspositionTable& table_;
@@ -50,4 +63,4 @@ inline int discDifference(const SidePair& p) {
     return popCount(p.own) - popCount(p.other);
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

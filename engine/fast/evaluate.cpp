@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 
+#include "engine/fast/entries.h"
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
-
-// Two boards side by side, one for each side, handled by the same vector instructions.
-using BoardPair = Bitboard __attribute__((vector_size(16)));
 
 // What the legal moves of both sides reach: the moves themselves and the discs that some
 // flipping line of the other side's moves crosses.
@@ -19,6 +18,34 @@ struct Reach {
     Bitboard sExposed; // s discs an o move can flip
     Bitboard oExposed; // o discs an s move can flip
 };
+
+#if defined(__AVX2__)
+
+// The moves of `own` over `other` discs in the four line directions at once, and the `other`
+// discs they flip: a disc lies on a flipping line when its run reaches an own disc one way
+// and an empty square the other way.
+struct SideReach {
+    Bitboard moves;
+    Bitboard exposed;
+};
+[[gnu::always_inline]] inline SideReach sideReachOf(Bitboard own, Bitboard other, Bitboard empty) {
+    const Quad o = broadcast(own), e = broadcast(empty), through = broadcast(other) & LineMasks;
+    const Quad ownUp = runsFrom<true>(o, through), ownDown = runsFrom<false>(o, through);
+    const Quad emptyUp = runsFrom<true>(e, through), emptyDown = runsFrom<false>(e, through);
+    return {unionOf(stepOf<true>(ownUp) | stepOf<false>(ownDown)) & empty,
+            unionOf((ownUp & emptyDown) | (ownDown & emptyUp))};
+}
+
+Reach reachOf(Bitboard s, Bitboard o) {
+    const Bitboard e = ~(s | o);
+    const SideReach bySide = sideReachOf(s, o, e), byOther = sideReachOf(o, s, e);
+    return {bySide.moves, byOther.moves, byOther.exposed, bySide.exposed};
+}
+
+#else
+
+// Two boards side by side, one for each side, handled by the same vector instructions.
+using BoardPair = Bitboard __attribute__((vector_size(16)));
 
 // The moves along the lines of K-bit steps, both ways, and the `other` discs they flip: a
 // disc lies on a flipping line when its run reaches an own disc one way and an empty square
@@ -47,6 +74,73 @@ Reach reachOf(Bitboard s, Bitboard o) {
     return {moves[0] & e, moves[1] & e, exposed[1], exposed[0]};
 }
 
+#endif
+
+// ceil(2^32 / d) for each divisor d up to 64: n / d is then (n * that) >> 32 for every n
+// below 2^26, as the error of the rounding stays below 1 / d over that range.
+constexpr std::array<uint64_t, 65> makeReciprocals() {
+    std::array<uint64_t, 65> r{};
+    for (uint64_t d = 1; d <= 64; ++d) r[d] = ((uint64_t{1} << 32) + d - 1) / d;
+    return r;
+}
+constexpr auto Reciprocals = makeReciprocals();
+
+// n / d for 0 <= n < 2^26 and 1 <= d <= 64, without a division instruction.
+int quotient(int n, int d) {
+    assert(n >= 0 && n < (1 << 26) && d >= 1 && d <= 64);
+    return static_cast<int>((static_cast<uint64_t>(n) * Reciprocals[d]) >> 32);
+}
+
+// n / d rounded toward zero, as C++ divides, for |n| < 2^26 and any positive d.
+int signedQuotient(int n, int d) {
+    if (d > 64) return n / d;
+    return n >= 0 ? quotient(n, d) : -quotient(-n, d);
+}
+
+// The neighbour pairs the frontier counts: (disc, neighbour) over the eight directions.
+struct Neighbours {
+    int contacts; // s discs next to o discs, the same count seen from either side
+    int sEmpty;   // s discs next to empty squares
+    int oEmpty;
+};
+
+#if defined(__AVX2__)
+
+// The lanes' bits, counted a half byte at a time from a table (PSHUFB), as bytes.
+__m256i byteCounts(Quad q) {
+    const __m256i table = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, //
+                                           0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+    const __m256i low = _mm256_set1_epi8(0x0f), v = reinterpret_cast<__m256i>(q);
+    return _mm256_add_epi8(
+        _mm256_shuffle_epi8(table, _mm256_and_si256(v, low)),
+        _mm256_shuffle_epi8(table, _mm256_and_si256(_mm256_srli_epi16(v, 4), low)));
+}
+
+// The bits of both vectors: their byte counts (at most 16 a byte) summed by lane (PSADBW),
+// then the lanes.
+int bitsOf(Quad a, Quad b) {
+    const __m256i lanes =
+        _mm256_sad_epu8(_mm256_add_epi8(byteCounts(a), byteCounts(b)), _mm256_setzero_si256());
+    const __m128i half =
+        _mm_add_epi64(_mm256_castsi256_si128(lanes), _mm256_extracti128_si256(lanes, 1));
+    return static_cast<int>(_mm_cvtsi128_si64(_mm_add_epi64(half, _mm_unpackhi_epi64(half, half))));
+}
+
+// Each square's neighbours in the four directions up the bit index and the four down, with
+// the steps that change columns kept from wrapping around the board.
+constexpr Quad UpMasks{NotColumn1, NotColumn8, ~Bitboard{0}, NotColumn1};
+constexpr Quad DownMasks{NotColumn8, NotColumn1, ~Bitboard{0}, NotColumn8};
+
+Neighbours neighboursOf(Bitboard s, Bitboard o, Bitboard empty) {
+    const Quad e = broadcast(empty), oq = broadcast(o), sq = broadcast(s);
+    const Quad eUp = stepOf<true>(e) & UpMasks, eDown = stepOf<false>(e) & DownMasks;
+    const Quad oUp = stepOf<true>(oq) & UpMasks, oDown = stepOf<false>(oq) & DownMasks;
+    return {bitsOf(sq & oUp, sq & oDown), bitsOf(sq & eUp, sq & eDown),
+            bitsOf(oq & eUp, oq & eDown)};
+}
+
+#else
+
 // Sum over the eight directions of the discs of `discs` whose neighbour there is in `next`:
 // the number of (disc, neighbour) pairs.
 int neighbourPairs(Bitboard discs, Bitboard next) {
@@ -54,6 +148,12 @@ int neighbourPairs(Bitboard discs, Bitboard next) {
     for (int d = 0; d < 8; ++d) n += popCount(discs & shiftToward(next, d));
     return n;
 }
+
+Neighbours neighboursOf(Bitboard s, Bitboard o, Bitboard empty) {
+    return {neighbourPairs(s, o), neighbourPairs(s, empty), neighbourPairs(o, empty)};
+}
+
+#endif
 
 // The corners that are empty as bits 0..3 (a1, h1, a8, h8), selecting the X- and C-squares
 // that count in the corner term.
@@ -113,15 +213,16 @@ int Evaluator::operator()(const SidePair& p) const {
     const int sSafe = popCount(s & ~reach.sExposed), oSafe = popCount(o & ~reach.oExposed);
     const int sMobility = popCount(reach.sMoves & ~XSquares);
     const int oMobility = popCount(reach.oMoves & ~XSquares);
-    const int contacts = neighbourPairs(s, o); // the same count seen from either side
-    const int sFrontier = 3 * neighbourPairs(s, empty) + contacts;
-    const int oFrontier = 2 * neighbourPairs(o, empty) + contacts;
+    const Neighbours n = neighboursOf(s, o, empty);
+    const int sFrontier = 3 * n.sEmpty + n.contacts;
+    const int oFrontier = 2 * n.oEmpty + n.contacts;
 
-    const int disc = (emptyCount_ * ((100 * oDiscs) / sDiscs - 100)) / 5;
-    const int safety = (100 * ((100 * sSafe) / sDiscs - (100 * oSafe) / oDiscs)) / emptyCount_;
-    const int mobility = (170 * sMobility) / std::max(oMobility, 1) - 170;
+    const int disc = (emptyCount_ * (quotient(100 * oDiscs, sDiscs) - 100)) / 5;
+    const int safety = signedQuotient(
+        100 * (quotient(100 * sSafe, sDiscs) - quotient(100 * oSafe, oDiscs)), emptyCount_);
+    const int mobility = quotient(170 * sMobility, std::max(oMobility, 1)) - 170;
     const int corner = cornerTerm(s, o, empty);
-    const int frontier = (100 * oFrontier) / oDiscs - (100 * sFrontier) / sDiscs;
+    const int frontier = quotient(100 * oFrontier, oDiscs) - quotient(100 * sFrontier, sDiscs);
     const int parity = emptyCount_ <= 30 ? parityTerm(empty, reach.sMoves, reach.oMoves) : 0;
     const int edge = edgeTerm(edgeLines_, {s, o, reach.sExposed, reach.oExposed});
 
@@ -136,10 +237,10 @@ int Evaluator::operator()(const SidePair& p) const {
     return std::clamp(value, -30000, 30000);
 }
 
-int16_t evaluatePosition(const Board& position, Side side, int emptyCount,
-                         const EvalWeights& weights, const CSquareTable& cSquares) {
+int16_t evaluateBoard(const Board& position, Side side, int emptyCount, const EvalWeights& weights,
+                      const CSquareTable& cSquares) {
     Evaluator evaluate(emptyCount, weights, cSquares);
     return static_cast<int16_t>(evaluate(sidesOf(position, discValue(side))));
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

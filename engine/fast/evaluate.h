@@ -10,6 +10,14 @@
 
 namespace flipdom::fast {
 
+// The evaluation of the fast player, as flipdom::evaluatePosition.
+int16_t evaluatePosition(const Board& position, Side side, int emptyCount,
+                         const EvalWeights& weights, const CSquareTable& cSquares);
+
+} // namespace flipdom::fast
+
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
+
 // The inputs that stay fixed through one search (the root's empty count, the weights and the
 // laid-out C-square table), so that each evaluation only looks at the position.
 class Evaluator {
@@ -25,7 +33,4 @@ class Evaluator {
     EdgeLines edgeLines_;
 };
 
-int16_t evaluatePosition(const Board& position, Side side, int emptyCount,
-                         const EvalWeights& weights, const CSquareTable& cSquares);
-
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -4,8 +4,9 @@
 
 #include "engine/fast/move_order.h"
 #include "engine/fast/moves.h"
+#include "engine/fast/null_window.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
@@ -31,41 +32,78 @@ void ExactSearch::countMove() {
 
 // A node one ply above the depth limit: its children are evaluated, not searched. Sorting
 // them would cost as much as trying them, and such nodes are too many and too cheap to keep
-// in the memory.
+// in the memory; they go by their squares.
 int ExactSearch::horizonValue(const SidePair& p, Bitboard moves, int beta) {
     int best = -AboveAll;
-    for (; moves; moves &= moves - 1) { // takes the lowest set bit each time
-        countMove();
-        int v = -evaluate_(afterMove(p, lowestIndex(moves)));
-        if (v > best) {
-            best = v;
-            if (best >= beta) break;
+    for (Bitboard group : bySquareClass(moves)) {
+        for (; group; group &= group - 1) { // takes the lowest set bit each time
+            countMove();
+            int v = -evaluate_(afterMove(p, lowestIndex(group)));
+            if (v > best) {
+                best = v;
+                if (best >= beta) return best;
+            }
         }
     }
     return best;
 }
 
+// A node two plies above the depth limit: its children are horizon nodes, whose own children
+// are only evaluated. Finding each child's replies just to sort them costs more than it saves,
+// so the remembered best move goes first and the others by their squares.
+int ExactSearch::aboveHorizon(const SidePair& p, Bitboard moves, int first, int alpha, int beta) {
+    int best = -AboveAll, bestMove = -1;
+    const Bitboard firstMove = first >= 0 ? moves & bitAt(first) : 0;
+    const auto classes = bySquareClass(moves & ~firstMove);
+    for (Bitboard group : {firstMove, classes[0], classes[1], classes[2]}) {
+        for (; group && best < beta; group &= group - 1) {
+            const int s = lowestIndex(group);
+            countMove();
+            const int v = -value(afterMove(p, s), 1, -beta, -std::max(alpha, best));
+            if (v > best) {
+                best = v;
+                bestMove = s;
+            }
+        }
+    }
+    table_.store(p, 2, alpha, beta, best, bestMove);
+    return best;
+}
+
+int ExactSearch::exactValue(const SidePair& p, int depth, int beta, int guess) {
+    return valueByTests(-AboveAll, beta, guess, [&](int t) { return value(p, depth, t - 1, t); });
+}
+
 int ExactSearch::value(const SidePair& p, int depth, int alpha, int beta) {
     if (depth == 0) return evaluate_(p);
-    Bitboard moves = movesOf(p);
+    return valueWith(p, movesOf(p), depth, alpha, beta);
+}
+
+// A node at least one ply above the depth limit, whose side to move has `moves`.
+int ExactSearch::valueWith(const SidePair& p, Bitboard moves, int depth, int alpha, int beta) {
     if (!moves) {
         SidePair passed{p.other, p.own};
-        if (!movesOf(passed)) return finishedValue(p);
-        return -value(passed, depth, -beta, -alpha); // the same depth for the other side
+        Bitboard replies = movesOf(passed);
+        if (!replies) return finishedValue(p);
+        return -valueWith(passed, replies, depth, -beta,
+                          -alpha); // the same depth for the other side
     }
     if (depth == 1) return horizonValue(p, moves, beta);
     Bounds known = table_.probe(p, depth);
     if (known.lower >= beta || known.lower == known.upper) return known.lower;
     if (known.upper <= alpha) return known.upper;
 
+    if (depth == 2) return aboveHorizon(p, moves, known.move, alpha, beta);
     MoveList list = orderedMoves(p, moves, known.move, MiddleGameWeights);
     int best = -AboveAll, bestMove = -1;
-    for (int i = 0; i < list.count; ++i) {
+    for (int i = 0; i < list.count(); ++i) {
         countMove();
-        int v = -value(list.moves[i].child, depth - 1, -beta, -std::max(alpha, best));
+        const OrderedMove& m = list.pick(i);
+        int v =
+            -valueWith(m.child, m.replies & candidates_, depth - 1, -beta, -std::max(alpha, best));
         if (v > best) {
             best = v;
-            bestMove = list.moves[i].square;
+            bestMove = m.square;
             if (best >= beta) break;
         }
     }
@@ -73,4 +111,4 @@ int ExactSearch::value(const SidePair& p, int depth, int alpha, int beta) {
     return best;
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -11,7 +11,7 @@
 #include "engine/fast/transposition.h"
 #include "engine/hooks.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 constexpr int Won = 30000;      // a finished game with more discs
 constexpr int AboveAll = 30001; // outside every value, for open windows
@@ -28,9 +28,13 @@ class ExactSearch {
     // Whether the exact value of p at `depth` is at least t.
     bool reaches(const SidePair& p, int depth, int t) { return value(p, depth, t - 1, t) >= t; }
 
-    // The exact value of p at `depth`, known to be below `beta`.
+    // The exact value of p at `depth`, known to be below `beta` (AboveAll when nothing is
+    // known), by null-window tests from `guess` on (null_window.h).
+    int exactValue(const SidePair& p, int depth, int beta, int guess);
+
+    // The exact value of p at `depth`, known to be below `beta`; most often just below.
     int exactBelow(const SidePair& p, int depth, int beta) {
-        return value(p, depth, -AboveAll, beta);
+        return exactValue(p, depth, beta, beta - 1);
     }
 
     // The legal moves of p.own among the candidate squares.
@@ -45,6 +49,8 @@ class ExactSearch {
     uint64_t moves() const { return moveCount_; }
 
   private:
+    int valueWith(const SidePair& p, Bitboard moves, int depth, int alpha, int beta);
+    int aboveHorizon(const SidePair& p, Bitboard moves, int first, int alpha, int beta);
     int horizonValue(const SidePair& p, Bitboard moves, int beta);
 
     const Evaluator& evaluate_;
@@ -54,4 +60,4 @@ class ExactSearch {
     uint64_t moveCount_ = 0;
 };
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -2,7 +2,7 @@
 
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 // A bonus for squares that are usually good to take (corners) and a malus for those next to
@@ -20,26 +20,20 @@ constexpr int FirstCost = -1000; // ahead of every other move
 
 } // namespace
 
-MoveList orderedMoves(const SidePair& p, Bitboard moves, int first, const ReplyWeights& weights) {
+MoveList orderedMoves(const SidePair& p, Bitboard moves, int first, const ReplyWeights& weights,
+                      Bitboard favoured) {
     MoveList list;
-    std::array<int, 64> cost;           // written before it is read, like list.moves
     for (; moves; moves &= moves - 1) { // takes the lowest set bit each time
-        int s = lowestIndex(moves);
-        SidePair child = afterMove(p, s);
-        Bitboard replies = legalMoves(child.own, child.other);
-        int c = s == first
-                    ? FirstCost
-                    : weights.reply * popCount(replies) +
-                          weights.cornerReply * popCount(replies & CornerSquares) + SquareBias[s];
-        int j = list.count++;
-        for (; j > 0 && cost[j - 1] > c; --j) { // insertion sort: the lists are short
-            cost[j] = cost[j - 1];
-            list.moves[j] = list.moves[j - 1];
-        }
-        cost[j] = c;
-        list.moves[j] = {child, s};
+        const int s = lowestIndex(moves);
+        const SidePair child = afterMove(p, s);
+        const Bitboard replies = legalMoves(child.own, child.other);
+        const int cost = s == first ? FirstCost
+                                    : weights.reply * popCount(replies) +
+                                          weights.cornerReply * popCount(replies & CornerSquares) +
+                                          SquareBias[s] - (favoured >> s & 1) * weights.favoured;
+        list.add({child, replies, s, cost});
     }
     return list;
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

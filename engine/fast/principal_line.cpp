@@ -1,8 +1,11 @@
 #include "engine/fast/principal_line.h"
 
-#include "engine/fast/move_order.h"
+#include <algorithm>
 
-namespace flipdom::fast {
+#include "engine/fast/move_order.h"
+#include "engine/fast/null_window.h"
+
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 PrincipalLineWalk::PrincipalLineWalk(ExactSearch& search, const Candidates& candidates)
     : search_(search), candidates_(candidates) {}
@@ -24,16 +27,22 @@ int PrincipalLineWalk::firstReaching(const SidePair& p, int level, int t) {
     return 0;
 }
 
-int PrincipalLineWalk::bestBefore(const SidePair& p, int level, int k) {
+int PrincipalLineWalk::bestBefore(const SidePair& p, int level, int k, int bound) {
     Bitboard earlier = movesBefore(search_.movesOf(p), k);
     MoveList list = orderedMoves(p, earlier, -1, MiddleGameWeights);
-    int best = -Won;
-    for (int i = 0; i < list.count; ++i) {
-        search_.countMove();
-        int v = -search_.value(list.moves[i].child, level - 1, -AboveAll, -best);
-        if (v > best) best = v;
-    }
-    return best;
+    if (list.count() == 0) return -Won;
+    // Does some earlier move reach t? The first that does answers; when none does, the highest
+    // of their bounds.
+    const auto someReaches = [&](int t) {
+        int highest = -AboveAll;
+        for (int i = 0; i < list.count(); ++i) {
+            search_.countMove();
+            highest = std::max(highest, -search_.value(list.pick(i).child, level - 1, -t, -t + 1));
+            if (highest >= t) break;
+        }
+        return highest;
+    };
+    return valueByTests(-Won, bound, bound - 1, someReaches);
 }
 
 bool PrincipalLineWalk::returns(const SidePair& child, int level, int m) {
@@ -68,13 +77,13 @@ void PrincipalLineWalk::fill(const SidePair& node, int level, int beta, Principa
     int chosen, chosenBeta;
     if (canStop && search_.reaches(p, level, beta)) {
         chosen = firstReaching(p, level, beta);
-        chosenBeta = -bestBefore(p, level, chosen);
+        chosenBeta = -bestBefore(p, level, chosen, beta);
     } else {
         int m = canStop ? search_.exactBelow(p, level, beta)
                         : search_.value(p, level, -AboveAll, AboveAll);
         int first = firstReaching(p, level, m);
         chosen = first;
-        chosenBeta = -bestBefore(p, level, first);
+        chosenBeta = -bestBefore(p, level, first, m);
         Bitboard moves = search_.movesOf(p);
         for (int k = candidates_.count; k > first; --k) {
             int s = candidates_.square[k];
@@ -91,4 +100,4 @@ void PrincipalLineWalk::fill(const SidePair& node, int level, int beta, Principa
     fill(afterMove(p, candidates_.square[chosen]), level - 1, chosenBeta, line);
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -20,7 +20,7 @@
 #include "engine/fast/candidates.h"
 #include "engine/fast/exact_search.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 class PrincipalLineWalk {
   public:
@@ -35,8 +35,9 @@ class PrincipalLineWalk {
     // The first candidate (index) among p's moves whose exact value for p.own reaches t.
     int firstReaching(const SidePair& p, int level, int t);
 
-    // The best value of p.own's moves before candidate k, or -30000 when there are none.
-    int bestBefore(const SidePair& p, int level, int k);
+    // The best value of p.own's moves before candidate k, all of them known to be worth less
+    // than `bound`, or -30000 when there are none.
+    int bestBefore(const SidePair& p, int level, int k, int bound);
 
     // Whether `child`, a position at `level`, returns m to its parent when the parent's best so
     // far is m and the child's exact value (from the parent's side) is at most m.
@@ -49,4 +50,4 @@ class PrincipalLineWalk {
     const Candidates& candidates_;
 };
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

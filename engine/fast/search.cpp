@@ -1,19 +1,17 @@
-#include "engine/fast/search.h"
-
 #include <cassert>
 
 #include "engine/fast/candidates.h"
-#include "engine/fast/memory.h"
+#include "engine/fast/entries.h"
 #include "engine/fast/principal_line.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 constexpr int FrameCount = 61; // the reference's levels 0..60
 
 } // namespace
 
-EngineResult searchMove(const EngineRequest& request, EngineHooks& hooks) {
+EngineResult searchFromRoot(const EngineRequest& request, EngineHooks& hooks) {
     assert(candidatesAreEmpty(request));
     const int depth = request.searchDepth;
     EngineResult result{.value = -Won, .passCode = request.passCode};
@@ -22,8 +20,7 @@ EngineResult searchMove(const EngineRequest& request, EngineHooks& hooks) {
     const EmptySquares& empties = request.empties;
     const Candidates candidates = candidatesOf(empties);
     const Evaluator evaluate(empties.count, request.weights, request.cSquares);
-    TranspositionTable& table = threadTable();
-    table.newSearch();
+    TranspositionTable table(threadMemory());
     ExactSearch search(evaluate, candidates.mask, table, hooks);
     PrincipalLineWalk walk(search, candidates);
 
@@ -46,7 +43,7 @@ EngineResult searchMove(const EngineRequest& request, EngineHooks& hooks) {
         SidePair child = afterMove(root, s);
         int v;
         if (!recorded) {
-            v = -search.value(child, depth - 1, -AboveAll, AboveAll);
+            v = -search.exactValue(child, depth - 1, AboveAll, evaluate(child));
         } else {
             if (search.reaches(child, depth - 1, -best)) continue;
             v = -search.exactBelow(child, depth - 1, -best);
@@ -68,4 +65,4 @@ EngineResult searchMove(const EngineRequest& request, EngineHooks& hooks) {
     return result;
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

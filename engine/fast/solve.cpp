@@ -1,13 +1,12 @@
-#include "engine/fast/solve.h"
-
 #include <cassert>
 
 #include "engine/fast/candidates.h"
 #include "engine/fast/endgame_search.h"
-#include "engine/fast/memory.h"
+#include "engine/fast/entries.h"
 #include "engine/fast/moves.h"
+#include "engine/fast/null_window.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 namespace {
 
 struct RootChoice {
@@ -16,39 +15,39 @@ struct RootChoice {
     PassCode passCode = PassCode::None; // HumanMustPass when the opponent cannot answer it
 };
 
-// The root's moves in candidate order: the first is always taken, a later one only when it is
-// strictly better.
+// The exact value of the root, by null-window tests from 0 on (null_window.h).
+int rootValue(EndgameSearch& solver, const SidePair& root) {
+    return valueByTests(-AboveEveryDifference, AboveEveryDifference + 1, 0,
+                        [&](int t) { return solver.value(root, t - 1, t); });
+}
+
+// The first of the root's moves in candidate order whose value is the best: the root's value
+// is solved first, with the moves in the order that finds it soonest, and then each move in
+// turn is only tested against it.
 RootChoice chooseAtRoot(EndgameSearch& solver, const Candidates& candidates, const SidePair& root) {
-    RootChoice choice;
+    const int best = rootValue(solver, root);
     const Bitboard moves = solver.movesOf(root);
     for (int k = 1; k <= candidates.count; ++k) {
         int s = candidates.square[k];
         if (!(moves & bitAt(s))) continue;
         solver.countMove();
         SidePair child = afterMove(root, s);
-        int v;
-        if (choice.candidate == 0) {
-            v = -solver.value(child, -AboveEveryDifference, AboveEveryDifference);
-        } else {
-            if (solver.reaches(child, -choice.value)) continue;
-            v = -solver.exactBelow(child, -choice.value);
-        }
-        choice = {k, v, solver.movesOf(child) ? PassCode::None : PassCode::HumanMustPass};
+        if (solver.reaches(child, -best + 1)) continue; // the opponent holds it below best
+        return {k, best, solver.movesOf(child) ? PassCode::None : PassCode::HumanMustPass};
     }
-    return choice;
+    return {};
 }
 
 } // namespace
 
-EngineResult solveEndgame(const EngineRequest& request, EngineHooks& hooks) {
+EngineResult solveFromRoot(const EngineRequest& request, EngineHooks& hooks) {
     assert(candidatesAreEmpty(request));
     const EmptySquares& empties = request.empties;
     EngineResult result{.passCode = request.passCode};
     if (empties.count < 1 || empties.count > SolverCapacity) return result;
     if (request.showThoughts) hooks.drawSolverNotice(request.displayPath, request.searchDepth);
     const Candidates candidates = candidatesOf(empties);
-    TranspositionTable& table = threadTable();
-    table.newSearch();
+    TranspositionTable table(threadMemory());
     EndgameSearch solver(candidates.mask, table, hooks);
 
     const SidePair root = sidesOf(request.board, discValue(request.side));
@@ -82,4 +81,4 @@ EngineResult solveEndgame(const EngineRequest& request, EngineHooks& hooks) {
     return result;
 }
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

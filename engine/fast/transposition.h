@@ -3,12 +3,10 @@
 // searched, and the best move found there, so that a position met again along another move
 // order (or in a later test of the same search) is not searched again.
 
-#include <cstdint>
-#include <memory>
-
 #include "engine/fast/bitboard.h"
+#include "engine/fast/memory.h"
 
-namespace flipdom::fast {
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
 
 // What is known of one position at one remaining depth: lower <= exact value <= upper.
 struct Bounds {
@@ -19,13 +17,9 @@ struct Bounds {
 
 class TranspositionTable {
   public:
-    static constexpr int BucketBits = 18; // 2^18 buckets of two entries: 16 MB
-
-    TranspositionTable();
-
-    // Forgets everything: values of one search mean nothing to the next (other weights, another
-    // root empty count).
-    void newSearch();
+    // The thread's memory, emptied: values of one search mean nothing to the next (other
+    // weights, another root empty count).
+    explicit TranspositionTable(TableMemory& memory);
 
     // The bounds stored for (p, depth), or [-Infinite, Infinite] when there are none; the move
     // may also come from p searched to another depth.
@@ -38,25 +32,12 @@ class TranspositionTable {
     static constexpr int Infinite = 32000;
 
   private:
-    struct Entry {
-        Bitboard own;
-        Bitboard other;
-        uint32_t generation;
-        int16_t lower;
-        int16_t upper;
-        int8_t depth;
-        int8_t move;
-    };
-    struct Bucket {
-        Entry deep;   // kept while a shallower result arrives
-        Entry recent; // the latest result that did not replace `deep`
-    };
+    bool holds(const TableEntry& e, const SidePair& p) const;
+    bool holds(const TableEntry& e, const SidePair& p, int depth) const;
+    TableBucket& bucketOf(const SidePair& p) const;
 
-    bool holds(const Entry& e, const SidePair& p) const;
-    bool holds(const Entry& e, const SidePair& p, int depth) const;
-
-    std::unique_ptr<Bucket[]> buckets_;
-    uint32_t generation_ = 1;
+    TableBucket* buckets_;
+    uint32_t generation_;
 };
 
-} // namespace flipdom::fast
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL

@@ -2,7 +2,7 @@
 // plies deep.
 
 #include "board/tables.h"
-#include "engine/perft.h"
+#include "engine/fast/perft.h"
 #include "engine/tool/arguments.h"
 #include "engine/tool/commands.h"
 
@@ -18,7 +18,7 @@ std::string runPerft(std::span<const std::string_view> words) {
         start = takePosition(rest);
     }
     const Stopwatch clock;
-    const uint64_t count = perft(start.board, discValue(start.side), depth);
+    const uint64_t count = fast::perft(start.board, discValue(start.side), depth);
     return "{\"depth\":" + std::to_string(depth) + ",\"count\":" + std::to_string(count) +
            ",\"ms\":" + std::to_string(clock.milliseconds()) + "}";
 }

@@ -18,8 +18,9 @@ std::string runSolve(std::span<const std::string_view> words) {
     request.searchDepth = 0; // the height of a notice nobody draws
 
     EngineHooks quiet;
+    const Player player = chosenPlayer(args); // sets up the player's memory, before the clock
     const Stopwatch clock;
-    const EngineResult result = chosenPlayer(args).solve(request, quiet);
+    const EngineResult result = player.solve(request, quiet);
     const long long ms = clock.milliseconds();
     return "{\"move\":" + squareJson(result.move.row, result.move.col) +
            ",\"value\":" + std::to_string(result.value) +

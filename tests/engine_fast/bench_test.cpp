@@ -35,8 +35,8 @@ TEST(Bench, ReferencePlayerGivesTheRecordedAnswerOnTheCheapestEndgame) {
     ASSERT_GT(recorded.lines.size(), static_cast<std::size_t>(cheapest));
     std::istringstream in(recorded.lines[cheapest - 1]);
     const std::vector<std::string> w{std::istream_iterator<std::string>(in), {}};
-    // "8 solve BOARD SIDE: move SQUARE value V pass P nodes N ms T", word by word.
-    ASSERT_TRUE(w.size() == 14 && w[0] == "8" && w[1] == "solve" && w[3].size() == 2 &&
+    // "8 solve BOARD SIDE: move SQUARE value V pass P nodes N ms T nps R", word by word.
+    ASSERT_TRUE(w.size() == 16 && w[0] == "8" && w[1] == "solve" && w[3].size() == 2 &&
                 w[4] == "move" && w[6] == "value" && w[8] == "pass")
         << in.str();
     const Board board = *parseBoard(w[2]);

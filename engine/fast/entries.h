@@ -1,0 +1,22 @@
+#pragma once
+// The functions each build of the search code hands out (kernel.h): the same arguments and
+// results as the fast player's public functions.
+
+#include <cstdint>
+
+#include "engine/fast/kernel_namespace.h"
+#include "engine/hooks.h"
+#include "engine/request.h"
+
+namespace flipdom::fast::inline FLIPDOM_KERNEL {
+
+int16_t evaluateBoard(const Board& position, Side side, int emptyCount, const EvalWeights& weights,
+                      const CSquareTable& cSquares);
+
+EngineResult searchFromRoot(const EngineRequest& request, EngineHooks& hooks);
+
+EngineResult solveFromRoot(const EngineRequest& request, EngineHooks& hooks);
+
+uint64_t countLeaves(const Board& board, int16_t side, int depth);
+
+} // namespace flipdom::fast::inline FLIPDOM_KERNEL
