@@ -66,11 +66,10 @@ void drawLabelPicture(platform::Machine& machine) {
     machine.video.putImage(LabelX, LabelY, labelPicture, platform::RasterOp::Replace);
 }
 
-// ADVANCED only for level code 1, NOVICE for any other; the Master flag wins over the code.
+// ADVANCED for Intermediate, MASTER for Master, NOVICE for Novice and before any level.
 int16_t levelIndexOf(const GameSettings& settings) {
-    int16_t levelIndex = settings.levelCode == 1 ? AdvancedIndex : NoviceIndex;
-    if (settings.masterLevel == 1) levelIndex = MasterIndex;
-    return levelIndex;
+    if (settings.level == Level::Master) return MasterIndex;
+    return settings.level == Level::Intermediate ? AdvancedIndex : NoviceIndex;
 }
 
 void drawLevelLine(platform::Text& text, bool ega, int16_t levelIndex) {

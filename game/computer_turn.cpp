@@ -42,12 +42,6 @@ class PcRandom : public UniformSource {
     platform::Random& random_;
 };
 
-// The level the settings hold, as the computer player takes it.
-Level levelOf(const GameSettings& settings) {
-    if (settings.masterLevel == 1) return Level::Master;
-    return settings.levelCode == 1 ? Level::Intermediate : Level::Novice;
-}
-
 // The computer's turn as the game state holds it before the turn.
 ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
     return {.engine = {.board = g.board,
@@ -56,11 +50,11 @@ ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
                        .cSquares = g.tables.cSquares,
                        .searchDepth = g.searchDepth,
                        .weights = g.weights,
-                       .showThoughts = g.settings.showThoughts != 0,
+                       .showThoughts = g.settings.showThoughts,
                        .displayPath = g.egaPath() ? DisplayPath::Ega : DisplayPath::Cga,
                        .passCode = static_cast<PassCode>(g.passCode)},
             .book = g.book,
-            .level = levelOf(g.settings),
+            .level = g.settings.level.value_or(Level::Novice),
             .endgameThreshold = g.settings.endgameThreshold,
             .secondsNow = secondsNow,
             .bookActive = g.bookActive,

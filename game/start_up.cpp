@@ -44,13 +44,13 @@ void startGame(platform::Machine& pc, GameState& g) {
     g.passCode = 0;
     runQuestionnaire(pc, g.displayMode, g.settings);
     g.searchDepth = g.settings.chosenDepth;
-    g.humanColour = g.settings.chosenColour;
+    g.humanColour = g.settings.chosenColour ? discValue(*g.settings.chosenColour) : int16_t{0};
     pc.keyboard.checkEscape();
     buildGameScreen(pc, g.displayMode, g.tables, g.screen);
     g.sideToMove = Black;
     g.levelIndex = drawTitleAndLabels(pc, g.displayMode, g.settings);
     pc.keyboard.checkEscape();
-    if (g.settings.setUpRequested == 1) runPositionSetUp(pc, g);
+    if (g.settings.setUpRequested) runPositionSetUp(pc, g);
 }
 
 } // namespace flipdom
