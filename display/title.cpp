@@ -9,7 +9,6 @@
 namespace flipdom {
 namespace {
 
-constexpr int16_t CgaPath = 99;
 constexpr int TitleAttribute = 3; // black on the blue background
 constexpr int TextAttribute = 5;
 
@@ -86,9 +85,9 @@ void drawLevelLine(platform::Text& text, bool ega, int16_t levelIndex) {
 } // namespace
 
 // On the CGA path no colour is touched and the label picture is not used.
-int16_t drawTitleAndLabels(platform::Machine& machine, int16_t displayMode,
+int16_t drawTitleAndLabels(platform::Machine& machine, DisplayPath displayMode,
                            const GameSettings& settings) {
-    bool ega = displayMode != CgaPath;
+    bool ega = displayMode == DisplayPath::Ega;
     if (ega) {
         machine.video.setPalette(WhiteDiscColour.attribute, WhiteDiscColour.egaColour);
         machine.text.setForeground(TitleAttribute);

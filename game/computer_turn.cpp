@@ -51,7 +51,7 @@ ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
                        .searchDepth = g.searchDepth,
                        .weights = g.weights,
                        .showThoughts = g.settings.showThoughts,
-                       .displayPath = g.egaPath() ? DisplayPath::Ega : DisplayPath::Cga,
+                       .displayPath = g.displayMode,
                        .passCode = static_cast<PassCode>(g.passCode)},
             .book = g.book,
             .level = g.settings.level.value_or(Level::Novice),

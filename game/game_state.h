@@ -10,12 +10,9 @@
 
 namespace flipdom {
 
-constexpr int16_t EgaPath = 0;
-constexpr int16_t CgaPath = 99;
-
 struct GameState {
     // Start-up and the failure trap.
-    int16_t displayMode = EgaPath;
+    DisplayPath displayMode = DisplayPath::Ega;
     bool failureTrapEntered = false;
 
     // The position and whose turn it is.
@@ -55,7 +52,7 @@ struct GameState {
     int16_t levelIndex = 0;
     BoardScreen screen;
 
-    bool egaPath() const { return displayMode != CgaPath; }
+    bool egaPath() const { return displayMode == DisplayPath::Ega; }
 };
 
 } // namespace flipdom

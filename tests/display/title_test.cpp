@@ -16,8 +16,8 @@ using platform::VideoMode;
 
 namespace {
 
-constexpr int16_t EgaPath = 0;
-constexpr int16_t CgaPath = 99;
+constexpr DisplayPath EgaPath = DisplayPath::Ega;
+constexpr DisplayPath CgaPath = DisplayPath::Cga;
 
 // Columns col.. of text row `row` as printed (1-based).
 std::string cells(const platform::Text& text, int row, int col, int count) {
@@ -53,7 +53,7 @@ class LevelLineTest : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelLineTest, NamesTheLevelInItsColourUnderTheSidePanel) {
     const LevelCase& c = GetParam();
-    for (int16_t path : {EgaPath, CgaPath}) {
+    for (DisplayPath path : {EgaPath, CgaPath}) {
         test::TestMachine pc;
         BoardScreen screen;
         buildGameScreen(pc.machine, path, loadBuiltInTables(), screen);

@@ -11,7 +11,7 @@ using namespace flipdom;
 
 namespace {
 
-constexpr int16_t CgaPath = 99;
+constexpr DisplayPath CgaPath = DisplayPath::Cga;
 
 using Screen = std::array<std::string, 26>; // rows 1..25 of the text grid
 

@@ -20,7 +20,7 @@ using platform::VideoMode;
 
 namespace {
 
-constexpr int16_t EgaPath = 0;
+constexpr DisplayPath EgaPath = DisplayPath::Ega;
 
 const Key Up{std::string("\0H", 2)};
 const Key Down{std::string("\0P", 2)};
