@@ -52,7 +52,7 @@ ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
                        .weights = g.weights,
                        .showThoughts = g.settings.showThoughts,
                        .displayPath = g.displayMode,
-                       .passCode = static_cast<PassCode>(g.passCode)},
+                       .passCode = g.passCode},
             .book = g.book,
             .level = g.settings.level.value_or(Level::Novice),
             .endgameThreshold = g.settings.endgameThreshold,
@@ -81,10 +81,10 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
     g.bookActive = turn.bookActive;
     g.bookColumn = turn.bookColumn;
     g.weights = turn.weights;
-    g.passCode = static_cast<int16_t>(turn.passCode);
+    g.passCode = turn.passCode;
     g.moveRow = turn.move.row;
     g.moveCol = turn.move.col;
-    if (g.passCode == 2) return false;
+    if (g.passCode == PassCode::NeitherSideCanMove) return false;
     bool played = false;
     if (g.moveRow != 0) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn

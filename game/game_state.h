@@ -23,11 +23,11 @@ struct GameState {
     int16_t whiteCount = 0;
     int16_t blackCount = 0;
 
-    // The move being entered or played (also the cursor square), and the computer's result code:
-    // 0 normal, 1 the human must pass, 2 neither side can move.
+    // The move being entered or played (also the cursor square), and what the computer's last
+    // answer left for the human.
     int16_t moveRow = 0;
     int16_t moveCol = 0;
-    int16_t passCode = 0;
+    PassCode passCode = PassCode::None;
     bool cursorShown = false;
 
     // The computer player.

@@ -41,7 +41,7 @@ void startGame(platform::Machine& pc, GameState& g) {
     loadBook(pc, g);
     pc.keyboard.checkEscape();
     loadTables(g);
-    g.passCode = 0;
+    g.passCode = PassCode::None;
     runQuestionnaire(pc, g.displayMode, g.settings);
     g.searchDepth = g.settings.chosenDepth;
     g.humanColour = g.settings.chosenColour ? discValue(*g.settings.chosenColour) : int16_t{0};

@@ -32,8 +32,9 @@ void humanPasses(platform::Machine& pc, GameState& g) {
 // then the human passes like after the computer's report, or the game is over when neither
 // side can move. Returns false for a finished game.
 bool humanTurn(platform::Machine& pc, GameState& g) {
-    bool mustPass = g.passCode == 1 || !hasLegalMove(g.board, g.humanColour);
-    if (mustPass && g.passCode != 1 && !hasLegalMove(g.board, static_cast<int16_t>(-g.humanColour)))
+    bool mustPass = g.passCode == PassCode::HumanMustPass || !hasLegalMove(g.board, g.humanColour);
+    if (mustPass && g.passCode != PassCode::HumanMustPass &&
+        !hasLegalMove(g.board, static_cast<int16_t>(-g.humanColour)))
         return false;
     pc.text.setWindow(23, 25);
     pc.text.locate(23, 1);
