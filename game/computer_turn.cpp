@@ -82,18 +82,18 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
     g.bookColumn = turn.bookColumn;
     g.weights = turn.weights;
     g.passCode = turn.passCode;
-    g.moveRow = turn.move.row;
-    g.moveCol = turn.move.col;
+    // The human's cursor starts from the computer's square, or from the column the turn left.
+    g.cursor = turn.move;
     if (g.passCode == PassCode::NeitherSideCanMove) return false;
     bool played = false;
-    if (g.moveRow != 0) {
+    if (turn.move.row != 0) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn
         // passes all the same.
         BoardDrawer drawer(pc.video, g.screen);
-        played = PlayMove(g.board, g.moveRow, g.moveCol, g.sideToMove, drawer);
+        played = PlayMove(g.board, turn.move.row, turn.move.col, g.sideToMove, drawer);
     }
     chargeClock(pc, g, g.sideToMove);
-    recordMove(g, played ? Square{g.moveRow, g.moveCol} : Square{});
+    recordMove(g, played ? turn.move : Square{});
     g.sideToMove = static_cast<int16_t>(-g.sideToMove);
     return true;
 }

@@ -23,12 +23,13 @@ struct GameState {
     int16_t whiteCount = 0;
     int16_t blackCount = 0;
 
-    // The move being entered or played (also the cursor square), and what the computer's last
-    // answer left for the human.
-    int16_t moveRow = 0;
-    int16_t moveCol = 0;
-    PassCode passCode = PassCode::None;
+    // The board cursor, which lives from turn to turn: the human's entry starts where the last
+    // move was played (a row or column 0 is taken as 4) or where the set-up left it.
+    Square cursor{};
     bool cursorShown = false;
+
+    // What the computer's last answer left for the human.
+    PassCode passCode = PassCode::None;
 
     // The computer player.
     int16_t bookActive = 1;

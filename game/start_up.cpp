@@ -9,8 +9,7 @@ namespace flipdom {
 namespace {
 
 void resetGameValues(GameState& g) {
-    g.moveCol = 0;
-    g.moveRow = 0;
+    g.cursor = {};
     g.weights = {1, 1, 1, 1, 1};
     g.sideToMove = 0;
     g.whiteTimeUsed = 0;
