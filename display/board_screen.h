@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "board/tables.h"
+#include "engine/types.h"
 #include "platform/machine.h"
 
 namespace flipdom {
@@ -24,9 +25,9 @@ inline Pixel squareCorner(const GeometryRow& geometry, int row, int col) {
     return {geometry.originX + geometry.stepX * col, geometry.originY + geometry.stepY * row};
 }
 
-// Draws the board with its four starting discs on the EGA (displayMode 0) or the CGA (99) path,
+// Draws the board with its four starting discs on the EGA or the CGA path,
 // captures the four square images and leaves the clip rectangle around the board.
-void buildGameScreen(platform::Machine& machine, int16_t displayMode, const BuiltInTables& tables,
-                     BoardScreen& screen);
+void buildGameScreen(platform::Machine& machine, DisplayPath displayMode,
+                     const BuiltInTables& tables, BoardScreen& screen);
 
 } // namespace flipdom

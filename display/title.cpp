@@ -9,7 +9,6 @@
 namespace flipdom {
 namespace {
 
-constexpr int16_t CgaPath = 99;
 constexpr int TitleAttribute = 3; // black on the blue background
 constexpr int TextAttribute = 5;
 
@@ -66,11 +65,10 @@ void drawLabelPicture(platform::Machine& machine) {
     machine.video.putImage(LabelX, LabelY, labelPicture, platform::RasterOp::Replace);
 }
 
-// ADVANCED only for level code 1, NOVICE for any other; the Master flag wins over the code.
+// ADVANCED for Intermediate, MASTER for Master, NOVICE for Novice and before any level.
 int16_t levelIndexOf(const GameSettings& settings) {
-    int16_t levelIndex = settings.levelCode == 1 ? AdvancedIndex : NoviceIndex;
-    if (settings.masterLevel == 1) levelIndex = MasterIndex;
-    return levelIndex;
+    if (settings.level == Level::Master) return MasterIndex;
+    return settings.level == Level::Intermediate ? AdvancedIndex : NoviceIndex;
 }
 
 void drawLevelLine(platform::Text& text, bool ega, int16_t levelIndex) {
@@ -87,9 +85,9 @@ void drawLevelLine(platform::Text& text, bool ega, int16_t levelIndex) {
 } // namespace
 
 // On the CGA path no colour is touched and the label picture is not used.
-int16_t drawTitleAndLabels(platform::Machine& machine, int16_t displayMode,
+int16_t drawTitleAndLabels(platform::Machine& machine, DisplayPath displayMode,
                            const GameSettings& settings) {
-    bool ega = displayMode != CgaPath;
+    bool ega = displayMode == DisplayPath::Ega;
     if (ega) {
         machine.video.setPalette(WhiteDiscColour.attribute, WhiteDiscColour.egaColour);
         machine.text.setForeground(TitleAttribute);

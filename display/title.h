@@ -15,7 +15,7 @@ constexpr int16_t MasterIndex = 2;
 
 // Draws the title box in the top-left corner (with the label picture over it on the EGA path)
 // and the level line under the side panel. Returns levelIndex (0 NOVICE, 1 ADVANCED, 2 MASTER).
-int16_t drawTitleAndLabels(platform::Machine& machine, int16_t displayMode,
+int16_t drawTitleAndLabels(platform::Machine& machine, DisplayPath displayMode,
                            const GameSettings& settings);
 
 } // namespace flipdom

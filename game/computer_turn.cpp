@@ -42,12 +42,6 @@ class PcRandom : public UniformSource {
     platform::Random& random_;
 };
 
-// The level the settings hold, as the computer player takes it.
-Level levelOf(const GameSettings& settings) {
-    if (settings.masterLevel == 1) return Level::Master;
-    return settings.levelCode == 1 ? Level::Intermediate : Level::Novice;
-}
-
 // The computer's turn as the game state holds it before the turn.
 ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
     return {.engine = {.board = g.board,
@@ -56,11 +50,11 @@ ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
                        .cSquares = g.tables.cSquares,
                        .searchDepth = g.searchDepth,
                        .weights = g.weights,
-                       .showThoughts = g.settings.showThoughts != 0,
-                       .displayPath = g.egaPath() ? DisplayPath::Ega : DisplayPath::Cga,
-                       .passCode = static_cast<PassCode>(g.passCode)},
+                       .showThoughts = g.settings.showThoughts,
+                       .displayPath = g.displayMode,
+                       .passCode = g.passCode},
             .book = g.book,
-            .level = levelOf(g.settings),
+            .level = g.settings.level.value_or(Level::Novice),
             .endgameThreshold = g.settings.endgameThreshold,
             .secondsNow = secondsNow,
             .bookActive = g.bookActive,
@@ -87,19 +81,19 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
     g.bookActive = turn.bookActive;
     g.bookColumn = turn.bookColumn;
     g.weights = turn.weights;
-    g.passCode = static_cast<int16_t>(turn.passCode);
-    g.moveRow = turn.move.row;
-    g.moveCol = turn.move.col;
-    if (g.passCode == 2) return false;
+    g.passCode = turn.passCode;
+    // The human's cursor starts from the computer's square, or from the column the turn left.
+    g.cursor = turn.move;
+    if (g.passCode == PassCode::NeitherSideCanMove) return false;
     bool played = false;
-    if (g.moveRow != 0) {
+    if (turn.move.row != 0) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn
         // passes all the same.
         BoardDrawer drawer(pc.video, g.screen);
-        played = PlayMove(g.board, g.moveRow, g.moveCol, g.sideToMove, drawer);
+        played = PlayMove(g.board, turn.move.row, turn.move.col, g.sideToMove, drawer);
     }
     chargeClock(pc, g, g.sideToMove);
-    recordMove(g, played ? Square{g.moveRow, g.moveCol} : Square{});
+    recordMove(g, played ? turn.move : Square{});
     g.sideToMove = static_cast<int16_t>(-g.sideToMove);
     return true;
 }

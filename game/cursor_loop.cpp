@@ -15,8 +15,8 @@ bool moveCursorByKey(const std::string& key, GameState& g, BoardDrawer& drawer) 
     int colStep = key == LeftKey ? -1 : key == RightKey ? 1 : 0;
     if (rowStep == 0 && colStep == 0) return false;
     removeCursor(g, drawer);
-    g.moveRow = wrap(g.moveRow + rowStep);
-    g.moveCol = wrap(g.moveCol + colStep);
+    g.cursor.row = wrap(g.cursor.row + rowStep);
+    g.cursor.col = wrap(g.cursor.col + colStep);
     showCursor(g, drawer);
     return true;
 }
@@ -28,20 +28,20 @@ platform::BoardCursor boardCursor(const GameState& g, platform::BoardCursor::Use
             geometry.stepX,
             geometry.originY,
             geometry.stepY,
-            g.moveRow,
-            g.moveCol,
+            g.cursor.row,
+            g.cursor.col,
             use};
 }
 
 } // namespace
 
 void removeCursor(GameState& g, BoardDrawer& drawer) {
-    if (g.cursorShown) drawer.toggleCursor(g.moveRow, g.moveCol);
+    if (g.cursorShown) drawer.toggleCursor(g.cursor.row, g.cursor.col);
     g.cursorShown = false;
 }
 
 void showCursor(GameState& g, BoardDrawer& drawer) {
-    drawer.toggleCursor(g.moveRow, g.moveCol);
+    drawer.toggleCursor(g.cursor.row, g.cursor.col);
     g.cursorShown = true;
 }
 

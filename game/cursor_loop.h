@@ -17,7 +17,7 @@ void showCursor(GameState& g, BoardDrawer& drawer);
 // Enter, or the keypad's Enter as an extended key.
 bool isEnterKey(const std::string& key);
 
-// Shows the cursor at (moveRow, moveCol) and polls the keyboard until Enter; every key other than
+// Shows the cursor on its square and polls the keyboard until Enter; every key other than
 // the arrows and Enter goes to `otherKey`. Returns with the cursor removed. `use` tells the PC
 // what Enter means here: taking the square (move entry) or ending the loop (set-up).
 void CursorKeyLoop(platform::Machine& pc, GameState& g, BoardDrawer& drawer,

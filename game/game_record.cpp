@@ -9,8 +9,10 @@ namespace {
 // Who played a side: the human, or the computer with its level and depth.
 std::string playerName(const GameState& g, Side side) {
     if (discValue(side) == g.humanColour) return "Human";
-    const int16_t code = g.settings.levelCode;
-    const char* level = code == 2 ? "Novice" : code == 1 ? "Intermediate" : "Master";
+    const std::optional<Level> chosen = g.settings.level;
+    const char* level = chosen == Level::Novice         ? "Novice"
+                        : chosen == Level::Intermediate ? "Intermediate"
+                                                        : "Master";
     return std::string("Flipdom ") + level + " depth " + std::to_string(g.searchDepth);
 }
 

@@ -10,12 +10,9 @@
 
 namespace flipdom {
 
-constexpr int16_t EgaPath = 0;
-constexpr int16_t CgaPath = 99;
-
 struct GameState {
     // Start-up and the failure trap.
-    int16_t displayMode = EgaPath;
+    DisplayPath displayMode = DisplayPath::Ega;
     bool failureTrapEntered = false;
 
     // The position and whose turn it is.
@@ -26,12 +23,13 @@ struct GameState {
     int16_t whiteCount = 0;
     int16_t blackCount = 0;
 
-    // The move being entered or played (also the cursor square), and the computer's result code:
-    // 0 normal, 1 the human must pass, 2 neither side can move.
-    int16_t moveRow = 0;
-    int16_t moveCol = 0;
-    int16_t passCode = 0;
+    // The board cursor, which lives from turn to turn: the human's entry starts where the last
+    // move was played (a row or column 0 is taken as 4) or where the set-up left it.
+    Square cursor{};
     bool cursorShown = false;
+
+    // What the computer's last answer left for the human.
+    PassCode passCode = PassCode::None;
 
     // The computer player.
     int16_t bookActive = 1;
@@ -55,7 +53,7 @@ struct GameState {
     int16_t levelIndex = 0;
     BoardScreen screen;
 
-    bool egaPath() const { return displayMode != CgaPath; }
+    bool egaPath() const { return displayMode == DisplayPath::Ega; }
 };
 
 } // namespace flipdom

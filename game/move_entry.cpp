@@ -23,14 +23,15 @@ void printPrompt(platform::Text& text, int16_t humanColour) {
 
 } // namespace
 
-void enterHumanMove(platform::Machine& pc, GameState& g) {
+Square enterHumanMove(platform::Machine& pc, GameState& g) {
     printPrompt(pc.text, g.humanColour);
-    if (g.moveRow == 0) g.moveRow = 4;
-    if (g.moveCol == 0) g.moveCol = 4;
+    if (g.cursor.row == 0) g.cursor.row = 4;
+    if (g.cursor.col == 0) g.cursor.col = 4;
     BoardDrawer drawer(pc.video, g.screen);
     // An occupied square is refused silently: the cursor comes back on it.
     do CursorKeyLoop(pc, g, drawer, platform::BoardCursor::Use::ChooseSquare, leaveOnExitKey);
-    while (g.board.at(g.moveRow, g.moveCol) != Empty);
+    while (g.board.at(g.cursor.row, g.cursor.col) != Empty);
+    return g.cursor;
 }
 
 void WaitForEnter(platform::Machine& pc, GameState& g) {

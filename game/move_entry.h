@@ -6,9 +6,10 @@
 
 namespace flipdom {
 
-// Prints the two-line prompt, then runs the cursor loop until Enter on an empty square; leaves
-// that square in moveRow, moveCol with the cursor removed. Exit keys leave for the exit pages.
-void enterHumanMove(platform::Machine& pc, GameState& g);
+// Prints the two-line prompt, then runs the cursor loop until Enter on an empty square and
+// returns that square, with the cursor removed and left on it. Exit keys leave for the exit
+// pages.
+Square enterHumanMove(platform::Machine& pc, GameState& g);
 
 // Restarts the turn's clock, then waits for Enter or an exit key.
 void WaitForEnter(platform::Machine& pc, GameState& g);

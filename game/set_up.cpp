@@ -24,15 +24,15 @@ void runPositionSetUp(platform::Machine& pc, GameState& g) {
     pc.text.print("     Setup Mode - Hit <ENTER> when done.                          ", true);
     pc.text.print("     Position cursor. B for black, W for white, <Space> for empty.", true);
     startClock(pc, g);
-    if (g.moveRow == 0) g.moveRow = 4;
-    if (g.moveCol == 0) g.moveCol = 4;
+    if (g.cursor.row == 0) g.cursor.row = 4;
+    if (g.cursor.col == 0) g.cursor.col = 4;
     BoardDrawer drawer(pc.video, g.screen);
     CursorKeyLoop(pc, g, drawer, platform::BoardCursor::Use::MoveOnly, [&](const std::string& key) {
         auto value = placedBy(key);
         if (!value) return;
         // The replacing draw wipes the marker with the old content; the marker goes back on.
-        g.board.at(g.moveRow, g.moveCol) = *value;
-        drawer.drawSquare(g.moveRow, g.moveCol, *value);
+        g.board.at(g.cursor.row, g.cursor.col) = *value;
+        drawer.drawSquare(g.cursor.row, g.cursor.col, *value);
         showCursor(g, drawer);
     });
 }

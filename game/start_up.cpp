@@ -9,8 +9,7 @@ namespace flipdom {
 namespace {
 
 void resetGameValues(GameState& g) {
-    g.moveCol = 0;
-    g.moveRow = 0;
+    g.cursor = {};
     g.weights = {1, 1, 1, 1, 1};
     g.sideToMove = 0;
     g.whiteTimeUsed = 0;
@@ -41,16 +40,16 @@ void startGame(platform::Machine& pc, GameState& g) {
     loadBook(pc, g);
     pc.keyboard.checkEscape();
     loadTables(g);
-    g.passCode = 0;
+    g.passCode = PassCode::None;
     runQuestionnaire(pc, g.displayMode, g.settings);
     g.searchDepth = g.settings.chosenDepth;
-    g.humanColour = g.settings.chosenColour;
+    g.humanColour = g.settings.chosenColour ? discValue(*g.settings.chosenColour) : int16_t{0};
     pc.keyboard.checkEscape();
     buildGameScreen(pc, g.displayMode, g.tables, g.screen);
     g.sideToMove = Black;
     g.levelIndex = drawTitleAndLabels(pc, g.displayMode, g.settings);
     pc.keyboard.checkEscape();
-    if (g.settings.setUpRequested == 1) runPositionSetUp(pc, g);
+    if (g.settings.setUpRequested) runPositionSetUp(pc, g);
 }
 
 } // namespace flipdom

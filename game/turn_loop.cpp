@@ -19,37 +19,36 @@ void countDiscs(GameState& g) {
     g.blackCount = counts.black;
 }
 
-// The human must pass: the message, then Enter hands the turn to the computer.
-void humanPasses(platform::Machine& pc, GameState& g) {
+// The human must pass: the message, then Enter hands the turn to the computer. The pass is
+// no square, and the cursor forgets its own.
+Square humanPasses(platform::Machine& pc, GameState& g) {
     pc.text.print(padded("No move available", 57), true);
     pc.text.print(padded("Computer's move - Hit <ENTER> to continue", 57), true);
     WaitForEnter(pc, g);
-    g.moveRow = 0;
-    g.moveCol = 0;
+    g.cursor = {};
+    return {};
 }
 
 // After a set-up the human may have no legal move without the computer having reported it:
 // then the human passes like after the computer's report, or the game is over when neither
 // side can move. Returns false for a finished game.
 bool humanTurn(platform::Machine& pc, GameState& g) {
-    bool mustPass = g.passCode == 1 || !hasLegalMove(g.board, g.humanColour);
-    if (mustPass && g.passCode != 1 && !hasLegalMove(g.board, static_cast<int16_t>(-g.humanColour)))
+    bool mustPass = g.passCode == PassCode::HumanMustPass || !hasLegalMove(g.board, g.humanColour);
+    if (mustPass && g.passCode != PassCode::HumanMustPass &&
+        !hasLegalMove(g.board, static_cast<int16_t>(-g.humanColour)))
         return false;
     pc.text.setWindow(23, 25);
     pc.text.locate(23, 1);
-    if (mustPass)
-        humanPasses(pc, g);
-    else
-        enterHumanMove(pc, g);
+    const Square move = mustPass ? humanPasses(pc, g) : enterHumanMove(pc, g);
     chargeClock(pc, g, g.sideToMove);
-    if (g.moveRow == 0) {
+    if (move.row == 0) {
         recordMove(g, {});
         g.sideToMove = static_cast<int16_t>(-g.sideToMove);
         return true;
     }
     BoardDrawer drawer(pc.video, g.screen);
-    if (PlayMove(g.board, g.moveRow, g.moveCol, g.sideToMove, drawer)) {
-        recordMove(g, {g.moveRow, g.moveCol});
+    if (PlayMove(g.board, move.row, move.col, g.sideToMove, drawer)) {
+        recordMove(g, move);
         g.sideToMove = static_cast<int16_t>(-g.sideToMove);
     } else {
         pc.speaker.beep();

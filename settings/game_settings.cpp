@@ -10,15 +10,13 @@ namespace {
 // that depth + ChosenDepthMargin.
 struct LevelRow {
     int16_t chosenDepth;
-    int16_t levelCode;
     int16_t endgameThreshold;
-    int16_t masterLevel;
 };
 
 constexpr std::array<LevelRow, 3> LevelTable{{
-    {2, 2, 3, 0}, // Novice
-    {2, 1, 6, 0}, // Intermediate
-    {0, 0, 0, 1}, // Master: depth chosen, threshold depth + ChosenDepthMargin
+    {2, 3}, // Novice
+    {2, 6}, // Intermediate
+    {0, 0}, // Master: depth chosen, threshold depth + ChosenDepthMargin
 }};
 
 constexpr int16_t ChosenDepthMargin = 6;
@@ -36,10 +34,9 @@ void applyLevel(GameSettings& settings, Level level, int16_t masterDepth) {
     bool depthChosen = row.chosenDepth == 0;
     masterDepth = std::max(masterDepth, LeastDepth);
     settings.chosenDepth = depthChosen ? masterDepth : row.chosenDepth;
-    settings.levelCode = row.levelCode;
+    settings.level = level;
     settings.endgameThreshold =
         depthChosen ? static_cast<int16_t>(masterDepth + ChosenDepthMargin) : row.endgameThreshold;
-    settings.masterLevel = row.masterLevel;
 }
 
 } // namespace flipdom

@@ -5,13 +5,11 @@
 
 namespace flipdom {
 
-constexpr int16_t CgaPath = 99;
-
 // The one entry point of game start: each display path has its own way of asking.
-void runQuestionnaire(platform::Machine& machine, int16_t displayMode, GameSettings& settings) {
+void runQuestionnaire(platform::Machine& machine, DisplayPath displayMode, GameSettings& settings) {
     machine.text.setWholeWindow();
     machine.text.clearScreen();
-    if (displayMode == CgaPath)
+    if (displayMode == DisplayPath::Cga)
         runTextQuestionnaire(machine, settings);
     else
         runSettingsScreen(machine, settings);

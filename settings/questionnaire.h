@@ -8,8 +8,8 @@
 
 namespace flipdom {
 
-// Clears the screen; on the CGA path (displayMode 99) runs the typed questionnaire, else the
+// Clears the screen; on the CGA path runs the typed questionnaire, else the
 // graphical settings screen. Returns once the player has confirmed the answers.
-void runQuestionnaire(platform::Machine& machine, int16_t displayMode, GameSettings& settings);
+void runQuestionnaire(platform::Machine& machine, DisplayPath displayMode, GameSettings& settings);
 
 } // namespace flipdom

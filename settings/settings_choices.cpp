@@ -13,9 +13,9 @@ constexpr int FirstDepth = 2; // the depth of FirstDepthItem
 // The rules in their order; only the value 1 is a mark, as on the screen.
 void deriveGameSettings(const SettingsValues& values, GameSettings& settings) {
     auto marked = [&values](int item) { return isMarked(values, item); };
-    settings.showThoughts = 0;
-    if (marked(BlackItem)) settings.chosenColour = Black;
-    if (marked(WhiteItem)) settings.chosenColour = White;
+    settings.showThoughts = false;
+    if (marked(BlackItem)) settings.chosenColour = Side::Black;
+    if (marked(WhiteItem)) settings.chosenColour = Side::White;
     if (marked(NoviceItem)) applyLevel(settings, Level::Novice);
     if (marked(IntermediateItem)) applyLevel(settings, Level::Intermediate);
     if (marked(MasterItem)) {
@@ -24,8 +24,8 @@ void deriveGameSettings(const SettingsValues& values, GameSettings& settings) {
             if (marked(item)) depth = static_cast<int16_t>(FirstDepth + item - FirstDepthItem);
         applyLevel(settings, Level::Master, depth);
     }
-    if (marked(ThoughtsItem)) settings.showThoughts = 1;
-    settings.setUpRequested = marked(SetUpItem) ? 1 : 0;
+    if (marked(ThoughtsItem)) settings.showThoughts = true;
+    settings.setUpRequested = marked(SetUpItem);
 }
 
 } // namespace flipdom

@@ -106,7 +106,7 @@ Step welcome(platform::Machine& machine, GameSettings& settings) {
     machine.video.setMode(platform::VideoMode::Cga4Colour);
     machine.video.setMode(platform::VideoMode::Cga2Colour);
     machine.text.locate(2, 1);
-    settings.showThoughts = 0;
+    settings.showThoughts = false;
     printLines(machine.text, WelcomeLines);
     return Step::Colour;
 }
@@ -115,7 +115,7 @@ Step askColour(platform::Text& text, GameSettings& settings) {
     std::optional<bool> yes =
         askYesNo(text, 10, "Black moves first.  Would you like to play Black");
     if (!yes) return Step::Colour;
-    settings.chosenColour = *yes ? Black : White;
+    settings.chosenColour = *yes ? Side::Black : Side::White;
     return Step::Novice;
 }
 
@@ -150,7 +150,7 @@ Step askThoughts(platform::Text& text, GameSettings& settings) {
     text.print("You may elect to see the thinking process of the program.", true);
     std::optional<bool> yes = askYesNo(text, 19, "Would you like to see the computer's thoughts");
     if (!yes) return Step::Thoughts;
-    settings.showThoughts = *yes ? 1 : 0;
+    settings.showThoughts = *yes;
     return Step::NewGame;
 }
 
@@ -159,7 +159,7 @@ Step askNewGame(platform::Text& text, GameSettings& settings) {
     text.print("You may enter your own starting position, or play a new game.", true);
     std::optional<bool> yes = askYesNo(text, 22, "Would you like to play a new game");
     if (!yes) return Step::NewGame;
-    settings.setUpRequested = *yes ? 0 : 1;
+    settings.setUpRequested = !*yes;
     return Step::Confirm;
 }
 

@@ -16,7 +16,7 @@ using platform::VideoMode;
 
 namespace {
 
-constexpr int16_t CgaPath = 99;
+constexpr DisplayPath CgaPath = DisplayPath::Cga;
 
 class CgaScreenTest : public testing::Test {
   protected:

@@ -13,7 +13,7 @@ using platform::VideoMode;
 
 namespace {
 
-constexpr int16_t EgaPath = 0;
+constexpr DisplayPath EgaPath = DisplayPath::Ega;
 
 class EgaScreenTest : public testing::Test {
   protected:

@@ -16,8 +16,8 @@ using platform::VideoMode;
 
 namespace {
 
-constexpr int16_t EgaPath = 0;
-constexpr int16_t CgaPath = 99;
+constexpr DisplayPath EgaPath = DisplayPath::Ega;
+constexpr DisplayPath CgaPath = DisplayPath::Cga;
 
 // Columns col.. of text row `row` as printed (1-based).
 std::string cells(const platform::Text& text, int row, int col, int count) {
@@ -30,23 +30,21 @@ std::set<int> cellAttributes(const platform::Video& video, int row, int col) {
     return {pixels.begin(), pixels.end()};
 }
 
-GameSettings withLevel(int16_t levelCode, int16_t masterLevel) {
+GameSettings withLevel(std::optional<Level> level) {
     GameSettings settings;
-    settings.levelCode = levelCode;
-    settings.masterLevel = masterLevel;
+    settings.level = level;
     return settings;
 }
 
 struct LevelCase {
-    int16_t levelCode;
-    int16_t masterLevel;
+    std::optional<Level> level;
     int16_t levelIndex;
     const char* word;
     int attribute;
 };
 
 void PrintTo(const LevelCase& c, std::ostream* os) {
-    *os << "levelCode " << c.levelCode << ", masterLevel " << c.masterLevel;
+    *os << c.word << " for level " << (c.level ? static_cast<int>(*c.level) : -1);
 }
 
 class LevelLineTest : public testing::TestWithParam<LevelCase> {};
@@ -55,12 +53,11 @@ class LevelLineTest : public testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelLineTest, NamesTheLevelInItsColourUnderTheSidePanel) {
     const LevelCase& c = GetParam();
-    for (int16_t path : {EgaPath, CgaPath}) {
+    for (DisplayPath path : {EgaPath, CgaPath}) {
         test::TestMachine pc;
         BoardScreen screen;
         buildGameScreen(pc.machine, path, loadBuiltInTables(), screen);
-        EXPECT_EQ(drawTitleAndLabels(pc.machine, path, withLevel(c.levelCode, c.masterLevel)),
-                  c.levelIndex);
+        EXPECT_EQ(drawTitleAndLabels(pc.machine, path, withLevel(c.level)), c.levelIndex);
         std::string word = c.word;
         EXPECT_EQ(cells(pc.text, 20, 66, 9), " Level = ");
         EXPECT_EQ(cells(pc.text, 21, 66, word.size() + 2), " " + word + " ");
@@ -71,11 +68,10 @@ TEST_P(LevelLineTest, NamesTheLevelInItsColourUnderTheSidePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLineTest,
-                         testing::Values(LevelCase{2, 0, 0, "NOVICE", 13},
-                                         LevelCase{1, 0, 1, "ADVANCED", 8},
-                                         LevelCase{0, 1, 2, "MASTER", 9},
-                                         LevelCase{1, 1, 2, "MASTER", 9},
-                                         LevelCase{2, 1, 2, "MASTER", 9}));
+                         testing::Values(LevelCase{Level::Novice, 0, "NOVICE", 13},
+                                         LevelCase{Level::Intermediate, 1, "ADVANCED", 8},
+                                         LevelCase{Level::Master, 2, "MASTER", 9},
+                                         LevelCase{std::nullopt, 0, "NOVICE", 13}));
 
 TEST(TitleBoxTest, FramesThirteenCellsFromColumnTwoOnRowsTwoToTen) {
     test::TestMachine pc;

@@ -12,7 +12,7 @@ namespace {
 struct ClosingCase {
     const char* name;
     SettingsValues values;
-    GameSettings before; // setUp, colour, master, depth, code, threshold, thoughts
+    GameSettings before; // setUp, colour, level, depth, threshold, thoughts
     GameSettings after;
 };
 
@@ -23,7 +23,7 @@ void PrintTo(const ClosingCase& c, std::ostream* os) {
 class ClosingTest : public testing::TestWithParam<ClosingCase> {};
 
 // The last game's settings, to show which fields a rule leaves alone.
-constexpr GameSettings LastGame{1, 1, 1, 5, 0, 11, 1};
+constexpr GameSettings LastGame{true, Side::White, Level::Master, 5, 11, true};
 
 } // namespace
 
@@ -40,48 +40,48 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ClosingCase{"ShippedChoices",
                                 {0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1},
                                 {},
-                                {0, -1, 0, 2, 1, 6, 0}},
+                                {false, Side::Black, Level::Intermediate, 2, 6, false}},
                     ClosingCase{"NoviceAsWhiteWithOwnPosition",
                                 {1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},
                                 {},
-                                {1, 1, 0, 2, 2, 3, 0}},
+                                {true, Side::White, Level::Novice, 2, 3, false}},
                     ClosingCase{"MasterDepthFiveWithThoughts",
                                 {0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0},
                                 {},
-                                {0, -1, 1, 5, 0, 11, 1}},
+                                {false, Side::Black, Level::Master, 5, 11, true}},
                     ClosingCase{"MasterDepthsTestedInOrderTheLastWins",
                                 {0, 0, 1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 0, 0, 1},
                                 {},
-                                {0, -1, 1, 4, 0, 10, 0}},
+                                {false, Side::Black, Level::Master, 4, 10, false}},
                     ClosingCase{"MasterWithoutDepthKeepsTheLastDepth",
                                 {0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                {0, 1, 0, 5, 1, 6, 0},
-                                {0, -1, 1, 5, 0, 11, 0}},
+                                {false, Side::White, Level::Intermediate, 5, 6, false},
+                                {false, Side::Black, Level::Master, 5, 11, false}},
                     ClosingCase{"MasterWithoutAnyDepthPlaysAtDepthTwo",
                                 {0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0},
                                 {},
-                                {0, -1, 1, 2, 0, 8, 0}},
+                                {false, Side::Black, Level::Master, 2, 8, false}},
                     ClosingCase{"LaterLevelOverridesEarlier",
                                 {1, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0},
                                 {},
-                                {0, -1, 1, 6, 0, 12, 0}},
+                                {false, Side::Black, Level::Master, 6, 12, false}},
                     ClosingCase{"WhiteOverridesBlack",
                                 {0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0},
                                 {},
-                                {0, 1, 0, 2, 1, 6, 0}},
+                                {false, Side::White, Level::Intermediate, 2, 6, false}},
                     // No level and no colour: those fields are the last game's; thoughts and set-up
                     // are always set.
                     ClosingCase{"UnmarkedGroupsKeepTheLastGame",
                                 {0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0},
                                 LastGame,
-                                {0, 1, 1, 5, 0, 11, 0}},
+                                {false, Side::White, Level::Master, 5, 11, false}},
                     // Thoughts count even without Master, as the file may hold them.
                     ClosingCase{"ThoughtsMarkedAtNovice",
                                 {1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0},
                                 {},
-                                {0, -1, 0, 2, 2, 3, 1}},
+                                {false, Side::Black, Level::Novice, 2, 3, true}},
                     // Only the value 1 is a mark.
                     ClosingCase{"OtherValuesAreNoMarks",
                                 {2, 1, -1, 5, 1, 1, 3, 1, 0, 0, 0, 0, 0, 2, 1},
                                 {},
-                                {0, -1, 0, 2, 1, 6, 0}}));
+                                {false, Side::Black, Level::Intermediate, 2, 6, false}}));

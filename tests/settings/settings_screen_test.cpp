@@ -20,7 +20,7 @@ using platform::VideoMode;
 
 namespace {
 
-constexpr int16_t EgaPath = 0;
+constexpr DisplayPath EgaPath = DisplayPath::Ega;
 
 const Key Up{std::string("\0H", 2)};
 const Key Down{std::string("\0P", 2)};
@@ -241,7 +241,7 @@ TEST_F(SettingsScreenTest, ChoicesThroughTheKeysKeepThePictureAndReachTheFile) {
         if (pressed == 7)
             expectScreen({0, 0, 1, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1}, 3, "after choosing Master");
     });
-    EXPECT_EQ(settings, (GameSettings{1, 1, 1, 4, 0, 10, 1}));
+    EXPECT_EQ(settings, (GameSettings{true, Side::White, Level::Master, 4, 10, true}));
     EXPECT_EQ(settingsText(), " 0  0  1  1  0  0  1  0  0  0  1  0  0  1  0 \r\n");
 }
 
@@ -261,7 +261,8 @@ TEST_F(SettingsScreenTest, EnterOnStartAtOnceRewritesTheFileInTheWrittenForm) {
             machine.keys.press({enter});
             GameSettings settings;
             runQuestionnaire(machine.machine, EgaPath, settings);
-            EXPECT_EQ(settings, (GameSettings{0, 1, 1, 5, 0, 11, 1})) << form;
+            EXPECT_EQ(settings, (GameSettings{false, Side::White, Level::Master, 5, 11, true}))
+                << form;
             EXPECT_EQ(settingsText(), forms[0]) << form;
             int lit = 0;
             for (int y = 0; y < 350; ++y)

@@ -16,7 +16,8 @@ using flipdom::Empty;
 using flipdom::White;
 
 // Builds the board screen on a PC of the soak's own and takes every look from it.
-SquareLooks::SquareLooks(const std::filesystem::path& gameDirectory, int16_t displayMode) {
+SquareLooks::SquareLooks(const std::filesystem::path& gameDirectory,
+                         flipdom::DisplayPath displayMode) {
     platform::HeadlessMachine pc(platform::KeyScript{}, gameDirectory);
     const flipdom::BuiltInTables tables = flipdom::loadBuiltInTables();
     flipdom::BoardScreen screen;

@@ -25,7 +25,7 @@ struct BoardView {
 // it, with the pictures of the same game directory.
 class SquareLooks {
   public:
-    SquareLooks(const std::filesystem::path& gameDirectory, int16_t displayMode);
+    SquareLooks(const std::filesystem::path& gameDirectory, flipdom::DisplayPath displayMode);
 
     // The board the screen shows; a SoakFailure names a square that shows anything else, or a
     // second cursor.

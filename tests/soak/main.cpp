@@ -99,7 +99,8 @@ int runSoak(const SoakOptions& options) {
         work = std::filesystem::temp_directory_path() /
                ("flipdom-soak-" + std::to_string(std::random_device{}()));
     GameDirectory directory(options.data, work / "game");
-    const SquareLooks egaLooks(directory.path(), 0), cgaLooks(directory.path(), 99);
+    const SquareLooks egaLooks(directory.path(), flipdom::DisplayPath::Ega),
+        cgaLooks(directory.path(), flipdom::DisplayPath::Cga);
     SoakCounts counts;
     const auto started = std::chrono::steady_clock::now();
     auto elapsed = [&] {
