@@ -9,9 +9,9 @@
 #include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include "platform/atomic_file.h"
+#include "platform/failure.h"
+#include "platform/file_io.h"
 
 namespace platform {
 
@@ -128,21 +128,18 @@ class SettingsParser {
 
 // The file's bytes, read without following a link or waiting on a pipe; nothing when missing.
 std::optional<std::string> fileText(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) return std::nullopt;
-    if (fd < 0 && errno == ELOOP) throw BadLine{"a symbolic link"};
-    if (fd < 0) throw BadLine{std::strerror(errno)};
+    const FileDescriptor open(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!open && errno == ENOENT) return std::nullopt;
+    if (!open) throw BadLine{errno == ELOOP ? "a symbolic link" : std::strerror(errno)};
     struct stat info {};
+    if (::fstat(open.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw BadLine{"not a regular file"};
     std::string text;
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (regular) {
-        char buffer[4096];
-        ssize_t got;
-        while (text.size() <= MostBytes && (got = ::read(fd, buffer, sizeof buffer)) > 0)
-            text.append(buffer, static_cast<std::size_t>(got));
+    try {
+        text = readTextAtMost(open.get(), file.string(), MostBytes + 1, Excess::Ignored);
+    } catch (const PlatformFailure& failure) {
+        throw BadLine{failure.reason()};
     }
-    ::close(fd);
-    if (!regular) throw BadLine{"not a regular file"};
     if (text.size() > MostBytes) throw BadLine{"too long for window settings"};
     return text;
 }
@@ -197,12 +194,18 @@ WindowSettingsRead readWindowSettings(const std::filesystem::path& file) {
 }
 
 std::string writeWindowSettings(const std::filesystem::path& file, const WindowSettings& settings) {
+    const std::string failed = "cannot save the window settings in " + file.string() + ": ";
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    if (!error)
-        error = writeFileAtomically(file, windowSettingsText(settings), ExistingFile::Replace);
-    if (error)
-        return "cannot save the window settings in " + file.string() + ": " + error.message();
+    if (error) return failed + error.message();
+    const std::string text = windowSettingsText(settings);
+    try {
+        const FileDescriptor folder = openDirectory(file.parent_path());
+        replaceFile(folder.get(), file.filename().string(),
+                    std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    } catch (const PlatformFailure& failure) {
+        return failed + failure.reason();
+    }
     return "";
 }
 
