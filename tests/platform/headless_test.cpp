@@ -1,7 +1,7 @@
 // The headless PC: key delivery from the script, the Escape trap, waits, ticks, work, shots,
 // beeps.
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 #include <gtest/gtest.h>
 

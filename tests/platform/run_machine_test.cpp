@@ -1,6 +1,6 @@
 // runMachine end to end on the headless backend: exit statuses, output files, messages.
 
-#include "platform/machine.h"
+#include "platform/main/run_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,12 @@ namespace {
 using platform::Machine;
 using platform_test::TempDir;
 
+// The window backend of these runs: every run here is headless or ends before its backend.
+int noWindow(const platform::Options&, const platform::Program&) {
+    ADD_FAILURE() << "a window was opened";
+    return 1;
+}
+
 // Runs `program` with the given arguments after "flipdom"; returns the status and fills
 // `errors` with what went to standard error.
 int run(std::vector<std::string> arguments, const std::function<void(Machine&)>& program,
@@ -22,7 +28,8 @@ int run(std::vector<std::string> arguments, const std::function<void(Machine&)>&
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     testing::internal::CaptureStderr();
-    const int status = platform::runMachine(static_cast<int>(argv.size()), argv.data(), program);
+    const int status =
+        platform::runMachine(static_cast<int>(argv.size()), argv.data(), program, noWindow);
     errors = testing::internal::GetCapturedStderr();
     return status;
 }

@@ -1,7 +1,7 @@
 // The SDL2 window backend, run under a virtual X server (xvfb-run); without a display every
 // test is skipped. Events are injected into SDL's queue as the window system would deliver them.
 
-#include "platform/sdl_backend.h"
+#include "platform/window/sdl_backend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/window/window_run.h"
 #include "temp_dir.h"
 
 namespace {
@@ -203,7 +204,8 @@ int runWindowed(std::vector<std::string> arguments,
     arguments.insert(arguments.begin(), "flipdom");
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
-    return platform::runMachine(static_cast<int>(argv.size()), argv.data(), program);
+    return platform::runMachine(static_cast<int>(argv.size()), argv.data(), program,
+                                platform::runInWindow);
 }
 
 // The window path of runMachine: the program draws a screen, then the window is closed while

@@ -8,14 +8,15 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 #include "platform/letterbox.h"
+#include "platform/main/command_line.h"
 #include "platform/screen_input.h"
 #include "platform/screenshot_key.h"
 #include "platform/sharp_scale.h"
 #include "platform/video.h"
-#include "platform/window_placement.h"
-#include "platform/window_settings.h"
+#include "platform/window/window_placement.h"
+#include "platform/window/window_settings.h"
 #include "png_reader.h"
 #include "temp_dir.h"
 

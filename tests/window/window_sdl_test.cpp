@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "platform/sdl_backend.h"
+#include "platform/window/sdl_backend.h"
 #include "temp_dir.h"
 
 namespace {

@@ -20,14 +20,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/command_line.h"
 #include "platform/machine.h"
+#include "platform/options.h"
 #include "platform/pc_parts.h"
-#include "platform/sdl_keys.h"
-#include "platform/sdl_picture.h"
-#include "platform/sdl_sound.h"
-#include "platform/window_placement.h"
-#include "platform/window_settings.h"
+#include "platform/window/sdl_keys.h"
+#include "platform/window/sdl_picture.h"
+#include "platform/window/sdl_sound.h"
+#include "platform/window/window_placement.h"
+#include "platform/window/window_settings.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -37,7 +37,7 @@ struct SDL_Keysym;
 namespace platform {
 
 // Thrown from a poll or an escape check when the window was closed: the program ends at once.
-// It is not an exception the game knows of, so it passes through to runMachine.
+// It is not an exception the game knows of, so it passes through to runInWindow.
 struct WindowClosed {};
 
 // No window can be opened (no display); the message says why.

@@ -1,6 +1,6 @@
 // The window settings file: its text, its place, and reading and writing it.
 
-#include "platform/window_settings.h"
+#include "platform/window/window_settings.h"
 
 #include <array>
 #include <cerrno>

@@ -1,16 +1,16 @@
 // The SDL2 window, its events, the picture and the beep.
 
-#include "platform/sdl_backend.h"
+#include "platform/window/sdl_backend.h"
 
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <string>
 
+#include "platform/main/run_machine.h"
 #include "platform/screenshot_key.h"
-#include "platform/window_identity.h"
+#include "platform/window/window_identity.h"
 
 namespace platform {
 
@@ -19,10 +19,6 @@ namespace {
 // How long a notice stays in the title, and how long the window manager's frame is waited for.
 constexpr uint64_t TitleNoticeMs = 2000;
 constexpr uint64_t FrameWaitMs = 1000;
-
-void warn(const std::string& message) {
-    std::fprintf(stderr, "flipdom: %s\n", message.c_str());
-}
 
 } // namespace
 
@@ -107,7 +103,7 @@ void SdlMachine::applyPlacement(const Placement& placement) {
     windowed_ = g;
     atStart_.geometry = g;
     if (!placement.notice.empty() && !noticeGiven_) {
-        warn(placement.notice);
+        reportLine(placement.notice);
         noticeGiven_ = true;
     }
 }
@@ -166,7 +162,7 @@ void SdlMachine::rememberSettings() const {
     if (memory_.file.empty()) return;
     const WindowSettings kept = settingsToRemember(memory_.remembered, atStart_, settingsNow());
     if (const std::string error = writeWindowSettings(memory_.file, kept); !error.empty())
-        warn(error);
+        reportLine(error);
 }
 
 std::string SdlMachine::title() const {
@@ -197,7 +193,7 @@ void SdlMachine::saveScreenshots() {
     const SavedScreenshots saved =
         saveScreenshotPair(pc_.video, pc_.disk.directory(), localTimeNow());
     titleNotice_ = saved.error.empty() ? "Screenshot saved" : "Screenshot not saved";
-    if (!saved.error.empty()) warn(saved.error);
+    if (!saved.error.empty()) reportLine(saved.error);
     titleNoticeEnds_ = SDL_GetTicks64() + TitleNoticeMs;
     updateTitle();
 }

@@ -1,6 +1,6 @@
 // The headless PC: key script, virtual clock and beeps on standard error.
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 #include <cmath>
 #include <cstdio>

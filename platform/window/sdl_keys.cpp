@@ -2,7 +2,7 @@
 // codes are those of the PC's BIOS for its 84-key keyboard: a chord that exists only on later
 // keyboards (Ctrl+Up, Alt+Left, Ctrl+Tab, ...) gives nothing.
 
-#include "platform/sdl_keys.h"
+#include "platform/window/sdl_keys.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 // The window's first place and size.
 
-#include "platform/window_placement.h"
+#include "platform/window/window_placement.h"
 
 #include <algorithm>
 

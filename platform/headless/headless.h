@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 #include "platform/machine.h"
 #include "platform/pc_parts.h"
 

@@ -1,6 +1,6 @@
 // The beep: a square wave queued on the audio device.
 
-#include "platform/sdl_sound.h"
+#include "platform/window/sdl_sound.h"
 
 #include <SDL.h>
 #include <dlfcn.h>

@@ -1,16 +1,10 @@
 #pragma once
-// The `flipdom` command line:
-//   flipdom [--dir DIR | --data DIR] [--adapter ega|cga] [--scale N] [--fullscreen | --windowed]
-//           [--scaling sharp|pixel|nearest] [--mute] [--no-mouse] [--no-record]
-//   flipdom --headless --keys FILE|- [--dir DIR | --data DIR] [--adapter ega|cga]
-//           [--clock HH:MM:SS] [--screenshot FILE.png] [--screen-text FILE] [--no-record]
-//   flipdom --help | --version
+// What a run of `flipdom` is asked for, as its command line gives it (see main/command_line.h):
+// read by the start of the program and by the backend it chooses.
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "platform/letterbox.h"
 #include "platform/video.h"
@@ -27,8 +21,8 @@ struct Options {
     // Where the player's game directory is seeded from; empty: found beside the program.
     std::filesystem::path data;
     Adapter adapter = Adapter::Ega;
-    // The window's options; those the window remembers (see window_settings.h) override what it
-    // remembered for this run only.
+    // The window's options; those the window remembers (see window/window_settings.h) override
+    // what it remembered for this run only.
     int scale = 0; // 0: the remembered size, else as large as fits the desktop
     bool fullscreen = false;
     bool record = true; // keep every game in games.ggf
@@ -40,16 +34,5 @@ struct Options {
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> screenText;
 };
-
-// A command line that cannot be followed; the message names the offending word.
-class UsageError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
-Options parseCommandLine(const std::vector<std::string>& arguments);
-
-// The text of --help.
-std::string usageText();
 
 } // namespace platform

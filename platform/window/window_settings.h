@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/command_line.h"
 #include "platform/letterbox.h"
+#include "platform/options.h"
 
 namespace platform {
 

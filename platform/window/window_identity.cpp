@@ -1,6 +1,6 @@
 // The window's class and icon.
 
-#include "platform/window_identity.h"
+#include "platform/window/window_identity.h"
 
 #include <SDL.h>
 

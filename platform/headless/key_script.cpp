@@ -2,7 +2,7 @@
 // tokens into packed steps. A token's text is not stored with its steps: the lexer finds it
 // again from where it starts.
 
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 
 #include <algorithm>
 #include <cassert>

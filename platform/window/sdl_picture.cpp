@@ -1,6 +1,6 @@
 // The picture's scaling on the renderer.
 
-#include "platform/sdl_picture.h"
+#include "platform/window/sdl_picture.h"
 
 #include <SDL.h>
 
