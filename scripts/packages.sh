@@ -4,7 +4,7 @@
 flipdom_packages=(
     build-essential cmake pkg-config
     libgtest-dev libbenchmark-dev
-    libsdl2-dev libpng-dev console-setup-linux
+    libsdl2-dev libpng-dev libcli11-dev console-setup-linux
     xvfb xauth xdotool
     desktop-file-utils appstream
 )
