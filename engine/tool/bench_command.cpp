@@ -8,7 +8,7 @@
 namespace flipdom::tool {
 
 std::string runBench(std::span<const std::string_view> words) {
-    const Arguments args(words, 0, {}, {"--reference"});
+    const Arguments args(words, {}, {"--reference"});
     const fast::BenchResult result = fast::runBench(
         args.has("--reference") ? fast::BenchPlayer::Reference : fast::BenchPlayer::Fast);
     std::string text;

@@ -10,7 +10,7 @@ namespace flipdom::tool {
 
 std::string runSolve(std::span<const std::string_view> words) {
     const Position position = takePosition(words);
-    const Arguments args(words, 0, {}, {"--reference"});
+    const Arguments args(words, {}, {"--reference"});
     const BuiltInTables tables = loadBuiltInTables();
     EmptySquares empties;
     countAndList(position.board, tables.squareOrder, empties);
