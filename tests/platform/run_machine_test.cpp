@@ -6,13 +6,13 @@
 
 #include "platform/failure.h"
 #include "platform/picture.h"
-#include "png_reader.h"
-#include "temp_dir.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
+using flipdom::test::TempDir;
 using platform::Machine;
-using platform_test::TempDir;
 
 // The window backend of these runs: every run here is headless or ends before its backend.
 int noWindow(const platform::Options&, const platform::Program&) {
@@ -55,7 +55,7 @@ TEST(RunMachine, ProgramEndsNormallyWritesScreenshotAndScreenText) {
                   greet, errors),
               0);
     EXPECT_EQ(errors, "");
-    const platform_test::Picture picture = platform_test::readPng(png);
+    const flipdom::test::Picture picture = flipdom::test::readPng(png);
     EXPECT_EQ(picture.width, 640);
     EXPECT_EQ(picture.height, 350);
     bool cyan = false;

@@ -12,7 +12,8 @@
 
 #include "platform/failure.h"
 #include "platform/window/window_run.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/window_events.h"
 
 namespace {
 
@@ -20,34 +21,11 @@ using platform::EscapeTrap;
 using platform::Options;
 using platform::SdlMachine;
 
-class SdlTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    }
-};
+using flipdom::test::pushKey;
+using flipdom::test::pushQuit;
+using flipdom::test::pushText;
 
-void pushKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = sym;
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-}
-
-void pushText(const char* utf8) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
-    SDL_PushEvent(&event);
-}
-
-void pushQuit() {
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    SDL_PushEvent(&event);
-}
+class SdlTest : public flipdom::test::WindowTest {};
 
 std::string ext(int scan) {
     return std::string(1, '\0') + static_cast<char>(scan);
@@ -56,7 +34,7 @@ std::string ext(int scan) {
 // Every key the game reads, and the keys around them a player may press instead, each with
 // the text SDL sends for the press (as X11 does), and the codes a PC's keyboard gives for it.
 TEST_F(SdlTest, KeysArriveAsAPcKeyboardDeliversThem) {
-    platform_test::TempDir dir; // where F12, the window's screenshot key, saves its pictures
+    flipdom::test::TempDir dir; // where F12, the window's screenshot key, saves its pictures
     Options options;
     options.scale = 1;
     options.directory = dir.path();
