@@ -29,26 +29,27 @@ std::optional<double> clockTime(const std::string& text) {
     return fields[0] * 3600.0 + fields[1] * 60.0 + fields[2];
 }
 
+// The value a word names, from a table of names; any other word is a UsageError saying what
+// the option takes.
+template <class Value, std::size_t N>
+Value named(const std::pair<std::string_view, Value> (&names)[N], const std::string& word,
+            const std::string& problem) {
+    for (const auto& [name, value] : names)
+        if (word == name) return value;
+    throw UsageError(problem);
+}
+
 void setScaling(Options& options, const std::string& name) {
-    if (name == "sharp") {
-        options.scaling = Scaling::Sharp;
-    } else if (name == "pixel") {
-        options.scaling = Scaling::Pixel;
-    } else if (name == "nearest") {
-        options.scaling = Scaling::Nearest;
-    } else {
-        throw UsageError("--scaling " + name + ": the scaling is sharp, pixel or nearest");
-    }
+    constexpr std::pair<std::string_view, Scaling> Names[] = {
+        {"sharp", Scaling::Sharp}, {"pixel", Scaling::Pixel}, {"nearest", Scaling::Nearest}};
+    options.scaling =
+        named(Names, name, "--scaling " + name + ": the scaling is sharp, pixel or nearest");
 }
 
 void setAdapter(Options& options, const std::string& adapter) {
-    if (adapter == "ega") {
-        options.adapter = Adapter::Ega;
-    } else if (adapter == "cga") {
-        options.adapter = Adapter::Cga;
-    } else {
-        throw UsageError("--adapter " + adapter + ": the adapter is ega or cga");
-    }
+    constexpr std::pair<std::string_view, Adapter> Names[] = {{"ega", Adapter::Ega},
+                                                              {"cga", Adapter::Cga}};
+    options.adapter = named(Names, adapter, "--adapter " + adapter + ": the adapter is ega or cga");
 }
 
 void setScale(Options& options, const std::string& scale) {
