@@ -349,6 +349,7 @@ void KeyScript::add(ScriptStep::Kind kind, std::size_t token, uint32_t detail) {
 }
 
 ScriptStep::Kind KeyScript::kind(std::size_t i) const {
+    assert(i < steps_.size());
     return static_cast<ScriptStep::Kind>(steps_[i].kind);
 }
 
