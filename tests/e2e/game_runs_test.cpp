@@ -61,7 +61,7 @@ void expectBoardAsCounted(const GameRunResult& r, const std::filesystem::path& s
 
 TEST(GameRuns, CgaAdapterPlaysAWholeGameToItsEnd) {
     GameRun run;
-    GameRunResult r = run.run(NoviceAsBlack + flipdom::test::blindSweep(40), {"--adapter cga"});
+    GameRunResult r = run.run(NoviceAsBlack + flipdom::test::blindSweep(40), "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     flipdom::test::expectScreen(r, "cga_novice_game");
     expectBoardAsCounted(r, run.workDir() / "shot.png", 20);
@@ -96,7 +96,7 @@ TEST(GameRuns, EscapeDuringTheComputersThinkingLeavesAtOnceOnTheEgaPath) {
 TEST(GameRuns, EscapeDoesNotInterruptTheCgaQuestionnaire) {
     GameRun run;
     // Escape typed as the first answer is just a wrong answer: the colour question comes again.
-    GameRunResult r = run.run("<Esc> <Enter> " + NoviceAsBlack, {"--adapter cga"});
+    GameRunResult r = run.run("<Esc> <Enter> " + NoviceAsBlack, "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_NE(r.screen.find("Your move, Black"), std::string::npos) << r.screen;
 }
@@ -104,7 +104,7 @@ TEST(GameRuns, EscapeDoesNotInterruptTheCgaQuestionnaire) {
 TEST(GameRuns, RefusedSquaresIllegalMovesAndTheHumansClock) {
     GameRun run;
     GameRunResult r =
-        run.run(flipdom::test::e2eFile("illegal_move_and_clock.keys"), {"--adapter cga"});
+        run.run(flipdom::test::e2eFile("illegal_move_and_clock.keys"), "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_EQ(r.beeps, 1);
     flipdom::test::expectScreen(r, "illegal_move_and_clock");
@@ -115,7 +115,7 @@ TEST(GameRuns, RefusedSquaresIllegalMovesAndTheHumansClock) {
 TEST(GameRuns, ATurnAcrossMidnightCostsTheSecondsItTook) {
     GameRun run;
     GameRunResult r = run.run(NoviceAsBlack + "<tick:9.5> <tick:5.5> <Up> <Enter>",
-                              {"--adapter cga", "--clock 23:59:50"});
+                              "--adapter cga --clock 23:59:50");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_NE(r.screen.find("Time Used\n\n" + std::string(66, ' ') + "White  0: 0\n" +
                             std::string(66, ' ') + "Black  0:15\n"),
@@ -164,13 +164,13 @@ TEST(GameRuns, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
 TEST(GameRuns, ExitKeysLeadThroughBothClosingPages) {
     std::string keys = flipdom::test::e2eFile("exit_keys.keys");
     GameRun first, second, end;
-    GameRunResult r = first.run(keys, {"--adapter cga"});
+    GameRunResult r = first.run(keys, "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut);
     flipdom::test::expectScreen(r, "exit_first_page");
-    r = second.run(keys + " x", {"--adapter cga"});
+    r = second.run(keys + " x", "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut);
     flipdom::test::expectScreen(r, "exit_second_page");
-    r = end.run(keys + " x <Esc>", {"--adapter cga"});
+    r = end.run(keys + " x <Esc>", "--adapter cga");
     EXPECT_EQ(r.status, 0) << r.errors;
 }
 
@@ -211,7 +211,7 @@ TEST(GameRuns, ExitKeysLeaveFromTheMoveAndPassPromptsOnBothPaths) {
         if (!p.settings.empty())
             std::ofstream(run.gameDir() / "fdm.par", std::ios::binary) << p.settings;
         const std::string keys = p.keys + " <wait:\"" + p.shown + "\"> " + key;
-        return run.run(keys, {std::string("--adapter ") + p.adapter});
+        return run.run(keys, std::string("--adapter ") + p.adapter);
     };
     for (const Prompt& p : prompts) {
         for (const char* key : {"<Esc>", "<char:27>", "<scan:1>", "q"}) {
@@ -230,7 +230,7 @@ TEST(GameRuns, ExitKeysLeaveFromTheMoveAndPassPromptsOnBothPaths) {
 TEST(GameRuns, SetUpPositionWhereTheComputerPasses) {
     GameRun run;
     GameRunResult r =
-        run.run(flipdom::test::e2eFile("set_up_computer_passes.keys"), {"--adapter cga"});
+        run.run(flipdom::test::e2eFile("set_up_computer_passes.keys"), "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_EQ(r.beeps, 0);
     flipdom::test::expectScreen(r, "set_up_computer_passes");
@@ -238,8 +238,7 @@ TEST(GameRuns, SetUpPositionWhereTheComputerPasses) {
 
 TEST(GameRuns, SetUpPositionWhereTheHumanPassesThenPlayAgain) {
     GameRun run;
-    GameRunResult r =
-        run.run(flipdom::test::e2eFile("set_up_human_passes.keys"), {"--adapter cga"});
+    GameRunResult r = run.run(flipdom::test::e2eFile("set_up_human_passes.keys"), "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_EQ(r.errors.find("waits for"), std::string::npos) << r.errors;
     flipdom::test::expectScreen(r, "set_up_human_passes");
@@ -247,7 +246,7 @@ TEST(GameRuns, SetUpPositionWhereTheHumanPassesThenPlayAgain) {
 
 TEST(GameRuns, SetUpPositionThatEndsInATie) {
     GameRun run;
-    GameRunResult r = run.run(flipdom::test::e2eFile("set_up_tie.keys"), {"--adapter cga"});
+    GameRunResult r = run.run(flipdom::test::e2eFile("set_up_tie.keys"), "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     flipdom::test::expectScreen(r, "set_up_tie");
 }
@@ -284,7 +283,7 @@ TEST(GameRuns, CursorWrapsAroundAndRestoresEverySquareItLeaves) {
                        "> <Right> <shot:" + shot("right.png") +
                        "> <Left> <shot:" + shot("back.png") +
                        "> <Up> <Up> <Up> <Up> <shot:" + shot("wrapped.png") + ">";
-    GameRunResult r = run.run(keys, {"--adapter cga"});
+    GameRunResult r = run.run(keys, "--adapter cga");
     ASSERT_EQ(r.status, ScriptRanOut) << r.errors;
     auto start = flipdom::test::readPng(shot("start.png"));
     auto right = flipdom::test::readPng(shot("right.png"));

@@ -98,7 +98,7 @@ TEST(WindowRuns, TheScreenshotKeyWritesBothPictures) {
          {std::tuple<const char*, const char*, int>{"ega", "<Enter> <F12>", 350},
           {"cga", "y <Enter> y <Enter> y <Enter> y <Enter> <F12>", 200}}) {
         GameRun run;
-        const GameRunResult r = run.run(keys, {std::string("--adapter ") + adapter});
+        const GameRunResult r = run.run(keys, std::string("--adapter ") + adapter);
         EXPECT_EQ(r.status, 3) << r.errors;
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(run.gameDir() / "screenshots"))
