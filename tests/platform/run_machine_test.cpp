@@ -136,8 +136,24 @@ TEST(RunMachine, HelpAndVersion) {
     const auto never = [](Machine&) { ADD_FAILURE() << "the program ran"; };
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--help"}, never, errors), 0);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("--headless --keys FILE|-"),
-              std::string::npos);
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_NE(help.find("--headless --keys FILE|-"), std::string::npos);
+    // Every option, and every token of a key script.
+    for (const char* word : {"--dir DIR",          "--data DIR",
+                             "--adapter ega|cga",  "--scale N",
+                             "--fullscreen",       "--windowed",
+                             "--scaling MODE",     "--mute",
+                             "--no-mouse",         "--no-record",
+                             "--headless",         "--keys FILE|-",
+                             "--clock HH:MM:SS",   "--screenshot FILE",
+                             "--screen-text FILE", "<Up>",
+                             "<F1>..<F10>",        "<char:N>",
+                             "<scan:N>",           "\"text\"",
+                             "<tick:S>",           "<work:S>",
+                             "<wait:TEXT>",        "<shot:FILE>",
+                             "<click:X,Y>",        "<F12>",
+                             "# comment"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--version"}, never, errors), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("flipdom ", 0), 0u);
