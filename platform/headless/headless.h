@@ -1,5 +1,5 @@
 #pragma once
-// A PC without window or audio, driven by a key script (see key_script.h): what
+// A PC without window or audio, driven by a key script (see headless/key_script.h): what
 // `flipdom --headless` runs on, and what tests of the game can build directly.
 //
 // The script is a queue. poll() hands out its next key; when nothing is left, or the head is

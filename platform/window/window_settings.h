@@ -13,8 +13,9 @@
 //
 // Blank lines and lines starting with '#' are passed over; the place and size are optional, but
 // all four or none. The file is written whole when the window closes. A file that is not such
-// a file (damaged, or something else under that name) is passed over with one line on stderr,
-// and the next close writes it anew.
+// a file (damaged, a link, or something else under that name) is passed over with one line on
+// stderr, and the next close writes it anew, unless a directory, FIFO or device holds the name:
+// that is left as it is, and the close says so.
 
 #include <filesystem>
 #include <optional>
