@@ -105,10 +105,12 @@ bool requireReplaceable(int directory, const std::string& name) {
 std::string writeTemporary(int directory, const std::string& name, std::span<const uint8_t> bytes) {
     auto [file, temporary] = createTemporary(directory, name);
     const bool written = writeAndSync(file.get(), bytes);
-    const int error = errno;
-    if (::close(file.release()) == 0 && written) return temporary;
+    const int writeError = errno;
+    const bool closed = ::close(file.release()) == 0;
+    const int closeError = errno;
+    if (written && closed) return temporary;
     ::unlinkat(directory, temporary.c_str(), 0);
-    throw PlatformFailure(WriteFile, name, systemReason(written ? errno : error));
+    throw PlatformFailure(WriteFile, name, systemReason(written ? closeError : writeError));
 }
 
 // Gives the new file the name unless the name is taken; where the file system cannot rename
