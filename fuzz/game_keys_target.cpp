@@ -14,8 +14,8 @@
 
 #include "fuzz_support.h"
 #include "game/run_game.h"
-#include "platform/headless.h"
-#include "platform/key_script.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/key_script.h"
 #include "records/ggf_reader.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "platform/headless.h"
-#include "platform/key_script.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/key_script.h"
 
 namespace {
 

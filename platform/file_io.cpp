@@ -1,4 +1,4 @@
-// Reading and replacing the host's files without trusting what lies under a name.
+// Reading, appending to and writing the host's files without trusting what lies under a name.
 
 #include "platform/file_io.h"
 
@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* ReadFile = "read file";
 constexpr const char* WriteFile = "write file";
+constexpr const char* AppendFile = "append to file";
 
 // Why the last system call failed, in the system's words.
 std::string systemReason(int error) {
@@ -97,6 +98,32 @@ bool requireReplaceable(int directory, const std::string& name) {
     if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
         throw PlatformFailure(WriteFile, name,
                               notRegularReason(info.st_mode) + ", so it is left as it is");
+    return true;
+}
+
+// The bytes written whole into a new file for `name`, closed; its name. A failure removes it.
+std::string writeTemporary(int directory, const std::string& name, std::span<const uint8_t> bytes) {
+    auto [file, temporary] = createTemporary(directory, name);
+    const bool written = writeAndSync(file.get(), bytes);
+    const int writeError = errno;
+    const bool closed = ::close(file.release()) == 0;
+    const int closeError = errno;
+    if (written && closed) return temporary;
+    ::unlinkat(directory, temporary.c_str(), 0);
+    throw PlatformFailure(WriteFile, name, systemReason(written ? closeError : writeError));
+}
+
+// Gives the new file the name unless the name is taken; where the file system cannot rename
+// that way, or a C library that has no such rename (the browser's), a hard link does the same.
+// False with errno (EEXIST: the name is taken).
+bool placeWithoutReplacing(int directory, const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(directory, from.c_str(), directory, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+    if (::linkat(directory, from.c_str(), directory, to.c_str(), 0) != 0) return false;
+    ::unlinkat(directory, from.c_str(), 0);
     return true;
 }
 
@@ -222,23 +249,37 @@ std::vector<uint8_t> readRegularFile(int directory, const std::string& name, std
     return readAtMost(file.get(), name, maxBytes, excess);
 }
 
+// The one way a file is written: a new file beside the target, then a rename over it.
 void replaceFile(int directory, const std::string& name, std::span<const uint8_t> bytes) {
     const bool replacing = requireReplaceable(directory, name);
-    std::pair<FileDescriptor, std::string> created = createTemporary(directory, name);
-    FileDescriptor& file = created.first;
-    const std::string& temporary = created.second;
-    auto fail = [&](const std::string& reason) {
-        ::unlinkat(directory, temporary.c_str(), 0);
+    try {
+        const std::string temporary = writeTemporary(directory, name, bytes);
+        if (::renameat(directory, temporary.c_str(), directory, name.c_str()) != 0) {
+            const std::string reason = openFailureReason(directory, name, errno);
+            ::unlinkat(directory, temporary.c_str(), 0);
+            throw PlatformFailure(WriteFile, name, reason);
+        }
+    } catch (const PlatformFailure& failure) {
+        if (!replacing) throw;
         throw PlatformFailure(WriteFile, name,
-                              replacing ? reason + "; the old file is left as it was" : reason);
-    };
-    if (!writeAndSync(file.get(), bytes)) fail(systemReason(errno));
-    if (::close(file.release()) != 0) fail(systemReason(errno));
-    if (::renameat(directory, temporary.c_str(), directory, name.c_str()) != 0)
-        fail(openFailureReason(directory, name, errno));
+                              failure.reason() + "; the old file is left as it was");
+    }
     // The rename itself is made durable too; a directory that cannot be synced is no failure
     // of the write.
     ::fsync(directory);
+}
+
+// The same new file, given a name that nothing holds yet.
+bool createNewFile(int directory, const std::string& name, std::span<const uint8_t> bytes) {
+    const std::string temporary = writeTemporary(directory, name, bytes);
+    if (placeWithoutReplacing(directory, temporary, name)) {
+        ::fsync(directory);
+        return true;
+    }
+    const int error = errno;
+    ::unlinkat(directory, temporary.c_str(), 0);
+    if (error == EEXIST) return false;
+    throw PlatformFailure(WriteFile, name, systemReason(error));
 }
 
 void replaceNamedFile(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
@@ -267,6 +308,32 @@ bool isTemporaryNameFor(const std::string& candidate, const std::string& name) {
         c[prefix - 1] != '.' || !c.ends_with(".tmp"))
         return false;
     return c.substr(prefix, tag).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// O_NOFOLLOW refuses a link; O_NONBLOCK keeps a FIFO or a device from being waited on before it
+// is seen for what it is.
+FileDescriptor openForAppend(const std::filesystem::path& file) {
+    constexpr int Flags = O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(file.c_str(), O_RDWR | Flags, 0644);
+    if (fd < 0 && errno == EACCES) fd = ::open(file.c_str(), O_WRONLY | Flags, 0644);
+    if (fd < 0)
+        throw PlatformFailure(AppendFile, file.string(),
+                              errno == ELOOP ? "it is a symbolic link" : systemReason(errno));
+    FileDescriptor open(fd);
+    struct stat info {};
+    if (::fstat(open.get(), &info) != 0)
+        throw PlatformFailure(AppendFile, file.string(), systemReason(errno));
+    if (!S_ISREG(info.st_mode))
+        throw PlatformFailure(AppendFile, file.string(), "it is not a regular file");
+    return open;
+}
+
+void syncDirectory(const std::filesystem::path& directory) {
+    const int fd =
+        ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace platform

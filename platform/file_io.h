@@ -67,18 +67,35 @@ std::string readTextAtMost(int fd, const std::string& name, std::size_t maxBytes
 std::vector<uint8_t> readRegularFile(int directory, const std::string& name, std::size_t maxBytes,
                                      Excess excess);
 
-// Replaces the file `name` of the directory with `bytes`: they go to a new file of a unique name
-// beside it, created exclusively (so never through a link planted under that name), written,
-// synced and renamed over `name`. A link under `name` itself is replaced, not followed; a name
-// held by a directory, device or FIFO is left alone and the write fails. On any failure only
-// the new file is removed.
+// Every file is written whole or not at all, in the same way: the bytes go to a new file of a
+// unique name beside it, created exclusively (so never through a link planted under that name),
+// written and synced, which then takes the name; the directory is synced after. On any failure
+// only the new file is removed.
+
+// Replaces the file `name` of the directory with `bytes`. A link under `name` itself is
+// replaced, not followed; a name held by a directory, device or FIFO is left alone and the
+// write fails.
 void replaceFile(int directory, const std::string& name, std::span<const uint8_t> bytes);
+
+// Adds the file `name` to the directory unless the name is taken: whatever holds it (a file, a
+// dangling link, anything) stays as it is, and the result is false.
+bool createNewFile(int directory, const std::string& name, std::span<const uint8_t> bytes);
 
 // Replaces a file the user named: a link is followed to the file it names (a link to nothing
 // is a failure), whose directory then gets the new file beside it.
 void replaceNamedFile(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
-// Whether `candidate` is a name replaceFile gives to a new file for `name`.
+// Whether `candidate` is a name replaceFile or createNewFile gives to a new file for `name`.
 bool isTemporaryNameFor(const std::string& candidate, const std::string& name);
+
+// Opens a file of records that are only ever added to, for appending, created (0644) when
+// missing, without blocking. A link under the name is refused, as is anything but a regular
+// file; read access, where the file grants it, comes too. A failure is a PlatformFailure
+// ("append to file") whose reason reads after the file's name: "it is a symbolic link", "it is
+// not a regular file", or the system's words.
+FileDescriptor openForAppend(const std::filesystem::path& file);
+
+// Makes a new name in the directory durable; a directory that cannot be synced fails nothing.
+void syncDirectory(const std::filesystem::path& directory);
 
 } // namespace platform

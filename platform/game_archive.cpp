@@ -2,12 +2,15 @@
 
 #include "platform/game_archive.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "platform/failure.h"
+#include "platform/file_io.h"
 
 namespace platform {
 namespace {
@@ -16,31 +19,6 @@ constexpr const char* FileName = "games.ggf";
 
 std::string systemReason() {
     return std::strerror(errno);
-}
-
-// The descriptor closed however the append ends.
-class OpenFile {
-  public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
-// Opens the file for appending, created when missing. A symbolic link is refused (O_NOFOLLOW),
-// and a FIFO or a device is never waited on (O_NONBLOCK) and refused once seen for what it is.
-// Read access, where the file grants it, lets the append see the file's last character.
-int openForAppend(const std::filesystem::path& file) {
-    constexpr int Flags = O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(file.c_str(), O_RDWR | Flags, 0644);
-    if (fd < 0 && errno == EACCES) fd = ::open(file.c_str(), O_WRONLY | Flags, 0644);
-    return fd;
 }
 
 // A file that does not end its last line (damaged, or cut short) gets a line end before the
@@ -53,35 +31,32 @@ bool endsMidLine(int fd, off_t size) {
 // Why the text could not be appended, or empty when it is on the disk. A write that the disk
 // takes only in part is taken back, so that the file holds the whole record or none of it.
 std::string appendWhole(const std::filesystem::path& file, std::string_view record) {
-    const OpenFile open(openForAppend(file));
-    if (open.fd() < 0) return errno == ELOOP ? "it is a symbolic link" : systemReason();
+    FileDescriptor open;
+    try {
+        open = openForAppend(file);
+    } catch (const PlatformFailure& failure) {
+        return failure.reason();
+    }
     struct stat before {};
-    if (::fstat(open.fd(), &before) != 0) return systemReason();
-    if (!S_ISREG(before.st_mode)) return "it is not a regular file";
-    std::string text = endsMidLine(open.fd(), before.st_size) ? "\n" : "";
+    if (::fstat(open.get(), &before) != 0) return systemReason();
+    std::string text = endsMidLine(open.get(), before.st_size) ? "\n" : "";
     text.append(record);
     text += '\n';
     ssize_t written;
-    do written = ::write(open.fd(), text.data(), text.size());
+    do written = ::write(open.get(), text.data(), text.size());
     while (written < 0 && errno == EINTR);
     if (written != static_cast<ssize_t>(text.size())) {
         const std::string why = written < 0 ? systemReason() : "the disk took only part of it";
         struct stat after {};
         // The part written is taken back; if even that fails, the reader skips the broken tail.
-        if (written > 0 && ::fstat(open.fd(), &after) == 0 &&
+        if (written > 0 && ::fstat(open.get(), &after) == 0 &&
             after.st_size == before.st_size + written &&
-            ::ftruncate(open.fd(), before.st_size) != 0)
+            ::ftruncate(open.get(), before.st_size) != 0)
             return why + ", and its part could not be taken back";
         return why;
     }
-    if (::fsync(open.fd()) != 0) return systemReason();
+    if (::fsync(open.get()) != 0) return systemReason();
     return "";
-}
-
-// A new file's name is on the disk only once its directory is.
-void syncDirectory(const std::filesystem::path& directory) {
-    const OpenFile dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd() >= 0) ::fsync(dir.fd());
 }
 
 } // namespace

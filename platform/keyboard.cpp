@@ -2,6 +2,8 @@
 
 #include "platform/keyboard.h"
 
+#include <cassert>
+
 namespace platform {
 
 Keyboard::Keyboard(KeySource& source) : source_(source) {}
@@ -43,6 +45,7 @@ void Keyboard::press(const Key& key) {
 }
 
 bool Keyboard::keyWaiting() const {
+    assert(buffer_.size() <= BufferSize);
     return trapPending_ || !buffer_.empty();
 }
 

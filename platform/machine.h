@@ -1,8 +1,6 @@
 #pragma once
-// The emulated PC handed to the game, and the `flipdom` command line that builds it on a
-// backend (an SDL2 window, or headless from a key script).
-
-#include <functional>
+// The emulated PC handed to the game: its parts, whichever backend (see pc_parts.h) they were
+// put together for.
 
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -26,12 +24,5 @@ struct Machine {
     // What the screen accepts at the moment, for a backend that turns clicks into keys.
     ScreenInput& screenInput;
 };
-
-// Parses the command line, builds the machine, runs `program` on it and returns the exit
-// status: 0 when the program returned; 1 for a PlatformFailure that escaped it (one line on
-// stderr) or no display; 2 bad usage or a bad key script; 3 (headless) the key script ran out
-// while the program waited for a key. Records that games.ggf could not take add one line on
-// stderr and leave the status as it is.
-int runMachine(int argc, char** argv, const std::function<void(Machine&)>& program);
 
 } // namespace platform

@@ -16,29 +16,32 @@
 
 namespace platform {
 
-std::string saveScreenshot(const Video& video, const std::filesystem::path& file) {
-    const std::vector<uint32_t> picture = video.shownPicture();
+std::vector<uint8_t> encodePng(std::span<const uint32_t> pixels, PictureSize size) {
     std::vector<uint8_t> rgb;
-    rgb.reserve(picture.size() * 3);
-    for (uint32_t p : picture) {
+    rgb.reserve(pixels.size() * 3);
+    for (uint32_t p : pixels) {
         rgb.push_back(p >> 16 & 0xFF);
         rgb.push_back(p >> 8 & 0xFF);
         rgb.push_back(p & 0xFF);
     }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    image.width = video.width();
-    image.height = video.height();
+    image.width = static_cast<png_uint_32>(size.width);
+    image.height = static_cast<png_uint_32>(size.height);
     image.format = PNG_FORMAT_RGB;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, rgb.data(), 0, nullptr))
-        return "cannot save the screenshot " + file.string() + ": " + image.message;
-    std::vector<uint8_t> png(size);
-    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr))
-        return "cannot save the screenshot " + file.string() + ": " + image.message;
-    png.resize(size);
+    png_alloc_size_t bytes = 0;
+    if (!png_image_write_get_memory_size(image, bytes, 0, rgb.data(), 0, nullptr))
+        throw PlatformFailure("encode picture", "PNG", image.message);
+    std::vector<uint8_t> png(bytes);
+    if (!png_image_write_to_memory(&image, png.data(), &bytes, 0, rgb.data(), 0, nullptr))
+        throw PlatformFailure("encode picture", "PNG", image.message);
+    png.resize(bytes);
+    return png;
+}
+
+std::string saveScreenshot(const Video& video, const std::filesystem::path& file) {
     try {
-        replaceNamedFile(file, png);
+        replaceNamedFile(file, encodePng(video.shownPicture(), {video.width(), video.height()}));
     } catch (const PlatformFailure& failure) {
         return "cannot save the screenshot " + file.string() + ": " + failure.reason();
     }

@@ -1,43 +1,23 @@
-// The screenshot key's two files: encoded in memory, then written whole under free names.
+// The screenshot key's two files: encoded in memory, then each written whole as a new file under
+// a free name.
 
 #include "platform/screenshot_key.h"
 
-#include <png.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
-#include "platform/atomic_file.h"
+#include "platform/failure.h"
+#include "platform/file_io.h"
+#include "platform/screenshot.h"
 #include "platform/sharp_scale.h"
 #include "platform/video.h"
 
 namespace platform {
 
 namespace {
-
-// A PNG of 0xRRGGBB pixels, as bytes; empty when libpng refuses.
-std::string encodePng(const std::vector<uint32_t>& pixels, PictureSize size) {
-    std::vector<uint8_t> rgb;
-    rgb.reserve(pixels.size() * 3);
-    for (uint32_t p : pixels) {
-        rgb.push_back(p >> 16 & 0xFF);
-        rgb.push_back(p >> 8 & 0xFF);
-        rgb.push_back(p & 0xFF);
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = size.width;
-    image.height = size.height;
-    image.format = PNG_FORMAT_RGB;
-    png_alloc_size_t bytes = 0;
-    if (!png_image_write_get_memory_size(image, bytes, 0, rgb.data(), 0, nullptr)) return {};
-    std::string png(bytes, '\0');
-    if (!png_image_write_to_memory(&image, png.data(), &bytes, 0, rgb.data(), 0, nullptr))
-        return {};
-    png.resize(bytes);
-    return png;
-}
 
 // The 4:3 copy's name ends in its size.
 const std::string ScaledSuffix = std::string("-")
@@ -64,33 +44,52 @@ std::string prepareFolder(const std::filesystem::path& folder) {
     return "";
 }
 
+struct NamedBytes {
+    const std::string& name;
+    const std::vector<uint8_t>& bytes;
+};
+
+// Both files as new files of the directory, or neither: false when either name is taken.
+bool createPair(int directory, const NamedBytes& first, const NamedBytes& second) {
+    if (!createNewFile(directory, first.name, first.bytes)) return false;
+    bool created = false;
+    try {
+        created = createNewFile(directory, second.name, second.bytes);
+    } catch (const PlatformFailure&) {
+        ::unlinkat(directory, first.name.c_str(), 0);
+        throw;
+    }
+    if (!created) ::unlinkat(directory, first.name.c_str(), 0);
+    return created;
+}
+
 } // namespace
 
 SavedScreenshots saveScreenshotPair(const Video& video, const std::filesystem::path& gameDirectory,
                                     const std::tm& localTime) {
     const PictureSize size{video.width(), video.height()};
     const std::vector<uint32_t> picture = video.shownPicture();
-    const std::string exact = encodePng(picture, size);
     const PictureSize scaledSize{ScaledShotWidth, ScaledShotHeight};
-    const std::string scaled = encodePng(sharpScaled(picture, size, scaledSize), scaledSize);
-    if (exact.empty() || scaled.empty()) return {{}, {}, "cannot encode the screenshot"};
+    std::vector<uint8_t> exact, scaled;
+    try {
+        exact = encodePng(picture, size);
+        scaled = encodePng(sharpScaled(picture, size, scaledSize), scaledSize);
+    } catch (const PlatformFailure&) {
+        return {{}, {}, "cannot encode the screenshot"};
+    }
     const std::filesystem::path folder = gameDirectory / "screenshots";
     if (std::string error = prepareFolder(folder); !error.empty()) return {{}, {}, error};
-    for (int number = 1; number <= 100; ++number) {
-        const std::string base = baseName(localTime, number);
-        SavedScreenshots saved{folder / (base + ".png"), folder / (base + ScaledSuffix + ".png"),
-                               ""};
-        std::error_code error = writeFileAtomically(saved.exact, exact, ExistingFile::Keep);
-        if (error == std::errc::file_exists) continue;
-        if (!error) {
-            error = writeFileAtomically(saved.scaled, scaled, ExistingFile::Keep);
-            if (!error) return saved;
-            std::error_code ignored;
-            std::filesystem::remove(saved.exact, ignored);
-            if (error == std::errc::file_exists) continue;
+    try {
+        const FileDescriptor directory = openDirectory(folder);
+        for (int number = 1; number <= 100; ++number) {
+            const std::string base = baseName(localTime, number);
+            const std::string exactName = base + ".png", scaledName = base + ScaledSuffix + ".png";
+            if (createPair(directory.get(), {exactName, exact}, {scaledName, scaled}))
+                return {folder / exactName, folder / scaledName, ""};
         }
+    } catch (const PlatformFailure& failure) {
         return {
-            {}, {}, "cannot save the screenshot in " + folder.string() + ": " + error.message()};
+            {}, {}, "cannot save the screenshot in " + folder.string() + ": " + failure.reason()};
     }
     return {{}, {}, "cannot save the screenshot in " + folder.string() + ": too many this second"};
 }

@@ -3,6 +3,7 @@
 
 #include "platform/text.h"
 
+#include <cassert>
 #include <cstdlib>
 
 #include "platform/failure.h"
@@ -41,6 +42,7 @@ int Text::columns() const {
 }
 
 void Text::clearGridRows(int top, int bottom) {
+    assert(1 <= top && bottom <= Rows);
     for (int r = top; r <= bottom; ++r) grid_[r - 1].fill(' ');
 }
 
@@ -85,6 +87,7 @@ int Text::cursorCol() const {
 
 // To column 1 of the next row; on the window's last row the window scrolls up instead.
 void Text::newLine() {
+    assert(1 <= windowTop_ && windowTop_ <= windowBottom_ && windowBottom_ <= Rows);
     col_ = 1;
     if (row_ == windowBottom_) {
         const int background = video_.mode() == VideoMode::Text ? background_ : 0;
@@ -98,6 +101,9 @@ void Text::newLine() {
 
 void Text::putCharacter(uint8_t character) {
     if (col_ > columns()) newLine();
+    // The cursor is always on the grid: rows 1..25, columns 1..80 (40 in the 320x200 mode).
+    assert(1 <= row_ && row_ <= Rows && 1 <= col_ && col_ <= columns());
+    assert(static_cast<std::size_t>(col_) <= grid_[0].size());
     const bool textMode = video_.mode() == VideoMode::Text;
     video_.paintCell(row_, col_, character, foreground_, textMode ? background_ : 0);
     grid_[row_ - 1][col_ - 1] = static_cast<char>(character);

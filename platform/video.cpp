@@ -3,6 +3,7 @@
 #include "platform/video.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 #include "platform/failure.h"
@@ -44,6 +45,7 @@ std::array<uint8_t, 16> defaultPalette(VideoMode mode) {
 } // namespace
 
 uint32_t egaColourRgb(int c) {
+    assert(0 <= c && c <= 63);
     auto channel = [c](int twoThirdsBit, int oneThirdBit) -> uint32_t {
         return (c >> twoThirdsBit & 1 ? 0xAA : 0) + (c >> oneThirdBit & 1 ? 0x55 : 0);
     };
@@ -125,6 +127,7 @@ void Video::setPalette(int attribute, int egaColour) {
     if (egaColour < 0 || egaColour > 63)
         throw PlatformFailure("set palette", "attribute " + std::to_string(attribute),
                               "EGA colour " + std::to_string(egaColour) + " is not in 0..63");
+    assert(static_cast<std::size_t>(attribute) < palette_.size());
     palette_[attribute] = static_cast<uint8_t>(egaColour);
     changed();
 }
@@ -146,6 +149,7 @@ int Video::pixel(int x, int y) const {
 }
 
 uint32_t Video::rgb(int attribute) const {
+    assert(0 <= attribute && attribute <= 15);
     return egaColourRgb(palette_[attribute & 15]);
 }
 

@@ -3,6 +3,7 @@
 // operations of an EGA card (and its CGA modes). The game draws only through this class.
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -118,12 +119,22 @@ class Video {
     bool inClip(int x, int y) const {
         return x >= clip_.x1 && x <= clip_.x2 && y >= clip_.y1 && y <= clip_.y2;
     }
-    uint8_t* drawRow(int y) { return &pages_[drawPage_][static_cast<std::size_t>(y) * width_]; }
-    const uint8_t* drawRow(int y) const {
+    uint8_t* drawRow(int y) {
+        assert(0 <= y && y < height_ && static_cast<std::size_t>(drawPage_) < pages_.size());
         return &pages_[drawPage_][static_cast<std::size_t>(y) * width_];
     }
+    const uint8_t* drawRow(int y) const {
+        assert(0 <= y && y < height_ && static_cast<std::size_t>(drawPage_) < pages_.size());
+        return &pages_[drawPage_][static_cast<std::size_t>(y) * width_];
+    }
+    // The clip rectangle lies on the screen, so a pixel inside it is one of the page's; the
+    // colour was checked by the operation, and an attribute is at most 15.
     void plot(int x, int y, int colour) {
-        if (inClip(x, y)) drawRow(y)[x] = static_cast<uint8_t>(colour);
+        assert(0 <= colour && colour <= 15);
+        if (inClip(x, y)) {
+            assert(0 <= x && x < width_);
+            drawRow(y)[x] = static_cast<uint8_t>(colour);
+        }
     }
     void changed() { ++generation_; }
 

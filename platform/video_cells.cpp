@@ -2,6 +2,7 @@
 // 350-line screens and 8 on the 200-line ones, so 25 text rows always fill the screen.
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "platform/font.h"
@@ -14,6 +15,7 @@ int Video::cellHeight() const {
 }
 
 void Video::paintCell(int row, int col, uint8_t character, int foreground, int background) {
+    assert(0 <= foreground && foreground <= 15 && 0 <= background && background <= 15);
     const int h = cellHeight();
     const int x0 = (col - 1) * 8, y0 = (row - 1) * h;
     if (x0 < 0 || x0 + 8 > width_ || y0 < 0 || y0 + h > height_) return;
@@ -27,6 +29,7 @@ void Video::paintCell(int row, int col, uint8_t character, int foreground, int b
 }
 
 void Video::scrollTextRows(int top, int bottom, int background) {
+    assert(1 <= top && top <= bottom && bottom <= 25);
     const int h = cellHeight();
     if (bottom > top) {
         uint8_t* first = drawRow((top - 1) * h);
@@ -37,6 +40,7 @@ void Video::scrollTextRows(int top, int bottom, int background) {
 }
 
 void Video::clearTextRows(int top, int bottom, int background) {
+    assert(1 <= top && top <= bottom && bottom <= 25);
     const int h = cellHeight();
     std::fill(drawRow((top - 1) * h),
               drawRow((bottom - 1) * h) + static_cast<std::size_t>(width_) * h,

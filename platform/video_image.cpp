@@ -1,5 +1,6 @@
 // Screen copies into image buffers and their drawing back with a raster operation.
 
+#include <cassert>
 #include <string>
 #include <utility>
 
@@ -43,6 +44,7 @@ void Video::getImage(int x1, int y1, int x2, int y2, ImageBuffer& into) const {
                               "needs " + std::to_string(needed) + " bytes, the buffer holds " +
                                   std::to_string(into.capacity()));
     std::span<uint8_t> out = into.bytes();
+    assert(out.size() >= needed);
     out[0] = w & 0xFF, out[1] = w >> 8, out[2] = h & 0xFF, out[3] = h >> 8;
     std::size_t at = 4;
     for (int y = y1; y <= y2; ++y) {

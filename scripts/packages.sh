@@ -5,7 +5,7 @@
 flipdom_packages=(
     build-essential cmake pkg-config
     libgtest-dev libbenchmark-dev
-    libsdl2-dev libpng-dev console-setup-linux
+    libsdl2-dev libpng-dev libcli11-dev console-setup-linux
 )
 
 # What the tests need besides: a virtual display and its driver, the desktop files' validators,

@@ -77,7 +77,7 @@ std::string positionLine(size_t number, const records::GamePosition& at, Square 
 std::string runAnalyze(std::span<const std::string_view> words) {
     if (words.empty()) throw BadInput("analyze needs a game: analyze FILE[:N] [--depth D]");
     FileGame file = loadFileGame(words[0]);
-    const Arguments args(words.subspan(1), 0, {"--depth", "--book"});
+    const Arguments args(words.subspan(1), {"--depth", "--book"});
     const int depth = args.has("--depth") ? parseInteger(args.option("--depth"), 2, 9, "depth") : 4;
     OpeningBook book;
     if (args.has("--book")) loadBookFile(args.option("--book"), book);

@@ -1,8 +1,10 @@
 #include "engine/tool/arguments.h"
 
-#include <algorithm>
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "board/notation.h"
 #include "engine/tool/game_position.h"
@@ -32,25 +34,36 @@ std::string quoted(std::string_view word) {
     return text + "'";
 }
 
-Arguments::Arguments(std::span<const std::string_view> words, size_t positionalCount,
-                     std::initializer_list<std::string_view> known,
-                     std::initializer_list<std::string_view> flags)
-    : words_(words) {
-    if (words.size() < positionalCount)
-        throw BadInput("missing arguments: expected " + std::to_string(positionalCount) +
-                       " before the options");
-    auto listed = [](std::initializer_list<std::string_view> names, std::string_view name) {
-        return std::find(names.begin(), names.end(), name) != names.end();
-    };
-    for (size_t i = positionalCount; i < words.size(); ++i) {
-        const std::string_view name = words[i];
-        const bool isFlag = listed(flags, name);
-        if (!isFlag && !listed(known, name))
-            throw BadInput("unknown option or extra argument " + quoted(name));
-        if (!isFlag && i + 1 == words.size())
-            throw BadInput("option " + quoted(name) + " needs a value");
-        if (!options_.emplace(name, isFlag ? std::string_view() : words[++i]).second)
-            throw BadInput("option " + quoted(name) + " given twice");
+Arguments::Arguments(std::span<const std::string_view> words,
+                     std::initializer_list<std::string_view> valued,
+                     std::initializer_list<std::string_view> flags) {
+    CLI::App app;
+    app.set_help_flag(); // the tool's main answers --help with the command table's help
+    app.allow_extras();  // a word it does not know is named below
+    std::vector<CLI::Option*> declared;
+    for (std::string_view name : valued) declared.push_back(app.add_option(std::string(name)));
+    for (std::string_view name : flags) declared.push_back(app.add_flag(std::string(name)));
+    for (CLI::Option* option : declared)
+        option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    // CLI11 takes the words last first.
+    std::vector<std::string> reversed(words.rbegin(), words.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ArgumentMismatch&) {
+        // Only an option whose value is missing at the end of the line gets here.
+        const std::string_view last = words.back();
+        throw BadInput("option " + quoted(last.substr(0, last.find('='))) + " needs a value");
+    } catch (const CLI::ParseError& error) {
+        throw BadInput(error.what());
+    }
+    if (const std::vector<std::string> extras = app.remaining(); !extras.empty())
+        throw BadInput("unknown option or extra argument " + tool::quoted(extras.front()));
+    for (const CLI::Option* option : app.parse_order()) {
+        const std::string name = option->get_name();
+        if (option->count() > 1) throw BadInput("option " + tool::quoted(name) + " given twice");
+        const std::vector<std::string>& results = option->results();
+        const bool flag = option->get_expected_max() == 0;
+        options_.emplace(name, flag || results.empty() ? std::string() : results.front());
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // Reading the tool's command line: positions, numbers and "--name value" options. Every
 // problem is reported as BadInput, whose text names it in one line.
+//
+// A command's positional words come first and are taken off the front by the command itself
+// (a board is 64 characters that may well begin with "--", which no option reader can tell from
+// an option); the options after them go through Arguments.
 
 #include <initializer_list>
 #include <map>
@@ -21,20 +25,19 @@ struct BadInput : std::runtime_error {
 // A word of the command line as it may appear in a message: quoted, on one line, not too long.
 std::string quoted(std::string_view word);
 
-// The words after the command: a fixed number of positional words, then options, each a name
-// from `known` followed by its value, or a name from `flags` alone, at most once each.
+// The options after a command's positional words, read with CLI11: each a name from `valued`
+// followed by its value (after a blank or "="), or a name from `flags` alone, at most once
+// each. Any other word is BadInput naming it.
 class Arguments {
   public:
-    Arguments(std::span<const std::string_view> words, size_t positionalCount,
-              std::initializer_list<std::string_view> known,
+    Arguments(std::span<const std::string_view> words,
+              std::initializer_list<std::string_view> valued,
               std::initializer_list<std::string_view> flags = {});
-    std::string_view positional(size_t i) const { return words_[i]; }
     bool has(std::string_view name) const { return options_.contains(name); }
-    std::string_view option(std::string_view name) const { return options_.at(name); }
+    std::string_view option(std::string_view name) const { return options_.find(name)->second; }
 
   private:
-    std::span<const std::string_view> words_;
-    std::map<std::string_view, std::string_view> options_;
+    std::map<std::string, std::string, std::less<>> options_;
 };
 
 struct Position {

@@ -9,7 +9,7 @@
 namespace flipdom::tool {
 
 std::string runBench(std::span<const std::string_view> words) {
-    const Arguments args(words, 0, {}, {"--reference"});
+    const Arguments args(words, {}, {"--reference"});
     const fast::BenchResult result = fast::runBench(chosenPlayer(args));
     std::string text;
     for (const std::string& line : result.lines) text += (text.empty() ? "" : "\n") + line;

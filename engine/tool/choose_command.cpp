@@ -60,7 +60,7 @@ std::string sourceName(MoveSource source) {
 
 std::string runChoose(std::span<const std::string_view> words) {
     const Position position = takePosition(words);
-    const Arguments args(words, 0, {"--level", "--depth", "--book", "--weights", "--seed"},
+    const Arguments args(words, {"--level", "--depth", "--book", "--weights", "--seed"},
                          {"--reference"});
     const LevelChoice level = parseLevel(args);
     // Fixed weights: the turn plays them at any level instead of drawing its own.

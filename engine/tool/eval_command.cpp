@@ -9,7 +9,7 @@ namespace flipdom::tool {
 
 std::string runEval(std::span<const std::string_view> words) {
     const Position position = takePosition(words);
-    const Arguments args(words, 0, {"--weights", "--empties"}, {"--reference"});
+    const Arguments args(words, {"--weights", "--empties"}, {"--reference"});
     const EvalWeights weights =
         args.has("--weights") ? parseWeights(args.option("--weights")) : EvalWeights{1, 1, 1, 1, 1};
     const BuiltInTables tables = loadBuiltInTables();

@@ -42,7 +42,7 @@ double secondsNow() {
 } // namespace
 
 std::string runNboard(std::span<const std::string_view> words) {
-    const Arguments args(words, 0, {"--book"});
+    const Arguments args(words, {"--book"});
     OpeningBook book;
     if (args.has("--book")) loadBookFile(args.option("--book"), book);
     const auto say = [](const std::string& line) { std::cout << line << '\n' << std::flush; };

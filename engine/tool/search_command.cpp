@@ -9,7 +9,7 @@ namespace flipdom::tool {
 
 std::string runSearch(std::span<const std::string_view> words) {
     const Position position = takePosition(words);
-    const Arguments args(words, 0, {"--depth", "--weights"}, {"--reference"});
+    const Arguments args(words, {"--depth", "--weights"}, {"--reference"});
     if (!args.has("--depth")) throw BadInput("missing --depth D (2 to 60)");
     const int depth = parseInteger(args.option("--depth"), 2, 60, "depth");
     const EvalWeights weights =

@@ -9,7 +9,7 @@ namespace flipdom::tool {
 
 std::string runSolve(std::span<const std::string_view> words) {
     const Position position = takePosition(words);
-    const Arguments args(words, 0, {}, {"--reference"});
+    const Arguments args(words, {}, {"--reference"});
     EngineRequest request = requestFor(position.board, position.side, loadBuiltInTables());
     const int emptyCount = request.empties.count;
     if (emptyCount < 1 || emptyCount > SolverCapacity)

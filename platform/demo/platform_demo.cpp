@@ -7,7 +7,8 @@
 #include <string>
 
 #include "platform/failure.h"
-#include "platform/machine.h"
+#include "platform/main/run_machine.h"
+#include "platform/window/window_run.h"
 
 namespace {
 
@@ -128,5 +129,5 @@ void demo(Machine& pc) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return platform::runMachine(argc, argv, demo);
+    return platform::runMachine(argc, argv, demo, platform::runInWindow);
 }

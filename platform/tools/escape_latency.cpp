@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sdl_backend.h"
+#include "platform/window/sdl_backend.h"
 
 namespace {
 

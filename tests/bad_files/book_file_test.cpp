@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "headless_run.h"
-#include "png_reader.h"
+#include "outcomes.h"
+#include "tests/support/png_reader.h"
 
 namespace {
 
-using bad_files::HeadlessRun;
-using bad_files::RunResult;
+using flipdom::test::GameRun;
+using flipdom::test::GameRunResult;
 
-constexpr int ScriptRanOut = 3;
-constexpr int Failure = 1;
+using flipdom::test::Failure;
+using flipdom::test::ScriptRanOut;
 
 // Master at depth 2 with the thoughts shown, a new game, the human White: the computer opens,
 // from the book if an entry fits, else by a search that shows its thoughts box.
@@ -85,13 +85,13 @@ void PrintTo(const BookCase& c, std::ostream* os) {
 class BookFileTest : public testing::TestWithParam<BookCase> {};
 
 // The search shows its thoughts box; a book move shows nothing.
-bool thoughtsBoxShown(const RunResult& r) {
+bool thoughtsBoxShown(const GameRunResult& r) {
     return r.rows.size() > 11 && r.rows[11].find("Value") != std::string::npos;
 }
 
 // The centre of the square on the EGA board is black when the computer opened there.
-bool blackDiscOn(const RunResult& r, Square s) {
-    const platform_test::Picture shot = platform_test::readPng(r.screenshot.string());
+bool blackDiscOn(const GameRunResult& r, Square s) {
+    const flipdom::test::Picture shot = flipdom::test::readPng(r.screenshot.string());
     return shot.width == 640 && shot.at(80 + 46 * s.col + 22, -15 + 35 * s.row + 17) == 0x000000;
 }
 
@@ -99,13 +99,13 @@ bool blackDiscOn(const RunResult& r, Square s) {
 
 TEST_P(BookFileTest, TheComputerOpensAndTheGameGoesOn) {
     const BookCase& c = GetParam();
-    HeadlessRun game;
+    GameRun game;
     game.write("fdm.par", MasterAsWhite);
     if (c.bytes == "missing")
         std::filesystem::remove(game.gameDir() / "open.pos");
     else
         game.write("open.pos", c.bytes);
-    const RunResult r = game.run("<Enter>");
+    const GameRunResult r = game.run("<Enter>");
     ASSERT_EQ(r.status, ScriptRanOut) << testing::PrintToString(r.messages);
     ASSERT_GT(r.rows.size(), 23u);
     EXPECT_EQ(r.rows[22], "     Your move, White");
@@ -122,7 +122,7 @@ TEST_P(BookFileTest, TheComputerOpensAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Books, BookFileTest,
-    testing::Values(BookCase{"Shipped", bad_files::shippedFile("open.pos"), Opening::Book, F5},
+    testing::Values(BookCase{"Shipped", flipdom::test::shippedFile("open.pos"), Opening::Book, F5},
                     BookCase{"ExampleEntry", book(1, 1, 1), Opening::Book},
                     BookCase{"Empty", "", Opening::Search},
                     BookCase{"Missing", "missing", Opening::Search},
@@ -142,10 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
 // A book that can be neither opened nor read (here a directory of that name) is a failure the
 // failure trap meets; on the CGA path it meets it again and the program ends with one line.
 TEST(BookFileTest, UnreadableBookEndsTheProgramWithOneLine) {
-    HeadlessRun game;
+    GameRun game;
     std::filesystem::remove(game.gameDir() / "open.pos");
     std::filesystem::create_directory(game.gameDir() / "open.pos");
-    const RunResult r = game.run("<Enter>");
+    const GameRunResult r = game.run("<Enter>");
     EXPECT_EQ(r.status, Failure);
     ASSERT_EQ(r.messages.size(), 1u) << testing::PrintToString(r.messages);
     EXPECT_NE(r.messages[0].find("open.pos"), std::string::npos) << r.messages[0];

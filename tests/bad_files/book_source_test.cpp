@@ -18,7 +18,7 @@
 
 namespace {
 
-using bad_files::HeadlessRun;
+using flipdom::test::GameRun;
 namespace fs = std::filesystem;
 
 const std::string OldBook = "the book of an earlier run";
@@ -26,7 +26,7 @@ const std::string OldBook = "the book of an earlier run";
 struct Source {
     const char* name;
     // Makes the source in the work directory; returns its path.
-    std::function<fs::path(const HeadlessRun&)> make;
+    std::function<fs::path(const GameRun&)> make;
     const char* reason;
     bool asNobody = false; // run as the user nobody, for whom the permissions hold
 };
@@ -50,7 +50,7 @@ std::string shellWord(const fs::path& path) {
     return word;
 }
 
-ToolRun runTool(const HeadlessRun& game, const fs::path& source, const fs::path& output,
+ToolRun runTool(const GameRun& game, const fs::path& source, const fs::path& output,
                 bool asNobody) {
     const fs::path errors = game.workDir() / "tool-errors.txt";
     std::string command = "exec timeout -k 5 60 ";
@@ -64,53 +64,53 @@ ToolRun runTool(const HeadlessRun& game, const fs::path& source, const fs::path&
     for (const fs::path& word : {binary, source, output}) command += shellWord(word);
     command += ">/dev/null 2>" + shellWord(errors);
     const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, bad_files::fileBytes(errors)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, flipdom::test::fileText(errors)};
 }
 
 } // namespace
 
 TEST_P(BookSourceTest, IsAnErrorThatLeavesTheOutputAlone) {
     const Source& c = GetParam();
-    HeadlessRun game;
+    GameRun game;
     const fs::path source = c.make(game);
     const fs::path output = game.workDir() / "open.pos";
     std::ofstream(output, std::ios::binary) << OldBook;
     fs::permissions(output, fs::perms::all);
     const ToolRun r = runTool(game, source, output, c.asNobody);
-    EXPECT_EQ(r.status, bad_files::BadScript);
+    EXPECT_EQ(r.status, flipdom::test::BadScript);
     EXPECT_EQ(r.errors, "flipdom-book: cannot read " + source.string() + ": " + c.reason + "\n");
-    EXPECT_EQ(bad_files::fileBytes(output), OldBook);
-    for (const std::string& name : bad_files::namesIn(game.workDir()))
+    EXPECT_EQ(flipdom::test::fileText(output), OldBook);
+    for (const std::string& name : flipdom::test::namesIn(game.workDir()))
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << name << " was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, BookSourceTest,
     testing::Values(Source{"Directory",
-                           [](const HeadlessRun& g) {
+                           [](const GameRun& g) {
                                fs::create_directory(g.workDir() / "openings");
                                return g.workDir() / "openings";
                            },
                            "a directory, not a regular file"},
-                    Source{"ZeroDevice", [](const HeadlessRun&) { return fs::path("/dev/zero"); },
+                    Source{"ZeroDevice", [](const GameRun&) { return fs::path("/dev/zero"); },
                            "a character device, not a regular file"},
                     Source{"Fifo",
-                           [](const HeadlessRun& g) {
+                           [](const GameRun& g) {
                                ::mkfifo((g.workDir() / "openings").c_str(), 0644);
                                return g.workDir() / "openings";
                            },
                            "a FIFO (named pipe), not a regular file"},
                     Source{"Sparse8GiB",
-                           [](const HeadlessRun& g) {
+                           [](const GameRun& g) {
                                std::ofstream(g.workDir() / "openings") << "f5d6\n";
                                fs::resize_file(g.workDir() / "openings", std::uintmax_t{8} << 30);
                                return g.workDir() / "openings";
                            },
                            "longer than the 16777216 bytes such a file may hold"},
-                    Source{"Missing", [](const HeadlessRun& g) { return g.workDir() / "openings"; },
+                    Source{"Missing", [](const GameRun& g) { return g.workDir() / "openings"; },
                            "No such file or directory"},
                     Source{"Unreadable",
-                           [](const HeadlessRun& g) {
+                           [](const GameRun& g) {
                                std::ofstream(g.workDir() / "openings") << "f5d6\n";
                                fs::permissions(g.workDir() / "openings", fs::perms::none);
                                return g.workDir() / "openings";
@@ -119,13 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The shipped openings make a book; OUTPUT is replaced, the file it was linked to is not.
 TEST(BookOutputTest, ReplacesTheOutputThroughANewFile) {
-    HeadlessRun game;
+    GameRun game;
     const fs::path output = game.workDir() / "open.pos";
     const fs::path other = game.outsideDir() / "linked.pos";
     std::ofstream(other, std::ios::binary) << OldBook;
     fs::create_hard_link(other, output);
     const ToolRun r = runTool(game, fs::path(DATA_DIR) / "openings.txt", output, false);
     EXPECT_EQ(r.status, 0) << r.errors;
-    EXPECT_EQ(bad_files::fileBytes(output), bad_files::shippedFile("open.pos"));
-    EXPECT_EQ(bad_files::fileBytes(other), OldBook);
+    EXPECT_EQ(flipdom::test::fileText(output), flipdom::test::shippedFile("open.pos"));
+    EXPECT_EQ(flipdom::test::fileText(other), OldBook);
 }

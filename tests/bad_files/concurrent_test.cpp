@@ -28,7 +28,7 @@ extern char** environ;
 
 namespace {
 
-using bad_files::HeadlessRun;
+using flipdom::test::GameRun;
 namespace fs = std::filesystem;
 
 const std::string Shipped = " 0  1  0  0  1  1  0  0  0  0  0  0  0  0  1 \r\n";
@@ -44,7 +44,7 @@ const std::string IntermediateBlack = " 0  1  0  0  1  1  0  0  0  0  0  0  0  0
 // One flipdom started by the test, so that the test can kill it.
 class Instance {
   public:
-    Instance(const HeadlessRun& game, const std::string& name, const std::string& keys)
+    Instance(const GameRun& game, const std::string& name, const std::string& keys)
         : screen_(game.workDir() / (name + ".screen")) {
         const fs::path script = game.workDir() / (name + ".keys");
         std::ofstream(script) << keys;
@@ -93,7 +93,7 @@ class Reader {
         : thread_([this, file = std::move(file)] {
               const std::set<std::string> whole = {Shipped, NoviceWhite, IntermediateBlack};
               while (!stop_) {
-                  const std::string read = bad_files::fileBytes(file);
+                  const std::string read = flipdom::test::fileText(file);
                   ++reads_;
                   if (!whole.count(read)) ++partial_;
               }
@@ -115,7 +115,7 @@ class Reader {
 } // namespace
 
 TEST(TwoGamesTest, EveryReaderSeesAWholeFileAndEveryKillLeavesOne) {
-    HeadlessRun game;
+    GameRun game;
     Reader reader(game.gameDir() / "fdm.par");
     std::mt19937 chance(12);
     constexpr int Rounds = 20;
@@ -127,7 +127,7 @@ TEST(TwoGamesTest, EveryReaderSeesAWholeFileAndEveryKillLeavesOne) {
         std::this_thread::sleep_for(std::chrono::microseconds(chance() % 60000));
         killed.kill();
         killed.wait();
-        EXPECT_EQ(kept.wait(), bad_files::ScriptRanOut);
+        EXPECT_EQ(kept.wait(), flipdom::test::ScriptRanOut);
         EXPECT_EQ(kept.promptRow().rfind("     Your move, ", 0), 0u)
             << "round " << round << ": " << kept.promptRow();
         const std::string after = game.read("fdm.par");
@@ -138,19 +138,19 @@ TEST(TwoGamesTest, EveryReaderSeesAWholeFileAndEveryKillLeavesOne) {
     EXPECT_GT(reads, 0);
     EXPECT_EQ(partial, 0) << "of " << reads << " reads";
     // A game killed before its rename leaves its new copy; the next save removes it.
-    EXPECT_EQ(Instance(game, "last", NoviceWhiteKeys).wait(), bad_files::ScriptRanOut);
+    EXPECT_EQ(Instance(game, "last", NoviceWhiteKeys).wait(), flipdom::test::ScriptRanOut);
     EXPECT_EQ(game.read("fdm.par"), NoviceWhite);
-    for (const std::string& name : bad_files::namesIn(game.gameDir()))
+    for (const std::string& name : flipdom::test::namesIn(game.gameDir()))
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << name << " was left behind";
 }
 
 TEST(TwoGamesTest, AGameThatCannotGetTheLockSavesNothingAndPlaysOn) {
-    HeadlessRun game;
+    GameRun game;
     const int directory = ::open(game.gameDir().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(directory, LOCK_EX), 0);
-    const bad_files::RunResult r = game.run(NoviceWhiteKeys);
+    const flipdom::test::GameRunResult r = game.run(NoviceWhiteKeys);
     ::close(directory);
-    bad_files::expectOutcome(r, bad_files::Outcome::EgaGame);
+    flipdom::test::expectOutcome(r, flipdom::test::Outcome::EgaGame);
     ASSERT_EQ(r.messages.size(), 2u) << testing::PrintToString(r.messages);
     EXPECT_EQ(r.messages[0], "flipdom: fdm.par not saved: another game has been writing in " +
                                  game.gameDir().string() + " for 3 seconds");

@@ -10,8 +10,8 @@
 
 namespace {
 
-using bad_files::HeadlessRun;
-using bad_files::Outcome;
+using flipdom::test::GameRun;
+using flipdom::test::Outcome;
 namespace fs = std::filesystem;
 
 struct DanglingLink {
@@ -31,13 +31,13 @@ class DanglingLinkTest : public testing::TestWithParam<DanglingLink> {};
 
 TEST_P(DanglingLinkTest, CreatesNothingWhereTheLinkPoints) {
     const DanglingLink& c = GetParam();
-    HeadlessRun game;
+    GameRun game;
     const fs::path nowhere = game.outsideDir() / "nothing-here";
     fs::remove(game.gameDir() / c.file);
     fs::create_symlink(nowhere, game.gameDir() / c.file);
-    const bad_files::RunResult r = game.run("<Enter>");
-    bad_files::expectOutcome(r, c.outcome, c.file, c.reason);
-    EXPECT_TRUE(bad_files::namesIn(game.outsideDir()).empty());
+    const flipdom::test::GameRunResult r = game.run("<Enter>");
+    flipdom::test::expectOutcome(r, c.outcome, c.file, c.reason);
+    EXPECT_TRUE(flipdom::test::namesIn(game.outsideDir()).empty());
     EXPECT_TRUE(fs::is_symlink(game.gameDir() / c.file)) << "the link is left as it was";
 }
 

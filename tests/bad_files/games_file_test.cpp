@@ -9,14 +9,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "headless_run.h"
 #include "records/ggf_reader.h"
 #include "records/replay.h"
+#include "tests/support/game_run.h"
 
 namespace {
 
-using bad_files::HeadlessRun;
-using bad_files::RunResult;
+using flipdom::test::GameRun;
+using flipdom::test::GameRunResult;
 
 constexpr int Ended = 0;
 
@@ -36,10 +36,10 @@ std::string movesOf(const flipdom::records::GameRecord& game) {
 }
 
 TEST(GamesFile, ADamagedFileKeepsEveryByteAndGetsTheRecordAfterThem) {
-    HeadlessRun game;
+    GameRun game;
     const std::string before = "(;GM[Othello]PC[Elsewhere]PB[a]PW[b]B[f5];)\n(;GM[Othello]PB[Hu";
     game.write("games.ggf", before);
-    const RunResult r = game.run(SetUpGameToTheExit, "--adapter cga");
+    const GameRunResult r = game.run(SetUpGameToTheExit, "--adapter cga");
     EXPECT_EQ(r.status, Ended) << testing::PrintToString(r.messages);
     EXPECT_TRUE(r.messages.empty()) << testing::PrintToString(r.messages);
     const std::string after = game.read("games.ggf");
@@ -56,9 +56,9 @@ TEST(GamesFile, ADamagedFileKeepsEveryByteAndGetsTheRecordAfterThem) {
 }
 
 TEST(GamesFile, AReadOnlyDirectoryLetsTheGamePlayOnAndTheExitSaysSo) {
-    HeadlessRun game;
+    GameRun game;
     game.makeReadOnly();
-    const RunResult r = game.run(SetUpGameToTheExit, "--adapter cga");
+    const GameRunResult r = game.run(SetUpGameToTheExit, "--adapter cga");
     EXPECT_EQ(r.status, Ended) << testing::PrintToString(r.messages);
     ASSERT_EQ(r.messages.size(), 1u) << testing::PrintToString(r.messages);
     EXPECT_EQ(r.messages[0], "flipdom: games.ggf: the game was not recorded: Permission denied");
@@ -87,10 +87,10 @@ TEST(GamesFile, WhatIsNoFileIsLeftAloneAndTheExitSaysSo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        HeadlessRun game;
+        GameRun game;
         const std::filesystem::path aside = game.gameDir().parent_path() / "aside.txt";
         c.make(game.gameDir() / "games.ggf", aside);
-        const RunResult r = game.run(SetUpGameToTheExit, "--adapter cga");
+        const GameRunResult r = game.run(SetUpGameToTheExit, "--adapter cga");
         EXPECT_EQ(r.status, Ended) << testing::PrintToString(r.messages);
         ASSERT_EQ(r.messages.size(), 1u) << testing::PrintToString(r.messages);
         EXPECT_EQ(r.messages[0],

@@ -10,7 +10,7 @@
 
 namespace {
 
-using bad_files::HeadlessRun;
+using flipdom::test::GameRun;
 
 struct BadTick {
     const char* name;
@@ -30,10 +30,10 @@ const std::string NotPlain = "needs a number of seconds, digits with an optional
 
 TEST_P(BadTickTest, IsABadScriptNamedInOneLine) {
     const BadTick& c = GetParam();
-    HeadlessRun game;
+    GameRun game;
     const std::string before = game.read("fdm.par");
-    const bad_files::RunResult r = game.run(c.script);
-    EXPECT_EQ(r.status, bad_files::BadScript);
+    const flipdom::test::GameRunResult r = game.run(c.script);
+    EXPECT_EQ(r.status, flipdom::test::BadScript);
     EXPECT_EQ(r.messages, std::vector<std::string>{"flipdom: key script " + c.line});
     EXPECT_TRUE(r.rows.empty()) << "the game never started";
     EXPECT_EQ(game.read("fdm.par"), before);
@@ -93,10 +93,10 @@ constexpr std::size_t Keys = 300000;
 
 // Each key reaches the settings screen, which lets them pass; then the script runs out.
 TEST_P(LongScriptTest, IsReadInLinearTimeAndMemory) {
-    HeadlessRun game;
+    GameRun game;
     const std::string before = game.read("fdm.par");
-    const bad_files::RunResult r = game.run(GetParam().script);
-    EXPECT_EQ(r.status, bad_files::ScriptRanOut) << testing::PrintToString(r.messages);
+    const flipdom::test::GameRunResult r = game.run(GetParam().script);
+    EXPECT_EQ(r.status, flipdom::test::ScriptRanOut) << testing::PrintToString(r.messages);
     EXPECT_EQ(game.read("fdm.par"), before);
 }
 

@@ -2,30 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
+#include "tests/support/png_reader.h"
 
-#include "png_reader.h"
-
-namespace bad_files {
-
-const std::string CgaAnswers = "y <Enter> y <Enter> y <Enter> y <Enter>\n";
+namespace flipdom::test {
 
 namespace {
 
 const std::string TypedWelcome = "            WELCOME TO THE WORLD OF OTHELLO!";
 
 // The game's prompt row, and the height of the screenshot that tells the two paths apart.
-void expectGame(const RunResult& r, int height) {
+void expectGame(const GameRunResult& r, int height) {
     ASSERT_GT(r.rows.size(), 22u);
     EXPECT_EQ(r.rows[22].rfind("     Your move, ", 0), 0u) << r.rows[22];
-    EXPECT_EQ(platform_test::readPng(r.screenshot.string()).height, height);
+    EXPECT_EQ(flipdom::test::readPng(r.screenshot.string()).height, height);
 }
 
 } // namespace
 
-void expectOutcome(const RunResult& r, Outcome outcome, const std::string& file,
+void expectOutcome(const GameRunResult& r, Outcome outcome, const std::string& file,
                    const std::string& reason) {
     const std::string messages = testing::PrintToString(r.messages);
     switch (outcome) {
@@ -51,17 +45,4 @@ void expectOutcome(const RunResult& r, Outcome outcome, const std::string& file,
     }
 }
 
-std::vector<std::string> namesIn(const std::filesystem::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-} // namespace bad_files
+} // namespace flipdom::test

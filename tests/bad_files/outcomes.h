@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "headless_run.h"
+#include "tests/support/files.h"
+#include "tests/support/game_run.h"
 
-namespace bad_files {
+namespace flipdom::test {
 
 constexpr int ScriptRanOut = 3;
 constexpr int Failure = 1;
@@ -22,17 +23,11 @@ enum class Outcome {
 };
 
 // The typed answers of the CGA path: Black, Novice, a new game, confirmed.
-extern const std::string CgaAnswers;
+inline const std::string CgaAnswers = "y <Enter> y <Enter> y <Enter> y <Enter>\n";
 
 // Checks the run's status, screen and messages against the outcome; for OneLine the line must
 // hold `file` and `reason`.
-void expectOutcome(const RunResult& r, Outcome outcome, const std::string& file = "",
+void expectOutcome(const GameRunResult& r, Outcome outcome, const std::string& file = "",
                    const std::string& reason = "");
 
-// The names in a directory, sorted: what a run left there.
-std::vector<std::string> namesIn(const std::filesystem::path& directory);
-
-// The whole file; empty when it is missing.
-std::string fileBytes(const std::filesystem::path& file);
-
-} // namespace bad_files
+} // namespace flipdom::test

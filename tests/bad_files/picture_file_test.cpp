@@ -9,24 +9,20 @@
 #include <ostream>
 #include <tuple>
 
-#include "headless_run.h"
+#include "outcomes.h"
 
 namespace {
 
-using bad_files::HeadlessRun;
-using bad_files::RunResult;
+using flipdom::test::GameRun;
 
-constexpr int ScriptRanOut = 3;
-constexpr int Failure = 1;
-
-const std::string TypedWelcome = "            WELCOME TO THE WORLD OF OTHELLO!";
-const std::string CgaAnswers = "y <Enter> y <Enter> y <Enter> y <Enter>\n";
+using flipdom::test::CgaAnswers;
+using flipdom::test::Outcome;
 
 enum class Damage { Missing, WrongMarker, FewerBytesThanAnnounced, MoreThanItsBuffer };
 
 // The shipped picture, damaged; nothing for a missing file.
 std::optional<std::string> damaged(const std::string& name, std::size_t capacity, Damage damage) {
-    std::string bytes = bad_files::shippedFile(name);
+    std::string bytes = flipdom::test::shippedFile(name);
     switch (damage) {
     case Damage::Missing: return std::nullopt;
     case Damage::WrongMarker: bytes[0] = '\xFE'; break;
@@ -41,8 +37,6 @@ std::optional<std::string> damaged(const std::string& name, std::size_t capacity
     }
     return bytes;
 }
-
-enum class Outcome { CgaPath, EgaGame, OneLine };
 
 // Which pictures are damaged, on which adapter, and what the game then does.
 struct PictureUse {
@@ -82,7 +76,7 @@ void PrintTo(const PictureCase& c, std::ostream* os) {
 
 TEST_P(PictureFileTest, EndsOnTheCgaPathOrWithOneLine) {
     const auto& [use, damage] = GetParam();
-    HeadlessRun game;
+    GameRun game;
     for (const auto& [file, capacity] : use.files) {
         const std::optional<std::string> bytes = damaged(file, capacity, damage);
         if (bytes)
@@ -90,25 +84,7 @@ TEST_P(PictureFileTest, EndsOnTheCgaPathOrWithOneLine) {
         else
             std::filesystem::remove(game.gameDir() / file);
     }
-    const RunResult r = game.run(use.keys, use.options);
-    const std::string messages = testing::PrintToString(r.messages);
-    switch (use.outcome) {
-    case Outcome::CgaPath:
-        EXPECT_EQ(r.status, ScriptRanOut) << messages;
-        ASSERT_GT(r.rows.size(), 1u);
-        EXPECT_EQ(r.rows[1], TypedWelcome);
-        break;
-    case Outcome::EgaGame:
-        EXPECT_EQ(r.status, ScriptRanOut) << messages;
-        ASSERT_GT(r.rows.size(), 22u);
-        EXPECT_EQ(r.rows[22], "     Your move, Black");
-        break;
-    case Outcome::OneLine:
-        EXPECT_EQ(r.status, Failure);
-        ASSERT_EQ(r.messages.size(), 1u) << messages;
-        EXPECT_NE(r.messages[0].find("flipdom.cga"), std::string::npos) << r.messages[0];
-        break;
-    }
+    flipdom::test::expectOutcome(game.run(use.keys, use.options), use.outcome, "flipdom.cga");
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureFileTest,

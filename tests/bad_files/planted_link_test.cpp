@@ -15,7 +15,7 @@
 
 namespace {
 
-using bad_files::HeadlessRun;
+using flipdom::test::GameRun;
 namespace fs = std::filesystem;
 
 const std::string Shipped = " 0  1  0  0  1  1  0  0  0  0  0  0  0  0  1 \r\n";
@@ -27,7 +27,7 @@ const std::string Outside = "a file outside the game directory\n";
 struct PlantedLink {
     const char* name;
     // Plants the link in the game directory, to the file "target" beside it.
-    std::function<void(const HeadlessRun&, const fs::path& target)> plant;
+    std::function<void(const GameRun&, const fs::path& target)> plant;
     // A name the game takes for a new copy that an earlier run left behind, and removes.
     const char* leftover = nullptr;
 };
@@ -41,52 +41,52 @@ class PlantedLinkTest : public testing::TestWithParam<PlantedLink> {};
 } // namespace
 
 TEST_P(PlantedLinkTest, WritesInTheGameDirectoryAndNeverThroughTheLink) {
-    HeadlessRun game;
+    GameRun game;
     const fs::path target = game.outsideDir() / "target";
     std::ofstream(target, std::ios::binary) << Outside;
     GetParam().plant(game, target);
-    const std::string outside = bad_files::fileBytes(target);
-    std::vector<std::string> kept = bad_files::namesIn(game.gameDir());
+    const std::string outside = flipdom::test::fileText(target);
+    std::vector<std::string> kept = flipdom::test::namesIn(game.gameDir());
     if (GetParam().leftover) std::erase(kept, GetParam().leftover);
 
-    const bad_files::RunResult r = game.run(ChooseWhite);
+    const flipdom::test::GameRunResult r = game.run(ChooseWhite);
 
-    bad_files::expectOutcome(r, bad_files::Outcome::EgaGame);
-    EXPECT_EQ(bad_files::fileBytes(target), outside);
+    flipdom::test::expectOutcome(r, flipdom::test::Outcome::EgaGame);
+    EXPECT_EQ(flipdom::test::fileText(target), outside);
     EXPECT_EQ(game.read("fdm.par"), WithWhite);
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(game.gameDir() / "fdm.par")));
-    EXPECT_EQ(bad_files::namesIn(game.gameDir()), kept) << "no file added or left behind";
+    EXPECT_EQ(flipdom::test::namesIn(game.gameDir()), kept) << "no file added or left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Links, PlantedLinkTest,
     testing::Values(PlantedLink{"SymbolicLinkAtTheOldNameOfTheNewCopy",
-                                [](const HeadlessRun& g, const fs::path& t) {
+                                [](const GameRun& g, const fs::path& t) {
                                     fs::create_symlink(t, g.gameDir() / "fdm.par.new");
                                 }},
                     PlantedLink{"HardLinkAtTheOldNameOfTheNewCopy",
-                                [](const HeadlessRun& g, const fs::path& t) {
+                                [](const GameRun& g, const fs::path& t) {
                                     fs::create_hard_link(t, g.gameDir() / "fdm.par.new");
                                 }},
                     PlantedLink{"SettingsFileASymbolicLink",
-                                [](const HeadlessRun& g, const fs::path& t) {
+                                [](const GameRun& g, const fs::path& t) {
                                     std::ofstream(t, std::ios::binary) << Shipped;
                                     fs::remove(g.gameDir() / "fdm.par");
                                     fs::create_symlink(t, g.gameDir() / "fdm.par");
                                 }},
                     PlantedLink{"SettingsFileAHardLink",
-                                [](const HeadlessRun& g, const fs::path& t) {
+                                [](const GameRun& g, const fs::path& t) {
                                     std::ofstream(t, std::ios::binary) << Shipped;
                                     fs::remove(g.gameDir() / "fdm.par");
                                     fs::create_hard_link(t, g.gameDir() / "fdm.par");
                                 }},
                     PlantedLink{"FifoAtTheOldNameOfTheNewCopy",
-                                [](const HeadlessRun& g, const fs::path&) {
+                                [](const GameRun& g, const fs::path&) {
                                     ASSERT_EQ(::mkfifo((g.gameDir() / "fdm.par.new").c_str(), 0644),
                                               0);
                                 }},
                     PlantedLink{"SymbolicLinkNamedLikeALeftNewCopy",
-                                [](const HeadlessRun& g, const fs::path& t) {
+                                [](const GameRun& g, const fs::path& t) {
                                     fs::create_symlink(t, g.gameDir() / ".fdm.par.0badc0de.tmp");
                                 },
                                 ".fdm.par.0badc0de.tmp"}));

@@ -8,18 +8,15 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 
-#include "headless_run.h"
+#include "outcomes.h"
 
 namespace {
 
-using bad_files::HeadlessRun;
-using bad_files::RunResult;
-
-constexpr int ScriptRanOut = 3;
-const std::string TypedWelcome = "            WELCOME TO THE WORLD OF OTHELLO!";
+using flipdom::test::GameRun;
+using flipdom::test::GameRunResult;
+using flipdom::test::ScriptRanOut;
 
 struct ValuesCase {
     const char* name;
@@ -39,9 +36,9 @@ class SettingsValuesTest : public testing::TestWithParam<ValuesCase> {};
 // and the values go back into the file unchanged, in the written form.
 TEST_P(SettingsValuesTest, AreCarriedThroughUnchecked) {
     const ValuesCase& c = GetParam();
-    HeadlessRun game;
+    GameRun game;
     game.write("fdm.par", c.file);
-    const RunResult r = game.run("<Enter>");
+    const GameRunResult r = game.run("<Enter>");
     EXPECT_EQ(r.status, ScriptRanOut) << testing::PrintToString(r.messages);
     EXPECT_EQ(game.read("fdm.par"), c.written);
 }
@@ -58,37 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
                     ValuesCase{"EveryMarkSet", "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1",
                                " 1  1  1  1  1  1  1  1  1  1  1  1  1  1  1 \r\n"}));
 
-// The file names in a directory.
-std::set<std::string> fileNames(const std::filesystem::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 // The settings screen writes a new file beside the old one, then gives it the old one's name.
 // Where the directory does not allow that the write fails, the game goes to the CGA path, the
 // old file stays whole and nothing is left behind: in a read-only directory, where no file can
 // be created, and in a shared one whose files are another user's, where the new file is
 // written but cannot take the old one's place.
 TEST(SettingsFileTest, DirectoryThatRefusesTheNewFileSendsTheGameToTheCgaPath) {
-    const std::pair<const char*, void (HeadlessRun::*)()> locks[] = {
-        {"read-only", &HeadlessRun::makeReadOnly},
-        {"shared, with another user's files", &HeadlessRun::makeSharedWithOthersFiles},
+    const std::pair<const char*, void (GameRun::*)()> locks[] = {
+        {"read-only", &GameRun::makeReadOnly},
+        {"shared, with another user's files", &GameRun::makeSharedWithOthersFiles},
     };
     for (const auto& [name, lock] : locks) {
         SCOPED_TRACE(name);
-        HeadlessRun game;
-        if (lock == &HeadlessRun::makeSharedWithOthersFiles && geteuid() != 0)
+        GameRun game;
+        if (lock == &GameRun::makeSharedWithOthersFiles && geteuid() != 0)
             GTEST_SKIP() << "the shared directory needs root, to run the game as another user";
         const std::string before = game.read("fdm.par");
-        const std::set<std::string> files = fileNames(game.gameDir());
+        const std::vector<std::string> files = flipdom::test::namesIn(game.gameDir());
         (game.*lock)();
-        const RunResult r = game.run("<Enter>");
-        EXPECT_EQ(r.status, ScriptRanOut) << testing::PrintToString(r.messages);
-        ASSERT_GT(r.rows.size(), 1u);
-        EXPECT_EQ(r.rows[1], TypedWelcome);
+        const GameRunResult r = game.run("<Enter>");
+        flipdom::test::expectOutcome(r, flipdom::test::Outcome::CgaPath);
         EXPECT_EQ(game.read("fdm.par"), before);
-        EXPECT_EQ(fileNames(game.gameDir()), files);
+        EXPECT_EQ(flipdom::test::namesIn(game.gameDir()), files);
     }
 }

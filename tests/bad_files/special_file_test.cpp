@@ -16,8 +16,8 @@
 
 namespace {
 
-using bad_files::HeadlessRun;
-using bad_files::Outcome;
+using flipdom::test::GameRun;
+using flipdom::test::Outcome;
 namespace fs = std::filesystem;
 
 enum class Kind { Fifo, ZeroDevice, RandomDevice, Directory, Sparse8GiB };
@@ -25,7 +25,7 @@ enum class Kind { Fifo, ZeroDevice, RandomDevice, Directory, Sparse8GiB };
 constexpr std::uintmax_t EightGiB = std::uintmax_t{8} << 30;
 
 // Puts the kind of thing in place of the data file.
-void replaceWith(const HeadlessRun& game, const std::string& name, Kind kind) {
+void replaceWith(const GameRun& game, const std::string& name, Kind kind) {
     const fs::path file = game.gameDir() / name;
     switch (kind) {
     case Kind::Fifo:
@@ -69,11 +69,12 @@ class SpecialFileTest : public testing::TestWithParam<SpecialFile> {};
 
 TEST_P(SpecialFileTest, IsADamagedFileThatNeitherHangsNorFloodsTheGame) {
     const SpecialFile& c = GetParam();
-    HeadlessRun game;
+    GameRun game;
     replaceWith(game, c.file, c.kind);
     const bool cga = std::string(c.options).find("cga") != std::string::npos;
-    const bad_files::RunResult r = game.run(cga ? bad_files::CgaAnswers : "<Enter>", c.options);
-    bad_files::expectOutcome(r, c.outcome, c.file, c.reason);
+    const flipdom::test::GameRunResult r =
+        game.run(cga ? flipdom::test::CgaAnswers : "<Enter>", c.options);
+    flipdom::test::expectOutcome(r, c.outcome, c.file, c.reason);
     EXPECT_EQ(fs::symlink_status(game.gameDir() / c.file).type() == fs::file_type::regular,
               c.kind == Kind::Sparse8GiB)
         << "the game leaves what it cannot read as it found it";

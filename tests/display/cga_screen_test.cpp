@@ -7,8 +7,8 @@
 #include "display/board_screen.h"
 #include "platform/picture.h"
 #include "tests/display/pixels.h"
-#include "tests/display/temp_dir.h"
-#include "tests/display/test_machine.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_machine.h"
 #include "tools/picture_file.h"
 
 using namespace flipdom;

@@ -6,7 +6,7 @@
 #include "display/board_screen.h"
 #include "platform/picture.h"
 #include "tests/display/pixels.h"
-#include "tests/display/test_machine.h"
+#include "tests/support/test_machine.h"
 
 using namespace flipdom;
 using platform::VideoMode;

@@ -2,22 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "platform/picture.h"
 #include "tests/display/pixels.h"
-#include "tests/display/temp_dir.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 using namespace flipdom;
 using platform::VideoMode;
 
 namespace {
-
-std::vector<char> fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 const platform::Disk Data(FLIPDOM_DATA_DIR);
 
@@ -40,9 +34,9 @@ TEST(PicturesTest, DataHoldsWhatTheToolDraws) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     for (const char* name :
          {"flipdom.ega", "flipdom.cga", "fdmlab.ega", "scrn.ega", "chk.ega", "fdm.par"}) {
-        std::vector<char> made = fileBytes(dir.path() / name);
+        const std::string made = dir.read(name);
         ASSERT_FALSE(made.empty()) << name;
-        EXPECT_EQ(made, fileBytes(std::filesystem::path(FLIPDOM_DATA_DIR) / name)) << name;
+        EXPECT_EQ(made, test::shippedFile(name)) << name;
     }
 }
 

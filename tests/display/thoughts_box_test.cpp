@@ -4,7 +4,7 @@
 
 #include "display/thoughts_box.h"
 #include "tests/display/pixels.h"
-#include "tests/display/test_machine.h"
+#include "tests/support/test_machine.h"
 
 using namespace flipdom;
 

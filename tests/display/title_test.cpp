@@ -8,8 +8,8 @@
 #include "platform/failure.h"
 #include "platform/picture.h"
 #include "tests/display/pixels.h"
-#include "tests/display/temp_dir.h"
-#include "tests/display/test_machine.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_machine.h"
 
 using namespace flipdom;
 using platform::VideoMode;
@@ -111,7 +111,7 @@ TEST(TitleBoxTest, EgaDrawsTheLabelOverTheBoxAndRestoresClipAndColour) {
 
 TEST(TitleBoxTest, OnlyTheEgaPathNeedsTheLabelPicture) {
     test::TempDir dir;
-    dir.copyFromData({"flipdom.ega", "flipdom.cga"});
+    dir.copyShippedData({"flipdom.ega", "flipdom.cga"});
     BoardScreen screen;
     test::TestMachine cga(dir.path());
     buildGameScreen(cga.machine, CgaPath, loadBuiltInTables(), screen);

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "flipdom_run.h"
+#include "tests/support/game_run.h"
 
 namespace {
 
@@ -38,13 +38,13 @@ std::string row(const std::string& screen, int n) {
 
 TEST_P(ComputerClockTest, ChargesTheComputersThinkingToTheComputer) {
     const ClockCase& c = GetParam();
-    e2e::FlipdomRun run;
-    std::vector<std::string> options;
+    flipdom::test::GameRun run;
+    std::string options;
     if (c.settings.empty())
-        options.push_back("--adapter cga");
+        options = "--adapter cga";
     else
         std::ofstream(run.gameDir() / "fdm.par", std::ios::binary) << c.settings;
-    const e2e::RunResult r = run.run(c.keys, options);
+    const flipdom::test::GameRunResult r = run.run(c.keys, options);
     EXPECT_EQ(r.status, 3) << r.errors;
     EXPECT_EQ(row(r.screen, 13), std::string(66, ' ') + "Time Used");
     EXPECT_EQ(row(r.screen, 15), std::string(66, ' ') + c.white);

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "flipdom_run.h"
-#include "png_reader.h"
+#include "tests/support/game_run.h"
+#include "tests/support/png_reader.h"
 
-using e2e::FlipdomRun;
-using e2e::RunResult;
+using flipdom::test::GameRun;
+using flipdom::test::GameRunResult;
 
 namespace {
 
@@ -26,7 +26,7 @@ const std::string MasterAsWhite =
     "n <Enter> n <Enter> n <Enter> y <Enter> 3 <Enter> y <Enter> y <Enter> y <Enter>\n";
 
 // The count the side panel gives for a colour ("Black" or "White").
-int panelCount(const RunResult& r, const std::string& colour) {
+int panelCount(const GameRunResult& r, const std::string& colour) {
     const std::size_t at = r.screen.find(colour + ": ");
     return at == std::string::npos ? -1 : std::stoi(r.screen.substr(at + colour.size() + 2));
 }
@@ -35,9 +35,9 @@ int panelCount(const RunResult& r, const std::string& colour) {
 // shows a Black disc (all black), a White one (all white) or the board (anything else), and
 // there are as many discs of each colour as the panel counts. A square is 46 pixels wide and
 // `squareHeight` high, square (row, col) from (80 + 46 col, -15 + squareHeight row).
-void expectBoardAsCounted(const RunResult& r, const std::filesystem::path& shotFile,
+void expectBoardAsCounted(const GameRunResult& r, const std::filesystem::path& shotFile,
                           int squareHeight) {
-    const platform_test::Picture shot = platform_test::readPng(shotFile.string());
+    const flipdom::test::Picture shot = flipdom::test::readPng(shotFile.string());
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, squareHeight == 35 ? 350 : 200);
     int black = 0, white = 0;
@@ -60,61 +60,62 @@ void expectBoardAsCounted(const RunResult& r, const std::filesystem::path& shotF
 } // namespace
 
 TEST(GameRuns, CgaAdapterPlaysAWholeGameToItsEnd) {
-    FlipdomRun run;
-    RunResult r = run.run(NoviceAsBlack + e2e::blindSweep(40), {"--adapter cga"});
+    GameRun run;
+    GameRunResult r = run.run(NoviceAsBlack + flipdom::test::blindSweep(40), "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
-    e2e::expectScreen(r, "cga_novice_game");
-    expectBoardAsCounted(r, run.gameDir() / "shot.png", 20);
+    flipdom::test::expectScreen(r, "cga_novice_game");
+    expectBoardAsCounted(r, run.workDir() / "shot.png", 20);
 }
 
 TEST(GameRuns, EgaWithoutItsSettingsPictureFallsBackToTheCgaPath) {
-    FlipdomRun run;
+    GameRun run;
     std::filesystem::remove(run.gameDir() / "scrn.ega");
-    RunResult r = run.run(MasterAsWhite + e2e::blindSweep(40));
+    GameRunResult r = run.run(MasterAsWhite + flipdom::test::blindSweep(40));
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
-    e2e::expectScreen(r, "cga_master_game");
-    expectBoardAsCounted(r, run.gameDir() / "shot.png", 20);
+    flipdom::test::expectScreen(r, "cga_master_game");
+    expectBoardAsCounted(r, run.workDir() / "shot.png", 20);
 }
 
 TEST(GameRuns, EgaPlaysAWholeGameWithTheShippedSettings) {
-    FlipdomRun run;
+    GameRun run;
     // Enter on the start item keeps the shipped choices: Intermediate, a new game, Black.
-    RunResult r = run.run("<Enter>\n" + e2e::blindSweep(40));
+    GameRunResult r = run.run("<Enter>\n" + flipdom::test::blindSweep(40));
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
-    e2e::expectScreen(r, "ega_intermediate_game");
-    expectBoardAsCounted(r, run.gameDir() / "shot.png", 35);
+    flipdom::test::expectScreen(r, "ega_intermediate_game");
+    expectBoardAsCounted(r, run.workDir() / "shot.png", 35);
 }
 
 TEST(GameRuns, EscapeDuringTheComputersThinkingLeavesAtOnceOnTheEgaPath) {
-    FlipdomRun run;
-    RunResult r = run.run(e2e::e2eFile("escape_while_thinking.keys"));
+    GameRun run;
+    GameRunResult r = run.run(flipdom::test::e2eFile("escape_while_thinking.keys"));
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_EQ(r.errors.find("waits for"), std::string::npos) << r.errors;
-    e2e::expectScreen(r, "exit_first_page");
+    flipdom::test::expectScreen(r, "exit_first_page");
 }
 
 TEST(GameRuns, EscapeDoesNotInterruptTheCgaQuestionnaire) {
-    FlipdomRun run;
+    GameRun run;
     // Escape typed as the first answer is just a wrong answer: the colour question comes again.
-    RunResult r = run.run("<Esc> <Enter> " + NoviceAsBlack, {"--adapter cga"});
+    GameRunResult r = run.run("<Esc> <Enter> " + NoviceAsBlack, "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_NE(r.screen.find("Your move, Black"), std::string::npos) << r.screen;
 }
 
 TEST(GameRuns, RefusedSquaresIllegalMovesAndTheHumansClock) {
-    FlipdomRun run;
-    RunResult r = run.run(e2e::e2eFile("illegal_move_and_clock.keys"), {"--adapter cga"});
+    GameRun run;
+    GameRunResult r =
+        run.run(flipdom::test::e2eFile("illegal_move_and_clock.keys"), "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_EQ(r.beeps, 1);
-    e2e::expectScreen(r, "illegal_move_and_clock");
+    flipdom::test::expectScreen(r, "illegal_move_and_clock");
 }
 
 // A turn across midnight costs the seconds it took, although the time of day starts again at 0:
 // from 23:59:50 the human thinks 9.5 and 5.5 seconds, to 00:00:05, and plays d3.
 TEST(GameRuns, ATurnAcrossMidnightCostsTheSecondsItTook) {
-    FlipdomRun run;
-    RunResult r = run.run(NoviceAsBlack + "<tick:9.5> <tick:5.5> <Up> <Enter>",
-                          {"--adapter cga", "--clock 23:59:50"});
+    GameRun run;
+    GameRunResult r = run.run(NoviceAsBlack + "<tick:9.5> <tick:5.5> <Up> <Enter>",
+                              "--adapter cga --clock 23:59:50");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_NE(r.screen.find("Time Used\n\n" + std::string(66, ' ') + "White  0: 0\n" +
                             std::string(66, ' ') + "Black  0:15\n"),
@@ -139,7 +140,7 @@ TEST(GameRuns, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FlipdomRun run;
+        GameRun run;
         const std::filesystem::path dir = run.gameDir(), errors = dir / "errors.txt";
         // SDL's D-Bus client keeps an allocation past the end of the program: a build with the
         // address sanitizer runs this one without its leak check, as it runs the window tests.
@@ -161,15 +162,15 @@ TEST(GameRuns, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
 }
 
 TEST(GameRuns, ExitKeysLeadThroughBothClosingPages) {
-    std::string keys = e2e::e2eFile("exit_keys.keys");
-    FlipdomRun first, second, end;
-    RunResult r = first.run(keys, {"--adapter cga"});
+    std::string keys = flipdom::test::e2eFile("exit_keys.keys");
+    GameRun first, second, end;
+    GameRunResult r = first.run(keys, "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut);
-    e2e::expectScreen(r, "exit_first_page");
-    r = second.run(keys + " x", {"--adapter cga"});
+    flipdom::test::expectScreen(r, "exit_first_page");
+    r = second.run(keys + " x", "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut);
-    e2e::expectScreen(r, "exit_second_page");
-    r = end.run(keys + " x <Esc>", {"--adapter cga"});
+    flipdom::test::expectScreen(r, "exit_second_page");
+    r = end.run(keys + " x <Esc>", "--adapter cga");
     EXPECT_EQ(r.status, 0) << r.errors;
 }
 
@@ -206,47 +207,48 @@ TEST(GameRuns, ExitKeysLeaveFromTheMoveAndPassPromptsOnBothPaths) {
         {"EGA pass", "ega", EgaSetUpAsBlack, "<Enter> " + HumanCannotMove, "No move available"},
     };
     auto runAtPrompt = [](const Prompt& p, const std::string& key) {
-        FlipdomRun run;
+        GameRun run;
         if (!p.settings.empty())
             std::ofstream(run.gameDir() / "fdm.par", std::ios::binary) << p.settings;
         const std::string keys = p.keys + " <wait:\"" + p.shown + "\"> " + key;
-        return run.run(keys, {std::string("--adapter ") + p.adapter});
+        return run.run(keys, std::string("--adapter ") + p.adapter);
     };
     for (const Prompt& p : prompts) {
         for (const char* key : {"<Esc>", "<char:27>", "<scan:1>", "q"}) {
             SCOPED_TRACE(std::string(p.name) + " prompt, " + key);
-            RunResult r = runAtPrompt(p, key);
+            GameRunResult r = runAtPrompt(p, key);
             EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
-            e2e::expectScreen(r, "exit_first_page");
+            flipdom::test::expectScreen(r, "exit_first_page");
         }
         SCOPED_TRACE(std::string(p.name) + " prompt, Q");
-        RunResult r = runAtPrompt(p, "Q");
+        GameRunResult r = runAtPrompt(p, "Q");
         EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
         EXPECT_NE(r.screen.find(p.shown), std::string::npos) << r.screen;
     }
 }
 
 TEST(GameRuns, SetUpPositionWhereTheComputerPasses) {
-    FlipdomRun run;
-    RunResult r = run.run(e2e::e2eFile("set_up_computer_passes.keys"), {"--adapter cga"});
+    GameRun run;
+    GameRunResult r =
+        run.run(flipdom::test::e2eFile("set_up_computer_passes.keys"), "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_EQ(r.beeps, 0);
-    e2e::expectScreen(r, "set_up_computer_passes");
+    flipdom::test::expectScreen(r, "set_up_computer_passes");
 }
 
 TEST(GameRuns, SetUpPositionWhereTheHumanPassesThenPlayAgain) {
-    FlipdomRun run;
-    RunResult r = run.run(e2e::e2eFile("set_up_human_passes.keys"), {"--adapter cga"});
+    GameRun run;
+    GameRunResult r = run.run(flipdom::test::e2eFile("set_up_human_passes.keys"), "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_EQ(r.errors.find("waits for"), std::string::npos) << r.errors;
-    e2e::expectScreen(r, "set_up_human_passes");
+    flipdom::test::expectScreen(r, "set_up_human_passes");
 }
 
 TEST(GameRuns, SetUpPositionThatEndsInATie) {
-    FlipdomRun run;
-    RunResult r = run.run(e2e::e2eFile("set_up_tie.keys"), {"--adapter cga"});
+    GameRun run;
+    GameRunResult r = run.run(flipdom::test::e2eFile("set_up_tie.keys"), "--adapter cga");
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
-    e2e::expectScreen(r, "set_up_tie");
+    flipdom::test::expectScreen(r, "set_up_tie");
 }
 
 namespace {
@@ -258,7 +260,7 @@ bool inSquare(int x, int y, int row, int col) {
 }
 
 // True when the two screenshots differ only inside the given squares, and do differ there.
-bool differOnlyIn(const platform_test::Picture& a, const platform_test::Picture& b,
+bool differOnlyIn(const flipdom::test::Picture& a, const flipdom::test::Picture& b,
                   std::initializer_list<std::pair<int, int>> squares) {
     bool differs = false;
     for (int y = 0; y < a.height; ++y)
@@ -275,18 +277,18 @@ bool differOnlyIn(const platform_test::Picture& a, const platform_test::Picture&
 } // namespace
 
 TEST(GameRuns, CursorWrapsAroundAndRestoresEverySquareItLeaves) {
-    FlipdomRun run;
+    GameRun run;
     auto shot = [&](const char* name) { return (run.gameDir() / name).string(); };
     std::string keys = NoviceAsBlack + "<shot:" + shot("start.png") +
                        "> <Right> <shot:" + shot("right.png") +
                        "> <Left> <shot:" + shot("back.png") +
                        "> <Up> <Up> <Up> <Up> <shot:" + shot("wrapped.png") + ">";
-    RunResult r = run.run(keys, {"--adapter cga"});
+    GameRunResult r = run.run(keys, "--adapter cga");
     ASSERT_EQ(r.status, ScriptRanOut) << r.errors;
-    auto start = platform_test::readPng(shot("start.png"));
-    auto right = platform_test::readPng(shot("right.png"));
-    auto back = platform_test::readPng(shot("back.png"));
-    auto wrapped = platform_test::readPng(shot("wrapped.png"));
+    auto start = flipdom::test::readPng(shot("start.png"));
+    auto right = flipdom::test::readPng(shot("right.png"));
+    auto back = flipdom::test::readPng(shot("back.png"));
+    auto wrapped = flipdom::test::readPng(shot("wrapped.png"));
     ASSERT_EQ(start.width, 640);
     EXPECT_EQ(start.pixels, back.pixels);
     EXPECT_TRUE(differOnlyIn(start, right, {{4, 4}, {4, 5}}));
@@ -294,12 +296,12 @@ TEST(GameRuns, CursorWrapsAroundAndRestoresEverySquareItLeaves) {
 }
 
 TEST(GameRuns, EgaTieShowsWhitesDiscsInTheLevelsColour) {
-    FlipdomRun run;
-    RunResult r = run.run(e2e::e2eFile("ega_set_up_tie.keys"));
+    GameRun run;
+    GameRunResult r = run.run(flipdom::test::e2eFile("ega_set_up_tie.keys"));
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_NE(r.screen.find("Play again? (Y/N)                   Tie Game"), std::string::npos)
         << r.screen;
-    auto shot = platform_test::readPng((run.gameDir() / "shot.png").string());
+    auto shot = flipdom::test::readPng((run.workDir() / "shot.png").string());
     ASSERT_EQ(shot.height, 350);
     // The shipped level is Intermediate, shown as ADVANCED: White's discs turn to EGA colour 53.
     const uint32_t Advanced = 0xFF55AA;

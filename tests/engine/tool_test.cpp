@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct ToolRun {
 // Runs the tool with the arguments, each passed as one word; its output goes through files in
 // a directory of its own, removed afterwards.
 ToolRun runTool(const std::vector<std::string>& args) {
-    const platform_test::TempDir dir;
+    const flipdom::test::TempDir dir;
     std::string command = "'" FLIPDOM_ENGINE "'";
     for (const std::string& a : args) command += " '" + a + "'";
     command += " >'" + (dir.path() / "out").string() + "' 2>'" + (dir.path() / "err").string() +
@@ -99,7 +99,7 @@ TEST(Tool, BenchEndsWithTheRecordedSignature) {
 }
 
 // A book file of one entry: the start with Black to move, and the reply.
-std::string startBook(const platform_test::TempDir& dir, int16_t moveCode) {
+std::string startBook(const flipdom::test::TempDir& dir, int16_t moveCode) {
     const std::string path = (dir.path() / ("book" + std::to_string(-moveCode) + ".pos")).string();
     std::ofstream file(path, std::ios::binary);
     const int16_t record[] = {1,    0,    0,    0,    0,    0,    0,    0,    0,
@@ -111,7 +111,7 @@ std::string startBook(const platform_test::TempDir& dir, int16_t moveCode) {
 
 TEST(Tool, ChooseReadsTheBookFile) {
     // The file's example entry: reply d3 (row 3, column 4).
-    const platform_test::TempDir dir;
+    const flipdom::test::TempDir dir;
     const ToolRun run =
         runTool({"choose", Start, "X", "--level", "master", "--book", startBook(dir, -34)});
     EXPECT_EQ(run.status, 0);
@@ -122,7 +122,7 @@ TEST(Tool, ChooseReadsTheBookFile) {
 // A reply on an occupied square (d4) or on one that encloses nothing (a1) is no move: both
 // players search instead, as the game does.
 TEST(Tool, ChooseSearchesWhenTheBookReplyIsNoLegalMove) {
-    const platform_test::TempDir dir;
+    const flipdom::test::TempDir dir;
     for (int16_t reply : {-44, -11}) {
         const std::string book = startBook(dir, reply);
         for (bool reference : {false, true}) {
@@ -185,7 +185,7 @@ TEST(Tool, RefusesBadInput) {
         std::vector<std::string> args;
         std::string named; // a word the message must contain
     };
-    const platform_test::TempDir empty;
+    const flipdom::test::TempDir empty;
     const std::string dir = empty.path().string();
     const Case cases[] = {
         {{}, "command"},

@@ -1,8 +1,6 @@
 // The committed icons against their drawing: flipdom-icons, run afresh, paints exactly the
 // pixels and writes exactly the SVG that dist/icons/ holds.
 
-#include <png.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,36 +11,18 @@
 #include <vector>
 
 #include "platform/icon.h"
-#include "temp_dir.h"
+#include "tests/support/files.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-struct Rgba {
-    unsigned width = 0, height = 0;
-    std::vector<uint8_t> pixels;
-};
-
-Rgba readRgba(const std::filesystem::path& file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    Rgba picture;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return picture;
-    image.format = PNG_FORMAT_RGBA;
-    picture.pixels.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return {};
-    picture.width = image.width;
-    picture.height = image.height;
-    return picture;
-}
-
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using flipdom::test::readPngRgba;
+using flipdom::test::RgbaPicture;
 
 TEST(Icons, TheCommittedIconsAreWhatTheToolPaints) {
     const std::filesystem::path committed = ICON_DIR;
-    platform_test::TempDir fresh;
+    flipdom::test::TempDir fresh;
     const std::string command = std::string(ICON_TOOL) + " " + fresh.path().string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
@@ -50,16 +30,17 @@ TEST(Icons, TheCommittedIconsAreWhatTheToolPaints) {
     for (int size : platform::IconSizes) {
         const std::string name = "flipdom-" + std::to_string(size) + ".png";
         expected.insert(name);
-        const Rgba made = readRgba(fresh.path() / name), kept = readRgba(committed / name);
-        EXPECT_EQ(made.width, static_cast<unsigned>(size)) << name;
-        EXPECT_EQ(made.height, static_cast<unsigned>(size)) << name;
-        EXPECT_EQ(made.pixels, platform::paintIcon(size)) << name;
-        EXPECT_TRUE(kept.width == made.width && kept.pixels == made.pixels)
+        const RgbaPicture made = readPngRgba(fresh.path() / name);
+        const RgbaPicture kept = readPngRgba(committed / name);
+        EXPECT_EQ(made.width, size) << name;
+        EXPECT_EQ(made.height, size) << name;
+        EXPECT_EQ(made.bytes, platform::paintIcon(size)) << name;
+        EXPECT_TRUE(kept.width == made.width && kept.bytes == made.bytes)
             << "dist/icons/" << name << " has drifted from the drawing: remake it with "
             << "flipdom-icons dist/icons";
     }
-    EXPECT_EQ(readText(committed / "flipdom.svg"), platform::iconSvg());
-    EXPECT_EQ(readText(fresh.path() / "flipdom.svg"), platform::iconSvg());
+    EXPECT_EQ(flipdom::test::fileText(committed / "flipdom.svg"), platform::iconSvg());
+    EXPECT_EQ(flipdom::test::fileText(fresh.path() / "flipdom.svg"), platform::iconSvg());
 
     std::set<std::string> present;
     for (const auto& entry : std::filesystem::directory_iterator(committed))

@@ -8,34 +8,24 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <functional>
-#include <set>
 #include <string>
 
 #include "platform/failure.h"
-#include "temp_dir.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using flipdom::test::fileText;
+using flipdom::test::namesIn;
 
 constexpr std::array DataFiles{DATA_FILES};
 
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The names in a directory, hidden temporary files included.
-std::set<std::string> namesIn(const fs::path& directory) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 // A copy of the shipped run-time files, to damage.
-fs::path copyOfData(const platform_test::TempDir& dir) {
+fs::path copyOfData(const flipdom::test::TempDir& dir) {
     const fs::path data = dir.path() / "data";
     fs::create_directory(data);
     for (const char* name : DataFiles) fs::copy_file(fs::path(DATA_DIR) / name, data / name);
@@ -43,20 +33,20 @@ fs::path copyOfData(const platform_test::TempDir& dir) {
 }
 
 TEST(SeedGameDirectory, AFreshDirectoryAppearsWholeWithItsParents) {
-    platform_test::TempDir dir;
+    flipdom::test::TempDir dir;
     const fs::path data = copyOfData(dir);
     const fs::path game = dir.path() / "home/.local/share/flipdom";
     platform::seedGameDirectory(data, game);
-    for (const char* name : DataFiles) EXPECT_EQ(readText(game / name), readText(data / name));
+    for (const char* name : DataFiles) EXPECT_EQ(fileText(game / name), fileText(data / name));
     EXPECT_EQ(namesIn(game).size(), DataFiles.size());
-    EXPECT_EQ(namesIn(game.parent_path()), std::set<std::string>{"flipdom"});
+    EXPECT_EQ(namesIn(game.parent_path()), std::vector<std::string>{"flipdom"});
     struct stat status {};
     ASSERT_EQ(::stat(game.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
 }
 
 TEST(SeedGameDirectory, AnExistingDirectoryGetsOnlyWhatItLacks) {
-    platform_test::TempDir dir;
+    flipdom::test::TempDir dir;
     const fs::path data = copyOfData(dir);
     const fs::path game = dir.path() / "game";
     fs::create_directory(game);
@@ -67,13 +57,13 @@ TEST(SeedGameDirectory, AnExistingDirectoryGetsOnlyWhatItLacks) {
 
     platform::seedGameDirectory(data, game);
 
-    EXPECT_EQ(readText(game / "fdm.par"), " 9  9 \r\n");
+    EXPECT_EQ(fileText(game / "fdm.par"), " 9  9 \r\n");
     EXPECT_TRUE(fs::is_symlink(game / "open.pos"));
     EXPECT_FALSE(fs::exists(dir.path() / "elsewhere"));
     EXPECT_TRUE(fs::is_directory(game / "scrn.ega"));
-    EXPECT_EQ(readText(game / "chk.ega"), "mine");
+    EXPECT_EQ(fileText(game / "chk.ega"), "mine");
     for (const char* name : {"flipdom.ega", "flipdom.cga", "fdmlab.ega"})
-        EXPECT_EQ(readText(game / name), readText(data / name)) << name;
+        EXPECT_EQ(fileText(game / name), fileText(data / name)) << name;
     EXPECT_EQ(namesIn(game).size(), DataFiles.size()); // no temporary file left behind
 }
 
@@ -100,7 +90,7 @@ TEST(SeedGameDirectory, AMissingOrBadDataDirectoryMakesNothing) {
          },
          "open.pos: not a regular file"}};
     for (const Case& c : cases) {
-        platform_test::TempDir dir;
+        flipdom::test::TempDir dir;
         const fs::path data = copyOfData(dir);
         c.damage(data);
         const fs::path game = dir.path() / "share/flipdom";

@@ -1,6 +1,6 @@
 // The `flipdom` command line.
 
-#include "platform/command_line.h"
+#include "platform/main/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <sys/wait.h>
 
-#include "png_reader.h"
-#include "temp_dir.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
-using platform_test::TempDir;
+using flipdom::test::TempDir;
 
 struct DemoRun {
     int status;
@@ -37,7 +37,7 @@ TEST(PlatformDemo, EgaRunDrawsTheBoardAndLeavesThroughTheEscapeTrap) {
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors, "beep\n");
     EXPECT_NE(run.screen.find("* Hit any Key *"), std::string::npos) << run.screen;
-    const platform_test::Picture picture = platform_test::readPng(board);
+    const flipdom::test::Picture picture = flipdom::test::readPng(board);
     ASSERT_EQ(picture.width, 640);
     ASSERT_EQ(picture.height, 350);
     EXPECT_EQ(picture.at(130, 24), 0x55AA55u) << "the board's green";
@@ -51,10 +51,10 @@ TEST(PlatformDemo, CgaRunHasNoTrapSoEscapeIsAnOrdinaryKey) {
     const DemoRun run = runDemo(dir, "<shot:" + board + "> <Esc> <wait:\"Hit any\"> x",
                                 "--adapter cga --screenshot " + (dir.path() / "end.png").string());
     EXPECT_EQ(run.status, 0) << run.errors;
-    const platform_test::Picture picture = platform_test::readPng(board);
+    const flipdom::test::Picture picture = flipdom::test::readPng(board);
     EXPECT_EQ(picture.width, 640);
     EXPECT_EQ(picture.height, 200);
-    EXPECT_EQ(platform_test::readPng((dir.path() / "end.png").string()).height, 350);
+    EXPECT_EQ(flipdom::test::readPng((dir.path() / "end.png").string()).height, 350);
 }
 
 TEST(PlatformDemo, RunningOutOfKeysIsStatusThree) {

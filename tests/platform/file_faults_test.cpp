@@ -23,7 +23,7 @@
 #include "platform/files.h"
 #include "platform/screenshot.h"
 #include "platform/video.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ extern "C" int renameat(int fromDirectory, const char* from, int toDirectory,
 
 namespace {
 
-using platform_test::TempDir;
+using flipdom::test::TempDir;
 namespace fs = std::filesystem;
 
 struct Fault {

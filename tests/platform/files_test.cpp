@@ -7,13 +7,13 @@
 #include <array>
 
 #include "platform/failure.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
+using flipdom::test::TempDir;
 using platform::Disk;
 using platform::PlatformFailure;
-using platform_test::TempDir;
 
 TEST(RecordFile, MissingFileIsCreatedEmptyAndReadsLeaveTheBuffer) {
     TempDir dir;

@@ -1,20 +1,20 @@
 // The headless PC: key delivery from the script, the Escape trap, waits, ticks, work, shots,
 // beeps.
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
-#include "png_reader.h"
-#include "temp_dir.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
+using flipdom::test::TempDir;
 using platform::EscapeTrap;
 using platform::HeadlessMachine;
 using platform::ScriptExhausted;
-using platform_test::TempDir;
 
 TEST(Headless, PollHandsOutOneKeyAtATimeThenTheScriptRunsOut) {
     TempDir dir;
@@ -113,7 +113,7 @@ TEST(Headless, ShotSavesTheShownScreenWhenReached) {
     m.video.setPages(1, 0);
     m.video.setPalette(4, 27);
     EXPECT_EQ(m.keyboard.poll(), "a");
-    const platform_test::Picture picture = platform_test::readPng(file);
+    const flipdom::test::Picture picture = flipdom::test::readPng(file);
     EXPECT_EQ(picture.width, 640);
     EXPECT_EQ(picture.height, 350);
     EXPECT_EQ(picture.at(9, 9), 0x00FFFFu);

@@ -1,6 +1,6 @@
 // The key script reader: every kind of token, and every way a script can be wrong.
 
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 
 #include <gtest/gtest.h>
 

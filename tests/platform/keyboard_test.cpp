@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "test_keys.h"
+#include "tests/support/test_keys.h"
 
 namespace {
 
+using flipdom::test::TestKeys;
 using platform::EscapeTrap;
 using platform::Key;
 using platform::Keyboard;
-using platform_test::TestKeys;
 
 const Key Escape = {"\x1b", true};
 

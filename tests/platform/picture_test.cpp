@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string pictureFile(const std::string& data, int announced, uint8_t marker =
 }
 
 TEST(LoadPicture, CopiesTheDataBytesToTheStartOfTheBuffer) {
-    platform_test::TempDir dir;
+    flipdom::test::TempDir dir;
     const std::string data = {46, 0, 35, 0, 1, 2, 3};
     dir.write("flipdom.ega", pictureFile(data, 7) + "\x1a");
     ImageBuffer image(1200);
@@ -53,7 +53,7 @@ TEST(LoadPicture, EachFaultIsAFailureNamingFileAndReason) {
          "do not fit in a buffer of 404"},
         {"shorter than the header", std::string("\xFD\x00\x00", 3), 1200, "7-byte header"}};
     for (const Case& c : cases) {
-        platform_test::TempDir dir;
+        flipdom::test::TempDir dir;
         if (!c.content.empty()) dir.write("chk.ega", c.content);
         ImageBuffer image(c.capacity);
         try {

@@ -1,18 +1,24 @@
 // runMachine end to end on the headless backend: exit statuses, output files, messages.
 
-#include "platform/machine.h"
+#include "platform/main/run_machine.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/failure.h"
 #include "platform/picture.h"
-#include "png_reader.h"
-#include "temp_dir.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
+using flipdom::test::TempDir;
 using platform::Machine;
-using platform_test::TempDir;
+
+// The window backend of these runs: every run here is headless or ends before its backend.
+int noWindow(const platform::Options&, const platform::Program&) {
+    ADD_FAILURE() << "a window was opened";
+    return 1;
+}
 
 // Runs `program` with the given arguments after "flipdom"; returns the status and fills
 // `errors` with what went to standard error.
@@ -22,7 +28,8 @@ int run(std::vector<std::string> arguments, const std::function<void(Machine&)>&
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     testing::internal::CaptureStderr();
-    const int status = platform::runMachine(static_cast<int>(argv.size()), argv.data(), program);
+    const int status =
+        platform::runMachine(static_cast<int>(argv.size()), argv.data(), program, noWindow);
     errors = testing::internal::GetCapturedStderr();
     return status;
 }
@@ -48,7 +55,7 @@ TEST(RunMachine, ProgramEndsNormallyWritesScreenshotAndScreenText) {
                   greet, errors),
               0);
     EXPECT_EQ(errors, "");
-    const platform_test::Picture picture = platform_test::readPng(png);
+    const flipdom::test::Picture picture = flipdom::test::readPng(png);
     EXPECT_EQ(picture.width, 640);
     EXPECT_EQ(picture.height, 350);
     bool cyan = false;
@@ -129,8 +136,24 @@ TEST(RunMachine, HelpAndVersion) {
     const auto never = [](Machine&) { ADD_FAILURE() << "the program ran"; };
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--help"}, never, errors), 0);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("--headless --keys FILE|-"),
-              std::string::npos);
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_NE(help.find("--headless --keys FILE|-"), std::string::npos);
+    // Every option, and every token of a key script.
+    for (const char* word : {"--dir DIR",          "--data DIR",
+                             "--adapter ega|cga",  "--scale N",
+                             "--fullscreen",       "--windowed",
+                             "--scaling MODE",     "--mute",
+                             "--no-mouse",         "--no-record",
+                             "--headless",         "--keys FILE|-",
+                             "--clock HH:MM:SS",   "--screenshot FILE",
+                             "--screen-text FILE", "<Up>",
+                             "<F1>..<F10>",        "<char:N>",
+                             "<scan:N>",           "\"text\"",
+                             "<tick:S>",           "<work:S>",
+                             "<wait:TEXT>",        "<shot:FILE>",
+                             "<click:X,Y>",        "<F12>",
+                             "# comment"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--version"}, never, errors), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("flipdom ", 0), 0u);

@@ -1,7 +1,7 @@
 // The SDL2 window backend, run under a virtual X server (xvfb-run); without a display every
 // test is skipped. Events are injected into SDL's queue as the window system would deliver them.
 
-#include "platform/sdl_backend.h"
+#include "platform/window/sdl_backend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/failure.h"
-#include "temp_dir.h"
+#include "platform/window/window_run.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/window_events.h"
 
 namespace {
 
@@ -19,34 +21,11 @@ using platform::EscapeTrap;
 using platform::Options;
 using platform::SdlMachine;
 
-class SdlTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    }
-};
+using flipdom::test::pushKey;
+using flipdom::test::pushQuit;
+using flipdom::test::pushText;
 
-void pushKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = sym;
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-}
-
-void pushText(const char* utf8) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
-    SDL_PushEvent(&event);
-}
-
-void pushQuit() {
-    SDL_Event event{};
-    event.type = SDL_QUIT;
-    SDL_PushEvent(&event);
-}
+class SdlTest : public flipdom::test::WindowTest {};
 
 std::string ext(int scan) {
     return std::string(1, '\0') + static_cast<char>(scan);
@@ -55,7 +34,7 @@ std::string ext(int scan) {
 // Every key the game reads, and the keys around them a player may press instead, each with
 // the text SDL sends for the press (as X11 does), and the codes a PC's keyboard gives for it.
 TEST_F(SdlTest, KeysArriveAsAPcKeyboardDeliversThem) {
-    platform_test::TempDir dir; // where F12, the window's screenshot key, saves its pictures
+    flipdom::test::TempDir dir; // where F12, the window's screenshot key, saves its pictures
     Options options;
     options.scale = 1;
     options.directory = dir.path();
@@ -203,7 +182,8 @@ int runWindowed(std::vector<std::string> arguments,
     arguments.insert(arguments.begin(), "flipdom");
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
-    return platform::runMachine(static_cast<int>(argv.size()), argv.data(), program);
+    return platform::runMachine(static_cast<int>(argv.size()), argv.data(), program,
+                                platform::runInWindow);
 }
 
 // The window path of runMachine: the program draws a screen, then the window is closed while

@@ -7,20 +7,19 @@
 #include "platform/failure.h"
 #include "platform/font.h"
 #include "platform/video.h"
-#include "test_keys.h"
+#include "tests/support/test_keys.h"
 
 namespace {
 
+using flipdom::test::TestKeys;
 using platform::Keyboard;
 using platform::Text;
 using platform::Video;
 using platform::VideoMode;
-using platform_test::TestKeys;
 
 // A video adapter with its text layer and a keyboard fed from a list.
 struct Screen {
-    explicit Screen(VideoMode mode, std::deque<platform::Key> pressed = {})
-        : keys(std::move(pressed)) {
+    explicit Screen(VideoMode mode, std::vector<platform::Key> pressed = {}) : keys(pressed) {
         video.setMode(mode);
     }
     Video video;
@@ -183,7 +182,7 @@ TEST(TextGraphics, BackgroundColourIsTheEgaColourOfAttributeZero) {
 }
 
 TEST(TextInput, PromptEchoBackspaceAndEnter) {
-    auto keys = platform_test::typed("ab\bc");
+    auto keys = flipdom::test::typedKeys("ab\bc");
     keys.push_back({std::string("\0H", 2)}); // an arrow key is ignored
     keys.push_back({"\r"});
     Screen s(VideoMode::Cga2Colour, keys);
@@ -195,7 +194,7 @@ TEST(TextInput, PromptEchoBackspaceAndEnter) {
 }
 
 TEST(TextInput, AtMost255Characters) {
-    auto keys = platform_test::typed(std::string(300, 'y'));
+    auto keys = flipdom::test::typedKeys(std::string(300, 'y'));
     keys.push_back({"\r"});
     Screen s(VideoMode::Cga2Colour, keys);
     EXPECT_EQ(s.text.inputLine("Q").size(), 255u);

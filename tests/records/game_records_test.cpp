@@ -7,12 +7,14 @@
 #include <regex>
 #include <sstream>
 
-#include "runs.h"
+#include "tests/support/game_run.h"
+#include "tests/support/program_runs.h"
 
 namespace {
 
-using records_test::GameDirectory;
-using records_test::Outcome;
+using flipdom::test::GameRun;
+using flipdom::test::GameRunResult;
+using flipdom::test::ProgramRun;
 
 constexpr int ScriptRanOut = 3;
 const std::string Start = "---------------------------OX------XO---------------------------";
@@ -29,7 +31,7 @@ std::string summaryField(const std::string& analysis, const std::string& name) {
 }
 
 // The one record of games.ggf, as text.
-std::string onlyRecord(const GameDirectory& game) {
+std::string onlyRecord(const GameRun& game) {
     const std::string text = game.read("games.ggf");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     return text;
@@ -46,15 +48,15 @@ TEST(GameRecords, TheToolReadsBackWhatTheGameKept) {
     };
     const Case cases[] = {
         {"a set-up start and the computer's pass",
-         records_test::e2eKeys("set_up_computer_passes.keys"), "--adapter cga",
+         flipdom::test::e2eFile("set_up_computer_passes.keys"), "--adapter cga",
          "PB[Human]PW[Flipdom Novice depth 2]RE[+6.00]TI[0:00]TY[8]BO[8 *O------ -------- "
          "-------- -------- -------- -------- -------- ------O* *]",
          "\"f8PAc1\"", "\"XXX" + std::string(58, '-') + "XXX\""},
-        {"the human's pass", records_test::e2eKeys("set_up_human_passes.keys"), "--adapter cga",
+        {"the human's pass", flipdom::test::e2eFile("set_up_human_passes.keys"), "--adapter cga",
          "PB[Human]PW[Flipdom Novice depth 2]RE[-3.00]", "\"PAc1\"",
          "\"OOO" + std::string(61, '-') + "\""},
         {"left through the exit pages while the computer thinks",
-         records_test::e2eKeys("escape_while_thinking.keys"), "",
+         flipdom::test::e2eFile("escape_while_thinking.keys"), "",
          "PB[Flipdom Master depth 6]PW[Human]RE[?]", "\"\"", "\"" + Start + "\""},
         {"left with q after a move and the computer's reply",
          NoviceAsBlack + "<tick:4> <Up> <Enter> q", "--adapter cga",
@@ -62,13 +64,13 @@ TEST(GameRecords, TheToolReadsBackWhatTheGameKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const GameDirectory game;
-        const Outcome played = game.play(c.keys, c.options);
-        EXPECT_EQ(played.status, ScriptRanOut) << played.err;
+        const GameRun game;
+        const GameRunResult played = game.run(c.keys, c.options);
+        EXPECT_EQ(played.status, ScriptRanOut) << played.errors;
         const std::string record = onlyRecord(game);
         EXPECT_NE(record.find(c.fields), std::string::npos) << record;
-        const Outcome analysis =
-            records_test::runEngine({"analyze", game.records().string(), "--depth", "2"});
+        const ProgramRun analysis =
+            flipdom::test::runEngine({"analyze", game.records().string(), "--depth", "2"});
         ASSERT_EQ(analysis.status, 0) << analysis.err;
         EXPECT_EQ(summaryField(analysis.out, "moves").rfind(c.moves, 0), 0u) << analysis.out;
         if (!c.final.empty()) {
@@ -81,7 +83,7 @@ TEST(GameRecords, TheToolReadsBackWhatTheGameKept) {
 // discs the side panel shows, its result is their difference, and each of the computer's moves
 // is the one the analysis says the Master level plays there.
 TEST(GameRecords, AWholeGameEndsOnTheBoardTheGameShows) {
-    const GameDirectory game;
+    const GameRun game;
     // Black, Master at depth 4 without its thoughts, a new game; then every square tried with
     // Enter, row after row, a second passing on each row: a legal move in every turn.
     std::string keys = "y <Enter> n <Enter> n <Enter> y <Enter> 4 <Enter> n <Enter> y <Enter> "
@@ -91,20 +93,19 @@ TEST(GameRecords, AWholeGameEndsOnTheBoardTheGameShows) {
         for (int col = 0; col < 8; ++col) keys += "<Right> <Enter> ";
         keys += "<Down>\n";
     }
-    const std::string screen = (game.path() / "screen.txt").string();
-    const Outcome played = game.play(keys, "--adapter cga --screen-text '" + screen + "'");
-    ASSERT_EQ(played.status, ScriptRanOut) << played.err;
+    const GameRunResult played = game.run(keys, "--adapter cga");
+    ASSERT_EQ(played.status, ScriptRanOut) << played.errors;
     std::smatch black, white;
-    const std::string shown = game.read("screen.txt");
+    const std::string& shown = played.screen;
     ASSERT_NE(shown.find("GAME    OVER"), std::string::npos) << shown;
     ASSERT_TRUE(std::regex_search(shown, black, std::regex("Black: ([0-9]+)")));
     ASSERT_TRUE(std::regex_search(shown, white, std::regex("White: ([0-9]+)")));
     const std::string record = onlyRecord(game);
     EXPECT_NE(record.find("PB[Human]PW[Flipdom Master depth 4]"), std::string::npos) << record;
 
-    const Outcome analysis =
-        records_test::runEngine({"analyze", game.records().string(), "--depth", "4", "--book",
-                                 (game.path() / "open.pos").string()});
+    const ProgramRun analysis =
+        flipdom::test::runEngine({"analyze", game.records().string(), "--depth", "4", "--book",
+                                  (game.gameDir() / "open.pos").string()});
     ASSERT_EQ(analysis.status, 0) << analysis.err;
     const std::string final = summaryField(analysis.out, "final");
     EXPECT_EQ(std::count(final.begin(), final.end(), 'X'), std::stoi(black[1]));
@@ -124,10 +125,10 @@ TEST(GameRecords, AWholeGameEndsOnTheBoardTheGameShows) {
 }
 
 TEST(GameRecords, NoRecordKeepsNone) {
-    const GameDirectory game;
-    const Outcome played =
-        game.play(records_test::e2eKeys("set_up_tie.keys"), "--adapter cga --no-record");
-    EXPECT_EQ(played.status, ScriptRanOut) << played.err;
+    const GameRun game;
+    const GameRunResult played =
+        game.run(flipdom::test::e2eFile("set_up_tie.keys"), "--adapter cga --no-record");
+    EXPECT_EQ(played.status, ScriptRanOut) << played.errors;
     EXPECT_FALSE(std::filesystem::exists(game.records()));
 }
 

@@ -6,23 +6,21 @@
 #include <fstream>
 #include <regex>
 
-#include "runs.h"
+#include "tests/support/files.h"
+#include "tests/support/game_run.h"
+#include "tests/support/program_runs.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 // A book of one entry: the starting position with Black to move, reply f5 (row 5, column 6).
-std::filesystem::path writeBook(const platform_test::TempDir& dir) {
+std::filesystem::path writeBook(const flipdom::test::TempDir& dir) {
     std::string bytes;
     for (int value :
          {1, 0, 0, 0, 0, 0, 0, 0, 0, 3280, 3280, 3280, 3334, 3226, 3280, 3280, 3280, -56})
         bytes += {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
     dir.write("book.pos", bytes);
     return dir.path() / "book.pos";
-}
-
-std::string slurp(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // The answers with each count of nodes and each time written as N and T.
@@ -37,19 +35,20 @@ std::string masked(const std::string& answers) {
 // allow, asks for hints where the solver answers and where the book does, and ends its input
 // without quit.
 TEST(Nboard, AnswersAScriptedSessionInOrder) {
-    const platform_test::TempDir dir;
-    const records_test::Outcome run = records_test::runEngine(
+    const flipdom::test::TempDir dir;
+    const flipdom::test::ProgramRun run = flipdom::test::runEngine(
         {"nboard", "--book", writeBook(dir).string()}, RECORDS_TEST_DATA "/session.nboard");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(masked(run.out), slurp(RECORDS_TEST_DATA "/session.answers"));
+    EXPECT_EQ(masked(run.out), flipdom::test::fileText(RECORDS_TEST_DATA "/session.answers"));
 }
 
 // quit ends the session at once; what follows is not read.
 TEST(Nboard, QuitEndsTheSession) {
-    const platform_test::TempDir dir;
+    const flipdom::test::TempDir dir;
     dir.write("lines", "nboard 2\nquit\nping 1\n");
-    const records_test::Outcome run = records_test::runEngine({"nboard"}, dir.path() / "lines");
+    const flipdom::test::ProgramRun run =
+        flipdom::test::runEngine({"nboard"}, dir.path() / "lines");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "set myname Flipdom\n");
 }

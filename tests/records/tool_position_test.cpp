@@ -5,12 +5,13 @@
 
 #include <regex>
 
-#include "runs.h"
+#include "tests/support/game_run.h"
+#include "tests/support/program_runs.h"
 
 namespace {
 
-using records_test::Outcome;
-using records_test::runEngine;
+using flipdom::test::ProgramRun;
+using flipdom::test::runEngine;
 
 // The answer without its timing, which varies from run to run.
 std::string withoutMs(const std::string& answer) {
@@ -53,12 +54,12 @@ TEST(ToolPositions, MovesAndGamesAnswerAsTheBoardTheyLeadTo) {
                 byBoard.push_back(command[i]);
                 byGame.push_back(command[i]);
             }
-            const Outcome expected = runEngine(byBoard), got = runEngine(byGame);
+            const ProgramRun expected = runEngine(byBoard), got = runEngine(byGame);
             ASSERT_EQ(expected.status, 0) << expected.err;
             EXPECT_EQ(got.status, 0) << got.err;
             EXPECT_EQ(withoutMs(got.out), withoutMs(expected.out)) << command[0];
         }
-        const Outcome perft = runEngine({"perft", "2", c.from[0], c.from[1]});
+        const ProgramRun perft = runEngine({"perft", "2", c.from[0], c.from[1]});
         EXPECT_EQ(withoutMs(perft.out), withoutMs(runEngine({"perft", "2", c.board, c.side}).out));
     }
 }
@@ -83,7 +84,7 @@ TEST(ToolPositions, RefusesWhatIsNoPositionOfAGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
-        const Outcome run = runEngine(c.words);
+        const ProgramRun run = runEngine(c.words);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;

@@ -4,8 +4,8 @@
 #include <ostream>
 
 #include "settings/questionnaire.h"
-#include "tests/display/test_machine.h"
 #include "tests/settings/print_settings.h"
+#include "tests/support/test_machine.h"
 
 using namespace flipdom;
 

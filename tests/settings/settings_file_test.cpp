@@ -7,7 +7,7 @@
 
 #include "platform/failure.h"
 #include "settings/settings_file.h"
-#include "tests/display/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 using namespace flipdom;
 
@@ -15,11 +15,6 @@ namespace {
 
 void writeText(const std::filesystem::path& dir, const std::string& text) {
     std::ofstream(dir / "fdm.par", std::ios::binary) << text;
-}
-
-std::string readText(const std::filesystem::path& dir) {
-    std::ifstream in(dir / "fdm.par", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // Items 1, 4, 6 and 8 marked: for each value a blank, the digit and a blank.
@@ -32,14 +27,14 @@ TEST(SettingsFileTest, WritesOneLineOfSignDigitsAndBlankEndedByCrLf) {
     test::TempDir dir;
     platform::Disk disk(dir.path());
     writeSettingsFile(disk, Example);
-    EXPECT_EQ(readText(dir.path()), ExampleLine);
+    EXPECT_EQ(dir.read("fdm.par"), ExampleLine);
     EXPECT_EQ(ExampleLine.size(), 45u + 2u);
 
     SettingsValues wide = Example;
     wide[7] = -32768; // the start item's value is carried whatever it is
     wide[14] = 250;
     writeSettingsFile(disk, wide);
-    EXPECT_EQ(readText(dir.path()), " 1  0  0  1  0  1  0 -32768  0  0  0  0  0  0  250 \r\n");
+    EXPECT_EQ(dir.read("fdm.par"), " 1  0  0  1  0  1  0 -32768  0  0  0  0  0  0  250 \r\n");
 }
 
 // What the program writes it reads back, the extreme values of the start item included, and a
@@ -101,8 +96,7 @@ TEST(SettingsFileTest, ReplacesTheFileAtomically) {
     other[1] = 1;
     writeSettingsFile(disk, other);
     EXPECT_EQ(readSettingsFile(disk), other);
-    std::ifstream old(dir.path() / "old.par", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), ExampleLine);
+    EXPECT_EQ(dir.read("old.par"), ExampleLine);
     std::vector<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         files.push_back(entry.path().filename().string());

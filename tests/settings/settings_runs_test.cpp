@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "tests/settings/game_run.h"
+#include "tests/support/game_run.h"
 
 using flipdom::test::GameRun;
 using flipdom::test::GameRunResult;
@@ -88,7 +88,7 @@ TEST_P(DamagedFileTest, SendsTheGameToTheCgaPath) {
     const Damage& damage = GetParam();
     GameRun game;
     if (damage.bytes == "missing")
-        std::filesystem::remove(game.dir() / damage.file);
+        std::filesystem::remove(game.gameDir() / damage.file);
     else
         game.write(damage.file, damage.bytes);
     GameRunResult r = game.run("");

@@ -9,9 +9,9 @@
 #include "platform/picture.h"
 #include "settings/questionnaire.h"
 #include "settings/settings_items.h"
-#include "tests/display/temp_dir.h"
-#include "tests/display/test_machine.h"
 #include "tests/settings/print_settings.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_machine.h"
 #include "tools/picture_file.h"
 
 using namespace flipdom;
@@ -123,15 +123,10 @@ class ExpectedScreen {
 // A game directory with the shipped pictures and settings file, and the screen run in it.
 class SettingsScreenTest : public testing::Test {
   protected:
-    void SetUp() override { dir.copyFromData({"scrn.ega", "chk.ega", "fdm.par"}); }
+    void SetUp() override { dir.copyShippedData({"scrn.ega", "chk.ega", "fdm.par"}); }
 
-    void writeSettings(const std::string& text) const {
-        std::ofstream(dir.path() / "fdm.par", std::ios::binary) << text;
-    }
-    std::string settingsText() const {
-        std::ifstream in(dir.path() / "fdm.par", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    void writeSettings(const std::string& text) const { dir.write("fdm.par", text); }
+    std::string settingsText() const { return dir.read("fdm.par"); }
 
     // Presses the keys one by one; before each, `check` sees the screen with the number of
     // keys pressed so far.

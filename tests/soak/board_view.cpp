@@ -5,7 +5,7 @@
 #include <string>
 
 #include "display/board_drawer.h"
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 #include "platform/text.h"
 #include "soak_machine.h"
 

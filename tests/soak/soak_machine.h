@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/headless/headless.h"
 
 namespace soak {
 
@@ -61,8 +61,8 @@ class SoakMachine : private platform::KeySource,
     platform::Disk disk_;
     platform::GameArchive archive_;
     platform::ScreenInput screenInput_;
-    platform::Machine machine_{video_,   text_,  keyboard_, clock_,       random_,
-                               speaker_, disk_,  archive_,  screenInput_};
+    platform::Machine machine_{video_,   text_, keyboard_, clock_,      random_,
+                               speaker_, disk_, archive_,  screenInput_};
 };
 
 } // namespace soak

@@ -8,21 +8,22 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/key_script.h"
+#include "platform/headless/key_script.h"
 #include "platform/letterbox.h"
+#include "platform/main/command_line.h"
 #include "platform/screen_input.h"
 #include "platform/screenshot_key.h"
 #include "platform/sharp_scale.h"
 #include "platform/video.h"
-#include "platform/window_placement.h"
-#include "platform/window_settings.h"
-#include "png_reader.h"
-#include "temp_dir.h"
+#include "platform/window/window_placement.h"
+#include "platform/window/window_settings.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using namespace platform;
-using platform_test::TempDir;
+using flipdom::test::TempDir;
 
 const std::string Up{'\0', 72}, Down{'\0', 80}, Left{'\0', 75}, Right{'\0', 77}, Enter = "\r";
 
@@ -344,8 +345,8 @@ TEST(ScreenshotKey, SavesBothPicturesUnderFreeNamesByDateAndTime) {
     ASSERT_EQ(first.error, "");
     EXPECT_EQ(first.exact, dir.path() / "screenshots" / "flipdom-2024-05-31-134502.png");
     EXPECT_EQ(first.scaled, dir.path() / "screenshots" / "flipdom-2024-05-31-134502-1280x960.png");
-    const platform_test::Picture exact = platform_test::readPng(first.exact);
-    const platform_test::Picture scaled = platform_test::readPng(first.scaled);
+    const flipdom::test::Picture exact = flipdom::test::readPng(first.exact);
+    const flipdom::test::Picture scaled = flipdom::test::readPng(first.scaled);
     EXPECT_EQ(exact.width, 640);
     EXPECT_EQ(exact.height, 350);
     EXPECT_EQ(exact.at(5, 0), 0xFFFFFFu);

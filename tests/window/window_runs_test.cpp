@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "flipdom_run.h"
-#include "png_reader.h"
+#include "tests/support/game_run.h"
+#include "tests/support/png_reader.h"
 
-using e2e::FlipdomRun;
-using e2e::RunResult;
+using flipdom::test::GameRun;
+using flipdom::test::GameRunResult;
 
 namespace {
 
@@ -31,32 +31,25 @@ struct Twin {
     const char* name;
     std::string clicks;
     std::string keys;
-    std::vector<std::string> options;
+    std::string options;
 };
 
 // With the shipped settings: Intermediate, a new game, the player has Black. The cursor
 // starts on (4,4).
 const Twin Twins[] = {
-    {"a move", ClickStart + egaSquare(3, 4), "<Enter> <Up> <Enter>", {}},
-    {"an occupied square, then a move",
-     "<Enter>" + egaSquare(4, 4) + egaSquare(3, 4),
-     "<Enter> <Enter> <Up> <Enter>",
-     {}},
-    {"an illegal square",
-     "<Enter>" + egaSquare(1, 1),
-     "<Enter> <Up> <Up> <Up> <Left> <Left> <Left> <Enter>",
-     {}},
-    {"a settings item",
-     ClickNovice + ClickStart + egaSquare(3, 4),
-     "<Left> <Left> <Up> <Enter> <Right> <Right> <Down> <Down> <Enter> <Up> <Enter>",
-     {}},
-    {"a settings item the bar cannot reach", "<click:200,230> <Enter>", "<Enter>", {}},
-    {"set-up",
-     ClickSetUp + ClickStart + egaSquare(2, 2) + "b" + egaSquare(7, 7) + "w <Enter>",
+    {"a move", ClickStart + egaSquare(3, 4), "<Enter> <Up> <Enter>", ""},
+    {"an occupied square, then a move", "<Enter>" + egaSquare(4, 4) + egaSquare(3, 4),
+     "<Enter> <Enter> <Up> <Enter>", ""},
+    {"an illegal square", "<Enter>" + egaSquare(1, 1),
+     "<Enter> <Up> <Up> <Up> <Left> <Left> <Left> <Enter>", ""},
+    {"a settings item", ClickNovice + ClickStart + egaSquare(3, 4),
+     "<Left> <Left> <Up> <Enter> <Right> <Right> <Down> <Down> <Enter> <Up> <Enter>", ""},
+    {"a settings item the bar cannot reach", "<click:200,230> <Enter>", "<Enter>", ""},
+    {"set-up", ClickSetUp + ClickStart + egaSquare(2, 2) + "b" + egaSquare(7, 7) + "w <Enter>",
      "<Left> <Up> <Enter> <Right> <Down> <Down> <Enter> <Up> <Up> <Left> <Left> b "
      "<Down> <Down> <Down> <Down> <Down> <Right> <Right> <Right> <Right> <Right> w <Enter>",
-     {}},
-    {"the exit pages", "<Esc> <click:5,5> <click:600,300>", "<Esc> a <Space>", {}},
+     ""},
+    {"the exit pages", "<Esc> <click:5,5> <click:600,300>", "<Esc> a <Space>", ""},
     // The CGA path: the questionnaire and "Play again? (Y/N)" take no clicks; set-up and the
     // human's pass ("Hit <ENTER> to continue") do.
     {"the CGA path",
@@ -69,28 +62,28 @@ const Twin Twins[] = {
      "<Space> <Right> <Space> <Down> <Space> <Left> <Space>\n"
      "<Up> <Up> <Up> <Up> <Left> <Left> <Left> w <Right> B <Enter> <Up> <Enter> <Enter>\n"
      "<wait:\"Computer Wins\"> y",
-     {"--adapter cga"}},
+     "--adapter cga"},
 };
 
 TEST(WindowRuns, AClickLeavesWhatItsKeysLeave) {
     for (const Twin& twin : Twins) {
-        FlipdomRun clicked, typed;
-        const RunResult byClicks = clicked.run(twin.clicks, twin.options);
-        const RunResult byKeys = typed.run(twin.keys, twin.options);
+        GameRun clicked, typed;
+        const GameRunResult byClicks = clicked.run(twin.clicks, twin.options);
+        const GameRunResult byKeys = typed.run(twin.keys, twin.options);
         EXPECT_EQ(byClicks.status, byKeys.status) << twin.name << ": " << byClicks.errors;
         EXPECT_EQ(byClicks.errors, byKeys.errors) << twin.name;
         EXPECT_EQ(byClicks.screen, byKeys.screen) << twin.name;
-        const auto clickedShot = platform_test::readPng(clicked.gameDir() / "shot.png");
+        const auto clickedShot = flipdom::test::readPng(clicked.workDir() / "shot.png");
         EXPECT_GT(clickedShot.width, 0) << twin.name;
-        EXPECT_EQ(clickedShot.pixels, platform_test::readPng(typed.gameDir() / "shot.png").pixels)
+        EXPECT_EQ(clickedShot.pixels, flipdom::test::readPng(typed.workDir() / "shot.png").pixels)
             << twin.name;
     }
 }
 
 // The runs above compare two scripts; these pin what the clicks did.
 TEST(WindowRuns, TheClicksDidWhatTheyStandFor) {
-    FlipdomRun run;
-    RunResult r = run.run(ClickNovice + ClickStart + egaSquare(3, 4) + egaSquare(1, 1));
+    GameRun run;
+    GameRunResult r = run.run(ClickNovice + ClickStart + egaSquare(3, 4) + egaSquare(1, 1));
     EXPECT_NE(r.screen.find("NOVICE"), std::string::npos) << r.screen;
     // Six discs: the click's move and the computer's reply were played.
     const std::size_t black = r.screen.find("Black:"), white = r.screen.find("White:");
@@ -104,22 +97,22 @@ TEST(WindowRuns, TheScreenshotKeyWritesBothPictures) {
     for (const auto& [adapter, keys, height] :
          {std::tuple<const char*, const char*, int>{"ega", "<Enter> <F12>", 350},
           {"cga", "y <Enter> y <Enter> y <Enter> y <Enter> <F12>", 200}}) {
-        FlipdomRun run;
-        const RunResult r = run.run(keys, {std::string("--adapter ") + adapter});
+        GameRun run;
+        const GameRunResult r = run.run(keys, std::string("--adapter ") + adapter);
         EXPECT_EQ(r.status, 3) << r.errors;
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(run.gameDir() / "screenshots"))
             files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         ASSERT_EQ(files.size(), 2u) << adapter;
-        const auto scaled = platform_test::readPng(files[0]);
-        const auto exact = platform_test::readPng(files[1]);
+        const auto scaled = flipdom::test::readPng(files[0]);
+        const auto exact = flipdom::test::readPng(files[1]);
         EXPECT_EQ(files[0].filename().string().find("-1280x960.png"), 25u) << files[0];
         EXPECT_EQ(exact.width, 640) << adapter;
         EXPECT_EQ(exact.height, height) << adapter;
         EXPECT_EQ(scaled.width, 1280) << adapter;
         EXPECT_EQ(scaled.height, 960) << adapter;
-        EXPECT_EQ(exact.pixels, platform_test::readPng(run.gameDir() / "shot.png").pixels)
+        EXPECT_EQ(exact.pixels, flipdom::test::readPng(run.workDir() / "shot.png").pixels)
             << "the exact copy is the shown screen";
     }
 }

@@ -7,40 +7,20 @@
 
 #include <cstdlib>
 
-#include "platform/sdl_backend.h"
-#include "temp_dir.h"
+#include "platform/window/sdl_backend.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/window_events.h"
 
 namespace {
 
 using namespace platform;
-using platform_test::TempDir;
+using flipdom::test::TempDir;
 
 const std::string Up{'\0', 72}, Enter = "\r";
 
-class WindowTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    }
-};
-
-void pushKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = sym;
-    event.key.keysym.mod = mod;
-    SDL_PushEvent(&event);
-}
-
-void pushClick(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
-    SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.button = button;
-    event.button.x = x;
-    event.button.y = y;
-    SDL_PushEvent(&event);
-}
+using flipdom::test::pushClick;
+using flipdom::test::pushKey;
+using flipdom::test::WindowTest;
 
 // The window at 640x480 shows the 640x350 screen 480 high: square (3,4) of the board, whose
 // middle is the emulated pixel (286,107), is at (286,147) in the window.

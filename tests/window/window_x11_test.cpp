@@ -21,15 +21,15 @@
 #include <sstream>
 #include <thread>
 
-#include "png_reader.h"
-#include "temp_dir.h"
+#include "tests/support/png_reader.h"
+#include "tests/support/temp_dir.h"
 
 extern char** environ;
 
 namespace {
 
 using namespace std::chrono_literals;
-using platform_test::TempDir;
+using flipdom::test::TempDir;
 
 // What a shell command printed on its standard output.
 std::string output(const std::string& command) {
@@ -107,12 +107,13 @@ std::map<std::string, int> geometry(const std::string& window) {
     return values;
 }
 
-// The files in a folder (none when it is missing).
+// The finished files in a folder (none when it is missing): a screenshot being written is a
+// hidden temporary file until it is renamed, and is left out.
 std::set<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
     std::set<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        files.insert(entry.path());
+        if (!entry.path().filename().string().starts_with(".")) files.insert(entry.path());
     return files;
 }
 
@@ -121,7 +122,7 @@ std::set<std::filesystem::path> filesIn(const std::filesystem::path& folder) {
 // files; the pair of the last press (the 4:3 copy first), empty when it never showed.
 std::vector<std::filesystem::path>
 screenshotWhen(const std::filesystem::path& folder,
-               const std::function<bool(const platform_test::Picture&)>& ready) {
+               const std::function<bool(const flipdom::test::Picture&)>& ready) {
     for (int press = 0; press < 20; ++press) {
         const std::set<std::filesystem::path> before = filesIn(folder);
         xdotool("key F12");
@@ -134,7 +135,7 @@ screenshotWhen(const std::filesystem::path& folder,
         }
         if (pair.size() != 2) return {};
         std::sort(pair.begin(), pair.end());
-        if (ready(platform_test::readPng(pair[1]))) return pair;
+        if (ready(flipdom::test::readPng(pair[1]))) return pair;
     }
     return {};
 }
@@ -159,25 +160,25 @@ TEST(RealWindow, FitsIsCentredAndTakesClicksAndTheScreenshotKey) {
     // Each click waits until the screen that takes it shows: a click that comes while the game
     // is still drawing finds a screen that accepts nothing, and does nothing.
     const std::filesystem::path shots = dir.path() / "screenshots";
-    auto settingsScreen = [](const platform_test::Picture& shot) {
+    auto settingsScreen = [](const flipdom::test::Picture& shot) {
         return std::count(shot.pixels.begin(), shot.pixels.end(), 0xAAAAAAu) > 10000;
     };
     ASSERT_EQ(screenshotWhen(shots, settingsScreen).size(), 2u) << flipdom.errors();
     // The start item, at (430,132) on the 640x350 screen, which the window shows 480 high.
     xdotool("mousemove --window " + id + " 430 181 click 1");
-    auto cursorOn44 = [](const platform_test::Picture& shot) {
+    auto cursorOn44 = [](const flipdom::test::Picture& shot) {
         return shot.width == 640 && shot.at(332, 177) == 0xFFFFFFu && shot.at(287, 142) == 0u;
     };
     ASSERT_EQ(screenshotWhen(shots, cursorOn44).size(), 2u) << flipdom.errors();
     // Square (3,4), whose middle is (286,107).
     xdotool("mousemove --window " + id + " 286 147 click 1");
-    auto blackOn34 = [](const platform_test::Picture& shot) {
+    auto blackOn34 = [](const flipdom::test::Picture& shot) {
         return shot.width == 640 && shot.at(286, 107) == 0u;
     };
     const std::vector<std::filesystem::path> files = screenshotWhen(shots, blackOn34);
     ASSERT_EQ(files.size(), 2u) << "the click's move never showed; " << flipdom.errors();
-    const platform_test::Picture exact = platform_test::readPng(files[1]);
-    const platform_test::Picture scaled = platform_test::readPng(files[0]);
+    const flipdom::test::Picture exact = flipdom::test::readPng(files[1]);
+    const flipdom::test::Picture scaled = flipdom::test::readPng(files[0]);
     EXPECT_EQ(exact.height, 350);
     EXPECT_EQ(scaled.width, 1280);
     EXPECT_EQ(scaled.height, 960);

@@ -1,0 +1,126 @@
+// runMachine: the `flipdom` command line, the backend it chooses, and the exit status.
+
+#include "platform/main/run_machine.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/failure.h"
+#include "platform/file_io.h"
+#include "platform/headless/headless.h"
+#include "platform/install_paths.h"
+#include "platform/main/command_line.h"
+#include "platform/screenshot.h"
+#include "platform/seed_game_directory.h"
+
+namespace platform {
+
+namespace {
+
+// The key script's text, from its file or from standard input ("-"). A script is the user's
+// own input: a pipe or a terminal serves as well as a file, but not a directory, and no more
+// is read than a script may hold.
+std::string readKeyScript(const std::string& name) {
+    FileDescriptor file(name == "-" ? ::dup(STDIN_FILENO)
+                                    : ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    try {
+        if (!file) throw PlatformFailure("read file", name, std::strerror(errno));
+        struct stat info {};
+        if (::fstat(file.get(), &info) == 0 && S_ISDIR(info.st_mode))
+            throw PlatformFailure("read file", name, notRegularReason(info.st_mode));
+        return readTextAtMost(file.get(), name, KeyScript::MaxBytes, Excess::Fails);
+    } catch (const PlatformFailure& failure) {
+        throw UsageError("--keys " + name + ": cannot read the key script: " + failure.reason());
+    }
+}
+
+// A run without window: the key script drives the program, and the screenshot and screen
+// text are written however it ends (they help to see why a script ran out).
+int runHeadless(const Options& options, const Program& program) {
+    KeyScript script;
+    try {
+        script = KeyScript(readKeyScript(options.keys), std::filesystem::current_path());
+    } catch (const std::runtime_error& error) {
+        reportLine(error.what());
+        return 2;
+    }
+    HeadlessMachine pc(std::move(script), options.directory, options.adapter, options.clockSeconds);
+    pc.machine().archive.setEnabled(options.record);
+    const RunEnd end = runProgram(pc.machine(), program);
+    reportLine(end.message);
+    reportLine(pc.machine().archive.exitLine());
+    std::string error;
+    if (options.screenshot) error = saveScreenshot(pc.machine().video, *options.screenshot);
+    if (error.empty() && options.screenText)
+        error = saveScreenText(pc.machine().text, *options.screenText);
+    reportLine(error);
+    return error.empty() || end.status != 0 ? end.status : 1;
+}
+
+// The player's game directory, made and given what it lacks from the data directory.
+std::filesystem::path preparePlayerDirectory(const std::filesystem::path& data) {
+    const std::filesystem::path game = playerGameDirectory();
+    seedGameDirectory(data.empty() ? findDataDirectory() : data, game);
+    return game;
+}
+
+} // namespace
+
+RunEnd runProgram(Machine& machine, const Program& program) {
+    try {
+        program(machine);
+        return {0, ""};
+    } catch (const ScriptExhausted& exhausted) {
+        return {3, exhausted.what()};
+    } catch (const PlatformFailure& failure) {
+        return {1, failure.what()};
+    } catch (const EscapeTrap&) {
+        return {1, "the Escape trap fired outside the program's handler"};
+    } catch (const std::exception& error) {
+        return {1, error.what()};
+    }
+}
+
+void reportLine(const std::string& message) {
+    if (!message.empty()) std::fprintf(stderr, "flipdom: %s\n", message.c_str());
+}
+
+int runMachine(int argc, char** argv, const Program& program, WindowBackend window) {
+    assert(window != nullptr);
+    Options options;
+    try {
+        options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (!options.help && !options.version && !options.directory.empty() &&
+            !std::filesystem::is_directory(options.directory))
+            throw UsageError("--dir " + options.directory.string() + ": no such directory");
+    } catch (const UsageError& error) {
+        reportLine(error.what());
+        std::fprintf(stderr, "Try 'flipdom --help'.\n");
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("flipdom %s\n", FLIPDOM_VERSION);
+        return 0;
+    }
+    if (options.directory.empty()) {
+        try {
+            options.directory = preparePlayerDirectory(options.data);
+        } catch (const PlatformFailure& failure) {
+            reportLine(failure.what());
+            return 1;
+        }
+    }
+    return options.headless ? runHeadless(options, program) : window(options, program);
+}
+
+} // namespace platform
