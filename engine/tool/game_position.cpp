@@ -18,13 +18,15 @@ constexpr size_t LargestFile = 64u << 20;
 
 // FILE:N as the file and N (0: the last record). A name that itself ends in a colon and digits
 // is given with ":N" after it.
-std::pair<std::string, int> splitSpec(std::string_view spec) {
-    const size_t colon = spec.rfind(':');
-    if (colon == std::string_view::npos || colon + 1 == spec.size()) return {std::string(spec), 0};
-    const std::string_view digits = spec.substr(colon + 1);
+std::pair<std::string, int> splitRecordChoice(std::string_view choice) {
+    const size_t colon = choice.rfind(':');
+    if (colon == std::string_view::npos || colon + 1 == choice.size())
+        return {std::string(choice), 0};
+    const std::string_view digits = choice.substr(colon + 1);
     for (char c : digits)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return {std::string(spec), 0};
-    return {std::string(spec.substr(0, colon)), parseInteger(digits, 1, 1000000, "record number")};
+        if (!std::isdigit(static_cast<unsigned char>(c))) return {std::string(choice), 0};
+    return {std::string(choice.substr(0, colon)),
+            parseInteger(digits, 1, 1000000, "record number")};
 }
 
 // The whole of a regular file of at most 64 MiB. A FIFO or a device is refused without being
@@ -63,8 +65,8 @@ Square parseListedMove(std::string_view token, size_t number) {
 
 } // namespace
 
-FileGame loadFileGame(std::string_view spec) {
-    const auto [path, wanted] = splitSpec(spec);
+FileGame loadFileGame(std::string_view choice) {
+    const auto [path, wanted] = splitRecordChoice(choice);
     const std::vector<records::ReadRecord> entries = records::readGgf(readGameFile(path));
     if (entries.empty()) throw BadInput("game file " + quoted(path) + " holds no GGF record");
     const int number = wanted == 0 ? static_cast<int>(entries.size()) : wanted;

@@ -18,7 +18,7 @@ struct FileGame {
 };
 
 // Throws BadInput naming the file and, for a record that cannot be read, its problem.
-FileGame loadFileGame(std::string_view spec);
+FileGame loadFileGame(std::string_view choice);
 
 // The position after the game's last move, the side to move being the next that can move.
 Position finalPosition(const records::GameRecord& game);

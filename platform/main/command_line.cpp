@@ -80,7 +80,7 @@ struct OptionSpec {
     void (*apply)(Options& options, const std::string& value);
 };
 
-constexpr OptionSpec Specs[] = {
+constexpr OptionSpec OptionRows[] = {
     {"--dir", "DIR",
      "the game directory with its data files, used as it is\n"
      "(default: $XDG_DATA_HOME/flipdom, made and filled when needed)",
@@ -176,13 +176,13 @@ constexpr std::string_view UsageNotes =
     "3 the key script ran out while the game waited for a key.\n";
 
 // An option's lines of --help: the name and its value, then the help in a column of its own.
-std::string optionLines(const OptionSpec& spec) {
+std::string optionLines(const OptionSpec& entry) {
     constexpr std::size_t Column = 21;
-    std::string head = "  " + std::string(spec.name);
-    if (!spec.value.empty()) head += " " + std::string(spec.value);
+    std::string head = "  " + std::string(entry.name);
+    if (!entry.value.empty()) head += " " + std::string(entry.value);
     head += head.size() < Column - 1 ? std::string(Column - head.size(), ' ') : " ";
     std::string text;
-    std::string_view help = spec.help;
+    std::string_view help = entry.help;
     while (!help.empty()) {
         const std::size_t end = help.find('\n');
         text += (text.empty() ? head : std::string(Column, ' ')) +
@@ -205,11 +205,11 @@ void applyInOrder(const CLI::App& app, Options& options) {
         done.push_back(option);
         const std::string name = option->get_name();
         if (option->count() > 1) throw UsageError(name + " is given twice");
-        const OptionSpec* spec =
-            std::find_if(std::begin(Specs), std::end(Specs),
+        const OptionSpec* entry =
+            std::find_if(std::begin(OptionRows), std::end(OptionRows),
                          [&name](const OptionSpec& s) { return s.name == name; });
         const std::vector<std::string>& results = option->results();
-        spec->apply(options, spec->value.empty() || results.empty() ? "" : results.front());
+        entry->apply(options, entry->value.empty() || results.empty() ? "" : results.front());
     }
 }
 
@@ -239,8 +239,8 @@ void checkCombinations(const CLI::App& app, const Options& options) {
 
 std::string usageText() {
     std::string text(UsageForms);
-    for (const OptionSpec& spec : Specs)
-        if (spec.name != "--help" && spec.name != "--version") text += optionLines(spec);
+    for (const OptionSpec& entry : OptionRows)
+        if (entry.name != "--help" && entry.name != "--version") text += optionLines(entry);
     return text + std::string(UsageNotes);
 }
 
@@ -248,9 +248,9 @@ Options parseCommandLine(const std::vector<std::string>& arguments) {
     CLI::App app("flipdom");
     app.set_help_flag(); // --help is an option of ours, with our text
     app.allow_extras();  // the words it does not know are judged below
-    for (const OptionSpec& spec : Specs) {
-        CLI::Option* option = spec.value.empty() ? app.add_flag(std::string(spec.name))
-                                                 : app.add_option(std::string(spec.name));
+    for (const OptionSpec& entry : OptionRows) {
+        CLI::Option* option = entry.value.empty() ? app.add_flag(std::string(entry.name))
+                                                  : app.add_option(std::string(entry.name));
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     }
     // CLI11 takes the words last first.
