@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Lint, as CI runs it after ./test: every C++ file as clang-format writes it, and clang-tidy with
+# the checks of .clang-tidy over every file of a build's compile commands (build/ unless named),
+# with no finding. The compiler's own part (-Wshadow -Wconversion) is CI's sanitizer build.
+#   scripts/lint.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+ensure_debian_packages clang-format clang-tidy
+build=${1:-build}
+[ -f "$build/compile_commands.json" ] || { echo "lint: no $build/compile_commands.json: build first" >&2; exit 2; }
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+echo "lint: clang-format on ${#sources[@]} files" >&2
+clang-format --dry-run --Werror "${sources[@]}"
+
+# One line per finding, without colours; a file that clang cannot parse is a finding too.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+echo "lint: clang-tidy over $build/compile_commands.json" >&2
+run-clang-tidy -p "$build" -quiet -j"${FLIPDOM_JOBS:-2}" "^$PWD/(?!build)" >"$log" 2>&1 || true
+findings=$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^[^ ].*: (warning|error): .*\]$' | sort -u || true)
+if [ -n "$findings" ]; then
+    echo "$findings"
+    echo "lint: $(wc -l <<<"$findings") clang-tidy findings" >&2
+    exit 1
+fi
+echo "lint: clean" >&2
