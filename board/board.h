@@ -8,10 +8,11 @@
 
 namespace flipdom {
 
-// Colour values. The opponent of a colour is its negation, so that the sum of all squares is
-// White's discs minus Black's and value + 1 is a base-3 digit (Black 0, empty 1, White 2).
-constexpr int16_t White = 1;
-constexpr int16_t Black = -1;
+// Square values: what a square holds. The opponent of a colour is its negation, so that the sum of
+// all squares is White's discs minus Black's and value + 1 is a base-3 digit (Black 0, empty 1,
+// White 2).
+constexpr int16_t WhiteDisc = 1;
+constexpr int16_t BlackDisc = -1;
 constexpr int16_t Empty = 0;
 
 // A player, as opposed to what a square holds. Its value is the square value of its discs, so
@@ -26,8 +27,8 @@ constexpr Side opponentOf(Side side) {
 }
 // The side whose discs have the square value `disc`, which is not Empty.
 constexpr Side sideOfDisc(int16_t disc) {
-    assert(disc == Black || disc == White);
-    return disc == Black ? Side::Black : Side::White;
+    assert(disc == BlackDisc || disc == WhiteDisc);
+    return disc == BlackDisc ? Side::Black : Side::White;
 }
 
 inline bool onBoard(int row, int col) {

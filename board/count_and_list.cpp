@@ -7,8 +7,8 @@ DiscCounts countAndList(const Board& board, const SquareOrderTable& order, Empty
     empties.count = 0;
     for (int i = 0; i < 64; ++i) {
         int16_t cell = board.cells[i];
-        if (cell == White) ++counts.white;
-        if (cell == Black) ++counts.black;
+        if (cell == WhiteDisc) ++counts.white;
+        if (cell == BlackDisc) ++counts.black;
         Square s = order[i];
         if (board.at(s.row, s.col) == Empty) {
             ++empties.count;

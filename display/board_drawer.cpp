@@ -7,9 +7,9 @@ BoardDrawer::BoardDrawer(platform::Video& video, const BoardScreen& screen)
 
 // A whole square is redrawn, background included, so no trace of the old content is left.
 void BoardDrawer::drawSquare(int row, int col, int16_t value) {
-    const platform::ImageBuffer& image = value == White   ? screen_.whiteDisc
-                                         : value == Black ? screen_.blackDisc
-                                                          : screen_.emptySquare;
+    const platform::ImageBuffer& image = value == WhiteDisc   ? screen_.whiteDisc
+                                         : value == BlackDisc ? screen_.blackDisc
+                                                              : screen_.emptySquare;
     Pixel corner = squareCorner(screen_.geometry, row, col);
     video_.putImage(corner.x, corner.y, image, platform::RasterOp::Replace);
 }

@@ -26,8 +26,8 @@ struct PositionAnalysis {
 };
 
 inline int sideIndex(int16_t side) {
-    assert(side == White || side == Black);
-    return side == White ? 1 : 0;
+    assert(side == WhiteDisc || side == BlackDisc);
+    return side == WhiteDisc ? 1 : 0;
 }
 inline int cellIndex(int row, int col) {
     assert(onBoard(row, col));

@@ -94,8 +94,8 @@ class TreeSearch {
         LevelFrame& f = frames_[level];
         int white = 0, black = 0;
         for (int16_t cell : f.levelBoard.cells) {
-            if (cell == White) ++white;
-            if (cell == Black) ++black;
+            if (cell == WhiteDisc) ++white;
+            if (cell == BlackDisc) ++black;
         }
         const int32_t score = std::clamp<int32_t>((white - black) * 5000000, -30000, 30000);
         f.levelBest = static_cast<int16_t>(f.levelSide * score);

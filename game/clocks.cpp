@@ -44,8 +44,8 @@ void chargeClock(platform::Machine& pc, GameState& g, int16_t side) {
     g.turnEnd = readTime(pc.clock);
     float elapsed = g.turnEnd - g.turnStart;
     if (elapsed < 0) elapsed += SecondsPerDay;
-    if (side == Black) g.blackTimeUsed += elapsed;
-    if (side == White) g.whiteTimeUsed += elapsed;
+    if (side == BlackDisc) g.blackTimeUsed += elapsed;
+    if (side == WhiteDisc) g.whiteTimeUsed += elapsed;
     g.turnStart = g.turnEnd;
     g.turnEnd = 0;
 }

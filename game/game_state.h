@@ -18,7 +18,7 @@ struct GameState {
     // The position and whose turn it is.
     Board board;
     int16_t sideToMove = 0;
-    int16_t humanColour = White;
+    int16_t humanColour = WhiteDisc;
     EmptySquares empties;
     int16_t whiteCount = 0;
     int16_t blackCount = 0;

@@ -17,7 +17,7 @@ void leaveOnExitKey(const std::string& key) {
 
 void printPrompt(platform::Text& text, int16_t humanColour) {
     text.print("     Your move, ");
-    text.print(humanColour == White ? padded("White", 55) : padded("Black", 46), true);
+    text.print(humanColour == WhiteDisc ? padded("White", 55) : padded("Black", 46), true);
     text.print("     Position cursor and <ENTER>, Hit <ESC> or <Q> to exit              ", true);
 }
 

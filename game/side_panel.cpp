@@ -15,7 +15,7 @@ void drawSidePanel(platform::Machine& pc, const GameState& g) {
     platform::Text& text = pc.text;
     text.setWholeWindow();
     if (g.egaPath()) text.setForeground(4);
-    bool humanWhite = g.humanColour == White;
+    bool humanWhite = g.humanColour == WhiteDisc;
     text.locate(3, 67);
     text.print("Human");
     printCount(text, 4, humanWhite ? "White:" : "Black:", humanWhite ? g.whiteCount : g.blackCount);

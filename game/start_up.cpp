@@ -14,7 +14,7 @@ void resetGameValues(GameState& g) {
     g.sideToMove = 0;
     g.whiteTimeUsed = 0;
     g.blackTimeUsed = 0;
-    g.humanColour = White;
+    g.humanColour = WhiteDisc;
     g.bookActive = 1;
     g.cursorShown = false;
 }
@@ -46,7 +46,7 @@ void startGame(platform::Machine& pc, GameState& g) {
     g.humanColour = g.settings.chosenColour ? discValue(*g.settings.chosenColour) : int16_t{0};
     pc.keyboard.checkEscape();
     buildGameScreen(pc, g.displayMode, g.tables, g.screen);
-    g.sideToMove = Black;
+    g.sideToMove = BlackDisc;
     g.levelIndex = drawTitleAndLabels(pc, g.displayMode, g.settings);
     pc.keyboard.checkEscape();
     if (g.settings.setUpRequested) runPositionSetUp(pc, g);

@@ -148,9 +148,9 @@ void readBoard(std::string_view value, GameRecord& game) {
         const char c = squares[static_cast<size_t>(i) + 1];
         int16_t cell;
         if (c == '*' || c == 'X' || c == 'x')
-            cell = Black;
+            cell = BlackDisc;
         else if (c == 'O' || c == 'o')
-            cell = White;
+            cell = WhiteDisc;
         else if ((c == '-' || c == '.') && i < 64)
             cell = Empty;
         else

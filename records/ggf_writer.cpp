@@ -58,7 +58,7 @@ std::string boardText(const Board& board, Side side) {
         text += ' ';
         for (int col = 1; col <= 8; ++col) {
             const int16_t cell = board.at(row, col);
-            text += cell == Black ? '*' : cell == White ? 'O' : '-';
+            text += cell == BlackDisc ? '*' : cell == WhiteDisc ? 'O' : '-';
         }
     }
     return text + ' ' + (side == Side::Black ? '*' : 'O');

@@ -1,6 +1,7 @@
 #include "engine/fast/bitboard.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 Bitboard discsOf(const Board& board, int16_t side) {
     Bitboard b = 0;
@@ -22,4 +23,5 @@ Board boardOf(const SidePair& p, int16_t side) {
     return board;
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -9,7 +9,8 @@
 #include "board/board.h"
 #include "engine/fast/kernel_namespace.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 using Bitboard = uint64_t;
 
@@ -62,4 +63,5 @@ Bitboard discsOf(const Board& board, int16_t side);
 SidePair sidesOf(const Board& board, int16_t side);
 Board boardOf(const SidePair& p, int16_t side);
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -1,6 +1,7 @@
 #include "engine/fast/candidates.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 Candidates candidatesOf(const EmptySquares& empties) {
     Candidates c;
@@ -12,4 +13,5 @@ Candidates candidatesOf(const EmptySquares& empties) {
     return c;
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

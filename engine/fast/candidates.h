@@ -8,7 +8,8 @@
 #include "board/count_and_list.h"
 #include "engine/fast/bitboard.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 struct Candidates {
     std::array<int8_t, 65> square{}; // entry k (1..count): the square of EmptySquares entry k
@@ -18,4 +19,5 @@ struct Candidates {
 
 Candidates candidatesOf(const EmptySquares& empties);
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -5,7 +5,8 @@
 
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 namespace {
 
 // A line holds one bit per square of an edge: K as bit 0, Pk as bit k + 1.
@@ -233,4 +234,5 @@ int edgeTerm(const EdgeLines& lines, const DiscView& v) {
     return term;
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -13,7 +13,8 @@
 #include "board/tables.h"
 #include "engine/fast/bitboard.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 // One C-square entry laid out as bit indices: its edge from the corner K through P0 (the
 // C-square) to P6 (the far corner), the far corner's X-square, the square beside that X-square
@@ -47,4 +48,5 @@ struct DiscView {
 // The edge term: the sum of the rules over all eight entries.
 int edgeTerm(const EdgeLines& lines, const DiscView& v);
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -6,7 +6,8 @@
 #include "engine/fast/move_order.h"
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 namespace {
 
 constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
@@ -272,4 +273,5 @@ int EndgameSearch::withMemory(const SidePair& p, Bitboard empty, Bitboard moves,
     return best;
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

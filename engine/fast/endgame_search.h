@@ -15,7 +15,8 @@
 #include "engine/fast/transposition.h"
 #include "engine/hooks.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 constexpr int AboveEveryDifference = 65;
 
@@ -63,4 +64,5 @@ inline int discDifference(const SidePair& p) {
     return popCount(p.own) - popCount(p.other);
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -8,7 +8,8 @@
 #include "engine/hooks.h"
 #include "engine/request.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 int16_t evaluateBoard(const Board& position, Side side, int emptyCount, const EvalWeights& weights,
                       const CSquareTable& cSquares);
@@ -19,4 +20,5 @@ EngineResult solveFromRoot(const EngineRequest& request, EngineHooks& hooks);
 
 uint64_t countLeaves(const Board& board, int16_t side, int depth);
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -7,7 +7,8 @@
 #include "engine/fast/entries.h"
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 namespace {
 
 // What the legal moves of both sides reach: the moves themselves and the discs that some
@@ -243,4 +244,5 @@ int16_t evaluateBoard(const Board& position, Side side, int emptyCount, const Ev
     return static_cast<int16_t>(evaluate(sidesOf(position, discValue(side))));
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

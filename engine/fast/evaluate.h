@@ -16,7 +16,8 @@ int16_t evaluatePosition(const Board& position, Side side, int emptyCount,
 
 } // namespace flipdom::fast
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 // The inputs that stay fixed through one search (the root's empty count, the weights and the
 // laid-out C-square table), so that each evaluation only looks at the position.
@@ -33,4 +34,5 @@ class Evaluator {
     EdgeLines edgeLines_;
 };
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

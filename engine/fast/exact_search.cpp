@@ -6,7 +6,8 @@
 #include "engine/fast/moves.h"
 #include "engine/fast/null_window.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 namespace {
 
 constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
@@ -111,4 +112,5 @@ int ExactSearch::valueWith(const SidePair& p, Bitboard moves, int depth, int alp
     return best;
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -11,7 +11,8 @@
 #include "engine/fast/transposition.h"
 #include "engine/hooks.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 constexpr int Won = 30000;      // a finished game with more discs
 constexpr int AboveAll = 30001; // outside every value, for open windows
@@ -60,4 +61,5 @@ class ExactSearch {
     uint64_t moveCount_ = 0;
 };
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -8,7 +8,8 @@
 
 #include "engine/fast/bitboard.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 // Entry [i][own]: the discs turned on a line of eight squares by a move at position i, when
 // `own` marks the mover's discs and every other square of the line but i is the opponent's.
@@ -66,4 +67,5 @@ inline int lastMoveFlips(int s, Bitboard own) {
            LineFlipCounts[col][line((own & DiagonalsOf[s].up) * ColumnsToTopByte)];
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

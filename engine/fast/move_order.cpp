@@ -2,7 +2,8 @@
 
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 namespace {
 
 // A bonus for squares that are usually good to take (corners) and a malus for those next to
@@ -36,4 +37,5 @@ MoveList orderedMoves(const SidePair& p, Bitboard moves, int first, const ReplyW
     return list;
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

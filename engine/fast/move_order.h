@@ -9,7 +9,8 @@
 
 #include "engine/fast/bitboard.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 struct OrderedMove {
     SidePair child;   // the position after the move, from the opponent's side
@@ -65,4 +66,5 @@ inline std::array<Bitboard, 3> bySquareClass(Bitboard moves) {
 MoveList orderedMoves(const SidePair& p, Bitboard moves, int first, const ReplyWeights& weights,
                       Bitboard favoured = 0);
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -11,7 +11,8 @@
 #include <immintrin.h>
 #endif
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 // Every square reached from `from` by steps of +K bits (Up) or -K bits over `through`,
 // `from` included: three doubling steps cover runs of up to seven (Kogge-Stone fill). When
@@ -189,4 +190,5 @@ inline SidePair afterMove(const SidePair& p, int s) {
     return played(p, s, flipsOf(s, p.own, p.other));
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -7,7 +7,8 @@
 
 #include "engine/fast/kernel_namespace.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 // The value v in [lowest, beta - 1] that `test` pins down, starting at `guess`: test(t)
 // returns a bound of v, at least t when v >= t and below t otherwise.
@@ -26,4 +27,5 @@ template <class Test> int valueByTests(int lowest, int beta, int guess, Test tes
     return lower;
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -1,7 +1,8 @@
 #include "engine/fast/entries.h"
 #include "engine/fast/moves.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 namespace {
 
 // The leaves `depth` (at least 1) plies below p, whose side to move has the legal `moves`.
@@ -35,4 +36,5 @@ uint64_t countLeaves(const Board& board, int16_t side, int depth) {
     return leavesBelow(p, legalMoves(p.own, p.other), depth);
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -5,7 +5,8 @@
 #include "engine/fast/move_order.h"
 #include "engine/fast/null_window.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 PrincipalLineWalk::PrincipalLineWalk(ExactSearch& search, const Candidates& candidates)
     : search_(search), candidates_(candidates) {}
@@ -100,4 +101,5 @@ void PrincipalLineWalk::fill(const SidePair& node, int level, int beta, Principa
     fill(afterMove(p, candidates_.square[chosen]), level - 1, chosenBeta, line);
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -20,7 +20,8 @@
 #include "engine/fast/candidates.h"
 #include "engine/fast/exact_search.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 class PrincipalLineWalk {
   public:
@@ -50,4 +51,5 @@ class PrincipalLineWalk {
     const Candidates& candidates_;
 };
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

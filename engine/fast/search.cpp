@@ -4,7 +4,8 @@
 #include "engine/fast/entries.h"
 #include "engine/fast/principal_line.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 namespace {
 
 constexpr int FrameCount = 61; // the reference's levels 0..60
@@ -65,4 +66,5 @@ EngineResult searchFromRoot(const EngineRequest& request, EngineHooks& hooks) {
     return result;
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -6,7 +6,8 @@
 #include "engine/fast/moves.h"
 #include "engine/fast/null_window.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 namespace {
 
 struct RootChoice {
@@ -81,4 +82,5 @@ EngineResult solveFromRoot(const EngineRequest& request, EngineHooks& hooks) {
     return result;
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 TranspositionTable::TranspositionTable(TableMemory& memory) {
     startNewGeneration(memory);
@@ -55,4 +56,5 @@ void TranspositionTable::store(const SidePair& p, int depth, int alpha, int beta
     if (move >= 0) e->move = static_cast<int8_t>(move);
 }
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

@@ -6,7 +6,8 @@
 #include "engine/fast/bitboard.h"
 #include "engine/fast/memory.h"
 
-namespace flipdom::fast::inline FLIPDOM_KERNEL {
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
 
 // What is known of one position at one remaining depth: lower <= exact value <= upper.
 struct Bounds {
@@ -40,4 +41,5 @@ class TranspositionTable {
     uint32_t generation_;
 };
 
-} // namespace flipdom::fast::inline FLIPDOM_KERNEL
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

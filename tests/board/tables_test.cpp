@@ -8,10 +8,10 @@ using namespace flipdom;
 
 TEST(BuiltInTables, StartingPositionHasTheFourCentreDiscs) {
     Board b = loadBuiltInTables().initialPosition;
-    EXPECT_EQ(b.at(4, 4), White);
-    EXPECT_EQ(b.at(5, 5), White);
-    EXPECT_EQ(b.at(4, 5), Black);
-    EXPECT_EQ(b.at(5, 4), Black);
+    EXPECT_EQ(b.at(4, 4), WhiteDisc);
+    EXPECT_EQ(b.at(5, 5), WhiteDisc);
+    EXPECT_EQ(b.at(4, 5), BlackDisc);
+    EXPECT_EQ(b.at(5, 4), BlackDisc);
     int sum = 0, discs = 0;
     for (int16_t c : b.cells) sum += c, discs += c != 0;
     EXPECT_EQ(sum, 0);

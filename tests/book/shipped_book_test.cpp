@@ -84,7 +84,7 @@ TEST(ShippedBook, EveryEntryIsALegalReplyInAPositionOfItsOwn) {
     for (int e = 0; e < book.bookCount; ++e) {
         const BookRecord& entry = book.entries[e];
         const Board board = entryBoard(entry);
-        const int16_t side = entry.moveCode < 0 ? Black : White;
+        const int16_t side = entry.moveCode < 0 ? BlackDisc : WhiteDisc;
         const int reply = std::abs(entry.moveCode);
         EXPECT_GE(std::count(board.cells.begin(), board.cells.end(), Empty), 40)
             << "entry " << e + 1;

@@ -57,7 +57,7 @@ OpeningBook loadedBook(const std::vector<uint8_t>& file) {
 }
 
 Reached reached(std::string_view moves) {
-    Reached at{startBoard(), Black};
+    Reached at{startBoard(), BlackDisc};
     NoDrawing quiet;
     for (size_t i = 0; i + 1 < moves.size(); i += 2) {
         const Square s = parseSquare(moves.substr(i, 2)).value();

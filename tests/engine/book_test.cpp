@@ -66,8 +66,8 @@ Board antiMirrored(const Board& p) {
 // After Black's d3: no symmetry of the start maps it onto itself. White to move.
 Board afterD3() {
     Board b = tables().initialPosition;
-    b.at(3, 4) = Black;
-    b.at(4, 4) = Black;
+    b.at(3, 4) = BlackDisc;
+    b.at(4, 4) = BlackDisc;
     return b;
 }
 
@@ -93,7 +93,7 @@ TEST(Book, ExampleEntryFromTheFile) {
 
 TEST(Book, ReplyMappedBackUnderEachSymmetry) {
     OpeningBook book;
-    load(book, bookFile(1, {entryFor(afterD3(), White, 3, 5)}));
+    load(book, bookFile(1, {entryFor(afterD3(), WhiteDisc, 3, 5)}));
     EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), (Square{3, 5}));
     EXPECT_EQ(lookupBookMove(mirrored(afterD3()), book, Side::White), (Square{5, 3}));
     EXPECT_EQ(lookupBookMove(halfTurned(afterD3()), book, Side::White), (Square{6, 4}));
@@ -102,8 +102,8 @@ TEST(Book, ReplyMappedBackUnderEachSymmetry) {
 
 TEST(Book, UnchangedBoardTriedWithEveryEntryBeforeAnySymmetry) {
     std::vector<BookRecord> entries(7, filler());
-    entries[1] = entryFor(halfTurned(afterD3()), White, 6, 6); // entry 2: only under the turn
-    entries[6] = entryFor(afterD3(), White, 3, 5);             // entry 7: the board itself
+    entries[1] = entryFor(halfTurned(afterD3()), WhiteDisc, 6, 6); // entry 2: only under the turn
+    entries[6] = entryFor(afterD3(), WhiteDisc, 3, 5);             // entry 7: the board itself
     OpeningBook book;
     load(book, bookFile(7, entries));
     EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), (Square{3, 5}));
@@ -111,12 +111,12 @@ TEST(Book, UnchangedBoardTriedWithEveryEntryBeforeAnySymmetry) {
 
 TEST(Book, EntryForTheOtherSideNeverMatches) {
     OpeningBook book;
-    load(book, bookFile(1, {entryFor(afterD3(), Black, 3, 5)}));
+    load(book, bookFile(1, {entryFor(afterD3(), BlackDisc, 3, 5)}));
     EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), Square{});
 }
 
 TEST(Book, ReplyThatNamesNoSquareIsPassedOver) {
-    std::vector<BookRecord> entries(4, entryFor(afterD3(), White, 3, 5));
+    std::vector<BookRecord> entries(4, entryFor(afterD3(), WhiteDisc, 3, 5));
     entries[0].moveCode = 0;
     entries[1].moveCode = 90;
     entries[2].moveCode = 19;
@@ -127,7 +127,7 @@ TEST(Book, ReplyThatNamesNoSquareIsPassedOver) {
 
 TEST(Book, TwoHundredEntriesLoadWhole) {
     std::vector<BookRecord> entries(200, filler());
-    entries[199] = entryFor(afterD3(), White, 3, 5);
+    entries[199] = entryFor(afterD3(), WhiteDisc, 3, 5);
     OpeningBook book;
     load(book, bookFile(200, entries));
     EXPECT_EQ(book.bookCount, 200);
@@ -136,8 +136,8 @@ TEST(Book, TwoHundredEntriesLoadWhole) {
 
 TEST(Book, CountOverTwoHundredLoadsTheFirstTwoHundred) {
     std::vector<BookRecord> entries(250, filler());
-    entries[199] = entryFor(afterD3(), White, 3, 5);
-    entries[200] = entryFor(tables().initialPosition, Black, 3, 4);
+    entries[199] = entryFor(afterD3(), WhiteDisc, 3, 5);
+    entries[200] = entryFor(tables().initialPosition, BlackDisc, 3, 4);
     OpeningBook book;
     load(book, bookFile(250, entries));
     EXPECT_EQ(book.bookCount, 200);
@@ -147,15 +147,15 @@ TEST(Book, CountOverTwoHundredLoadsTheFirstTwoHundred) {
 
 TEST(Book, NegativeCountLoadsNone) {
     OpeningBook book;
-    load(book, bookFile(-3, {entryFor(afterD3(), White, 3, 5)}));
+    load(book, bookFile(-3, {entryFor(afterD3(), WhiteDisc, 3, 5)}));
     EXPECT_EQ(book.bookCount, 0);
     EXPECT_EQ(book.entries[0].moveCode, 0);
     EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), Square{});
 }
 
 TEST(Book, ShortOrMissingFileKeepsWhatItDoesNotDeliver) {
-    const BookRecord first = entryFor(afterD3(), White, 3, 5);
-    const BookRecord second = entryFor(tables().initialPosition, Black, 3, 4);
+    const BookRecord first = entryFor(afterD3(), WhiteDisc, 3, 5);
+    const BookRecord second = entryFor(tables().initialPosition, BlackDisc, 3, 4);
     OpeningBook book;
     load(book, bookFile(2, {first, second}));
 

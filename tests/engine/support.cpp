@@ -122,7 +122,7 @@ EmptySquares emptiesOf(const Board& board) {
 Board randomPosition(std::mt19937& random, int empties, Side& sideToMove) {
     for (;;) {
         Board board = tables().initialPosition;
-        int16_t side = Black;
+        int16_t side = BlackDisc;
         int left = 60;
         while (left > empties) {
             std::vector<Square> moves;

@@ -50,7 +50,7 @@ struct Call {
 std::string describe(const Call& c) {
     std::string w;
     for (int16_t x : c.request.weights) w += std::to_string(x) + " ";
-    return boardText(c.position.board) + (c.position.side == Black ? " X" : " O") + " depth " +
+    return boardText(c.position.board) + (c.position.side == BlackDisc ? " X" : " O") + " depth " +
            std::to_string(c.request.searchDepth) + " weights " + w + "passCode before " +
            std::to_string(static_cast<int>(c.request.passCode));
 }

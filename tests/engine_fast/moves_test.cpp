@@ -21,7 +21,7 @@ struct NoDrawing : SquareDrawer {
 TEST(FastMoves, SameMovesAndFlipsAsTheBoardRules) {
     NoDrawing quiet;
     for (const auto& p : randomGamePositions(1, 60)) {
-        for (int16_t side : {Black, White}) {
+        for (int16_t side : {BlackDisc, WhiteDisc}) {
             const fast::SidePair pair = fast::sidesOf(p.board, side);
             const fast::Bitboard legal = fast::legalMoves(pair.own, pair.other);
             for (int s = 0; s < 64; ++s) {

@@ -27,7 +27,7 @@ std::vector<GamePosition> randomGamePositions(uint32_t seed, int games) {
     NoDrawing quiet;
     for (int g = 0; g < games; ++g) {
         Board board = loadBuiltInTables().initialPosition;
-        int16_t side = Black;
+        int16_t side = BlackDisc;
         for (;;) {
             positions.push_back({board, side, emptiesOf(board)});
             std::vector<Square> moves;

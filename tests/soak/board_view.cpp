@@ -11,9 +11,9 @@
 
 namespace soak {
 
-using flipdom::Black;
+using flipdom::BlackDisc;
 using flipdom::Empty;
-using flipdom::White;
+using flipdom::WhiteDisc;
 
 // Builds the board screen on a PC of the soak's own and takes every look from it.
 SquareLooks::SquareLooks(const std::filesystem::path& gameDirectory,
@@ -50,7 +50,7 @@ SquareLooks::SquareLooks(const std::filesystem::path& gameDirectory,
     }
     // The drawer's squares, drawn on the top-left square of the soak's own screen.
     flipdom::BoardDrawer drawer(pc.machine().video, screen);
-    const std::array<int16_t, 3> values{Empty, White, Black};
+    const std::array<int16_t, 3> values{Empty, WhiteDisc, BlackDisc};
     for (std::size_t i = 0; i < values.size(); ++i) {
         drawer.drawSquare(1, 1, values[i]);
         drawn_[i] = {values[i], grab(video, 1, 1)};

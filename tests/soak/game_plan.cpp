@@ -8,7 +8,7 @@ namespace soak {
 
 GamePlan drawPlan(Dice& dice, int maxDepth, bool settingsScreen) {
     GamePlan plan;
-    plan.humanColour = dice.chance(0.5) ? flipdom::Black : flipdom::White;
+    plan.humanColour = dice.chance(0.5) ? flipdom::BlackDisc : flipdom::WhiteDisc;
     plan.level = static_cast<Level>(dice.below(3));
     if (plan.level == Level::Master) {
         plan.depth = dice.between(2, settingsScreen ? std::min(maxDepth, 6) : maxDepth);

@@ -78,7 +78,7 @@ std::string SoakPlayer::nextKeys(SoakMachine& pc) {
 GamePlan SoakPlayer::nextPlan(bool settingsScreen) {
     if (!session_.fixedPlan) return drawPlan(dice_, session_.maxDepth, settingsScreen);
     GamePlan plan = *session_.fixedPlan;
-    plan.humanColour = dice_.chance(0.5) ? flipdom::Black : flipdom::White;
+    plan.humanColour = dice_.chance(0.5) ? flipdom::BlackDisc : flipdom::WhiteDisc;
     return plan;
 }
 
@@ -150,8 +150,8 @@ std::string SoakPlayer::setUp(SoakMachine& pc) {
         cursor = target;
         const int kind = dice_.below(5);
         keys += kind < 2 ? dice_.pick(black) : kind < 4 ? dice_.pick(white) : "<Space> ";
-        board.at(target.row, target.col) = kind < 2   ? flipdom::Black
-                                           : kind < 4 ? flipdom::White
+        board.at(target.row, target.col) = kind < 2   ? flipdom::BlackDisc
+                                           : kind < 4 ? flipdom::WhiteDisc
                                                       : flipdom::Empty;
     }
     referee_.setUpDone(board, cursor);

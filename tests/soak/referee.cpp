@@ -24,9 +24,9 @@ std::string boardText(const Board& board) {
     std::string text;
     for (int row = 1; row <= 8; ++row) {
         for (int col = 1; col <= 8; ++col)
-            text += board.at(row, col) == flipdom::Black   ? 'X'
-                    : board.at(row, col) == flipdom::White ? 'O'
-                                                           : '-';
+            text += board.at(row, col) == flipdom::BlackDisc   ? 'X'
+                    : board.at(row, col) == flipdom::WhiteDisc ? 'O'
+                                                               : '-';
         text += '\n';
     }
     return text;
@@ -73,7 +73,7 @@ void Referee::startGame(const GamePlan& plan, const Board& start, bool setUpFirs
     plan_ = plan;
     last_ = start;
     expected_ = start;
-    reply_ = !setUpFirst && plan.humanColour == flipdom::White;
+    reply_ = !setUpFirst && plan.humanColour == flipdom::WhiteDisc;
     cursors_ = {Home};
     humanSeconds_ = 0;
     charge_ = false;
@@ -194,7 +194,7 @@ void Referee::checkClocks(Moment moment, const platform::Machine& pc, const Boar
         turnStart_ = now;
     turnGoesOn_ = false;
     if (moment == Moment::SetUp) return;
-    const bool humanWhite = plan_.humanColour == flipdom::White;
+    const bool humanWhite = plan_.humanColour == flipdom::WhiteDisc;
     const std::string white = clockLine("White", humanWhite ? shown : 0);
     const std::string black = clockLine("Black", humanWhite ? 0 : shown);
     const std::string heading = rowText(pc.text, 13, 67);

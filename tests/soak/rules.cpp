@@ -36,8 +36,9 @@ int discs(const flipdom::Board& board, int16_t colour) {
 }
 
 bool gameIsOver(const flipdom::Board& board) {
-    return discs(board, flipdom::Empty) == 0 || (!flipdom::hasLegalMove(board, flipdom::White) &&
-                                                 !flipdom::hasLegalMove(board, flipdom::Black));
+    return discs(board, flipdom::Empty) == 0 ||
+           (!flipdom::hasLegalMove(board, flipdom::WhiteDisc) &&
+            !flipdom::hasLegalMove(board, flipdom::BlackDisc));
 }
 
 } // namespace soak

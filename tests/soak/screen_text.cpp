@@ -12,8 +12,8 @@ constexpr int PanelCol = 67;
 std::pair<int16_t, int> panelCount(const platform::Text& text, int row) {
     const std::string line = rowText(text, row, PanelCol);
     int16_t colour = 0;
-    if (line.rfind("White: ", 0) == 0) colour = flipdom::White;
-    if (line.rfind("Black: ", 0) == 0) colour = flipdom::Black;
+    if (line.rfind("White: ", 0) == 0) colour = flipdom::WhiteDisc;
+    if (line.rfind("Black: ", 0) == 0) colour = flipdom::BlackDisc;
     const std::string number = line.substr(std::min<std::size_t>(line.size(), 7));
     if (colour == 0 || number.empty() || number.size() > 2 ||
         number.find_first_not_of("0123456789") != std::string::npos)

@@ -14,7 +14,7 @@ class NoDrawing : public SquareDrawer {
 };
 
 std::string sideName(int16_t side) {
-    return side == Black ? "Black" : "White";
+    return side == BlackDisc ? "Black" : "White";
 }
 
 } // namespace
@@ -22,7 +22,7 @@ std::string sideName(int16_t side) {
 std::vector<LinePosition> replayLine(const OpeningLine& line, const Board& start) {
     std::vector<LinePosition> positions;
     Board board = start;
-    int16_t side = Black;
+    int16_t side = BlackDisc;
     NoDrawing quiet;
     for (size_t i = 0; i < line.moves.size(); ++i) {
         const Square move = line.moves[i];

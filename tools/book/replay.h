@@ -10,7 +10,7 @@ namespace flipdom::book {
 
 struct LinePosition {
     Board board; // before the move
-    int16_t sideToMove = Black;
+    int16_t sideToMove = BlackDisc;
     Square move;        // the line's move here
     int moveNumber = 0; // from 1
 };
