@@ -77,14 +77,14 @@ class IntegerReader {
     int16_t parse(const std::string& token, int position) const {
         const std::string where = "number " + std::to_string(position);
         if (token.empty()) fail(where + " is missing (two commas in a row)");
-        std::size_t i = token[0] == '-' || token[0] == '+' ? 1 : 0;
-        if (i == token.size()) fail(where + " \"" + token + "\" is not an integer");
+        const std::string_view digits =
+            std::string_view(token).substr(token[0] == '-' || token[0] == '+' ? 1 : 0);
+        if (digits.empty() ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            fail(where + " \"" + token + "\" is not an integer");
+        // Held at 100000 as it grows: past the range either way, and no overflow.
         long value = 0;
-        for (; i < token.size(); ++i) {
-            if (token[i] < '0' || token[i] > '9')
-                fail(where + " \"" + token + "\" is not an integer");
-            value = std::min(value * 10 + (token[i] - '0'), 100000L);
-        }
+        for (char digit : digits) value = std::min(value * 10 + (digit - '0'), 100000L);
         if (token[0] == '-') value = -value;
         if (value < -32768 || value > 32767)
             fail(where + " \"" + token + "\" is not in -32768..32767");
@@ -174,6 +174,7 @@ std::vector<int16_t> Disk::readIntegers(std::string_view name, int count) const 
     }
     IntegerReader reader(file, std::string(bytes.begin(), bytes.end()));
     std::vector<int16_t> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) values.push_back(reader.next(i, count));
     return values;
 }

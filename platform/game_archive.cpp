@@ -46,7 +46,7 @@ std::string appendWhole(const std::filesystem::path& file, std::string_view reco
     do written = ::write(open.get(), text.data(), text.size());
     while (written < 0 && errno == EINTR);
     if (written != static_cast<ssize_t>(text.size())) {
-        const std::string why = written < 0 ? systemReason() : "the disk took only part of it";
+        std::string why = written < 0 ? systemReason() : "the disk took only part of it";
         struct stat after {};
         // The part written is taken back; if even that fails, the reader skips the broken tail.
         if (written > 0 && ::fstat(open.get(), &after) == 0 &&
@@ -61,8 +61,8 @@ std::string appendWhole(const std::filesystem::path& file, std::string_view reco
 
 } // namespace
 
-GameArchive::GameArchive(std::filesystem::path gameDirectory)
-    : file_(std::move(gameDirectory) / FileName) {}
+GameArchive::GameArchive(const std::filesystem::path& gameDirectory)
+    : file_(gameDirectory / FileName) {}
 
 void GameArchive::keep(std::string_view record) {
     if (!enabled_) return;

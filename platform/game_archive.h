@@ -12,7 +12,7 @@ namespace platform {
 
 class GameArchive {
   public:
-    explicit GameArchive(std::filesystem::path gameDirectory);
+    explicit GameArchive(const std::filesystem::path& gameDirectory);
 
     // Off (--no-record), keep() does nothing.
     void setEnabled(bool enabled) { enabled_ = enabled; }

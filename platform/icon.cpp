@@ -92,8 +92,11 @@ std::vector<uint8_t> paintIcon(int size) {
                         sum[c] += static_cast<int>(rgb >> (16 - 8 * c) & 255);
                 }
             uint8_t* pixel = &pixels[(static_cast<std::size_t>(py) * size + px) * 4];
-            for (int c = 0; c < 3; ++c) pixel[c] = hits ? (sum[c] + hits / 2) / hits : 0;
-            pixel[3] = (hits * 255 + Samples * Samples / 2) / (Samples * Samples);
+            // Averages of bytes, so bytes again.
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = static_cast<uint8_t>(hits ? (sum[c] + hits / 2) / hits : 0);
+            pixel[3] =
+                static_cast<uint8_t>((hits * 255 + Samples * Samples / 2) / (Samples * Samples));
         }
     return pixels;
 }

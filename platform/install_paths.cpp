@@ -14,7 +14,7 @@ namespace {
 // The running program itself, whatever name or link started it.
 std::filesystem::path runningProgram() {
     std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) throw PlatformFailure("find data directory", "/proc/self/exe", error.message());
     return program;
 }

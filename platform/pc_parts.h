@@ -10,9 +10,9 @@ namespace platform {
 
 struct PcParts {
     PcParts(KeySource& keys, const TimeSource& time, BeepSink& beeps, Adapter adapter,
-            std::filesystem::path gameDirectory)
+            const std::filesystem::path& gameDirectory)
         : video(adapter), keyboard(keys), text(video, keyboard), clock(time), speaker(beeps),
-          disk(gameDirectory), archive(std::move(gameDirectory)) {}
+          disk(gameDirectory), archive(gameDirectory) {}
 
     Video video;
     Keyboard keyboard;

@@ -61,6 +61,7 @@ std::vector<DataFile> readDataFiles(const std::filesystem::path& data) {
         throw PlatformFailure("read data directory", data.string(), failure.reason());
     }
     std::vector<DataFile> files;
+    files.reserve(DataFiles.size());
     for (const char* name : DataFiles) files.push_back(readDataFile(directory.get(), data, name));
     return files;
 }

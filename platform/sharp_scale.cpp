@@ -36,7 +36,8 @@ std::vector<Tap> taps(int from, int to, int repeat) {
 uint32_t mix(uint32_t a, uint32_t b, int weight) {
     uint32_t out = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
-        const int ca = a >> shift & 0xFF, cb = b >> shift & 0xFF;
+        const int ca = static_cast<int>(a >> shift & 0xFF),
+                  cb = static_cast<int>(b >> shift & 0xFF);
         out |= static_cast<uint32_t>((ca * (256 - weight) + cb * weight + 128) >> 8) << shift;
     }
     return out;

@@ -68,7 +68,7 @@ void Video::fillTile(int x, int y, std::span<const uint8_t> tile, int boundary) 
             const int first = py % rows * 4;
             uint8_t value = 0;
             for (int plane = 0; plane < 4 && first + plane < count; ++plane)
-                value |= (bytes[first + plane] >> bit & 1) << plane;
+                value |= static_cast<uint8_t>((bytes[first + plane] >> bit & 1) << plane);
             return value;
         }
         const uint8_t row = bytes[py % count];

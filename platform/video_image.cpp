@@ -45,7 +45,9 @@ void Video::getImage(int x1, int y1, int x2, int y2, ImageBuffer& into) const {
                                   std::to_string(into.capacity()));
     std::span<uint8_t> out = into.bytes();
     assert(out.size() >= needed);
-    out[0] = w & 0xFF, out[1] = w >> 8, out[2] = h & 0xFF, out[3] = h >> 8;
+    // The size in little-endian 16-bit words, as the PC stored it.
+    out[0] = static_cast<uint8_t>(w & 0xFF), out[1] = static_cast<uint8_t>(w >> 8);
+    out[2] = static_cast<uint8_t>(h & 0xFF), out[3] = static_cast<uint8_t>(h >> 8);
     std::size_t at = 4;
     for (int y = y1; y <= y2; ++y) {
         const uint8_t* row = drawRow(y);
@@ -92,7 +94,11 @@ void Video::putImage(int x, int y, const ImageBuffer& image, RasterOp op) {
                 value = in[at + i / 4] >> (6 - 2 * (i % 4)) & 3;
             } else {
                 for (int plane = 0; plane < planes; ++plane)
-                    value |= (in[at + plane * planeBytes + i / 8] >> (7 - i % 8) & 1) << plane;
+                    value |= static_cast<uint8_t>(
+                        (in[at + static_cast<std::size_t>(plane * planeBytes + i / 8)] >>
+                             (7 - i % 8) &
+                         1)
+                        << plane);
             }
             uint8_t& target = screen[x + i];
             switch (op) {

@@ -31,7 +31,8 @@ MoveList orderedMoves(const SidePair& p, Bitboard moves, int first, const ReplyW
         const int cost = s == first ? FirstCost
                                     : weights.reply * popCount(replies) +
                                           weights.cornerReply * popCount(replies & CornerSquares) +
-                                          SquareBias[s] - (favoured >> s & 1) * weights.favoured;
+                                          SquareBias[s] -
+                                          static_cast<int>(favoured >> s & 1) * weights.favoured;
         list.add({child, replies, s, cost});
     }
     return list;

@@ -343,9 +343,13 @@ KeyScript::KeyScript(std::string text, const std::filesystem::path& base) : text
     ScriptReader(*this, base).read();
 }
 
-void KeyScript::add(ScriptStep::Kind kind, std::size_t token, uint32_t detail) {
-    assert(token < MaxBytes && detail < (1u << 29));
-    steps_.push_back(PackedStep{static_cast<uint32_t>(token), static_cast<uint32_t>(kind), detail});
+void KeyScript::add(ScriptStep::Kind kind, std::size_t token, std::size_t detail) {
+    constexpr uint32_t KindMask = (1u << 3) - 1, DetailMask = (1u << 29) - 1;
+    assert(token < MaxBytes && detail <= DetailMask && static_cast<uint32_t>(kind) <= KindMask);
+    // The masks say to the compiler what the assert says: both fit their bit fields.
+    steps_.push_back(PackedStep{static_cast<uint32_t>(token),
+                                static_cast<uint32_t>(kind) & KindMask,
+                                static_cast<uint32_t>(detail) & DetailMask});
 }
 
 ScriptStep::Kind KeyScript::kind(std::size_t i) const {

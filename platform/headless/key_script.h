@@ -91,7 +91,7 @@ class KeyScript {
     static_assert(sizeof(PackedStep) == 8);
     static constexpr uint32_t ExtendedBit = 1u << 8, TrapKeyBit = 1u << 9;
 
-    void add(ScriptStep::Kind kind, std::size_t token, uint32_t detail);
+    void add(ScriptStep::Kind kind, std::size_t token, std::size_t detail);
     std::string_view tokenAt(uint32_t start) const;
     int lineAt(uint32_t offset) const;
 

@@ -21,7 +21,7 @@ std::optional<double> clockTime(const std::string& text) {
     if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
     int fields[3];
     for (int i = 0; i < 3; ++i) {
-        const char tens = text[3 * i], units = text[3 * i + 1];
+        const char tens = text[3 * std::size_t(i)], units = text[3 * std::size_t(i) + 1];
         if (tens < '0' || tens > '9' || units < '0' || units > '9') return std::nullopt;
         fields[i] = (tens - '0') * 10 + (units - '0');
     }
@@ -265,7 +265,7 @@ Options parseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
         const std::string& word = extras.front();
-        throw UsageError(word.rfind("-", 0) == 0 ? "unknown option " + optionWord(word)
+        throw UsageError(word.rfind('-', 0) == 0 ? "unknown option " + optionWord(word)
                                                  : "unexpected argument " + word);
     }
     Options options;

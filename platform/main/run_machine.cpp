@@ -65,7 +65,7 @@ int runHeadless(const Options& options, const Program& program) {
 
 // The player's game directory, made and given what it lacks from the data directory.
 std::filesystem::path preparePlayerDirectory(const std::filesystem::path& data) {
-    const std::filesystem::path game = playerGameDirectory();
+    std::filesystem::path game = playerGameDirectory();
     seedGameDirectory(data.empty() ? findDataDirectory() : data, game);
     return game;
 }

@@ -36,7 +36,7 @@ ScreenFont readFont(const std::string& path) {
     const std::size_t tableStart = 4 + static_cast<std::size_t>(glyphs) * font.height;
     if (!(mode & 2) || data.size() < tableStart)
         throw std::runtime_error(path + ": no Unicode table");
-    font.bitmaps.assign(data.begin() + 4, data.begin() + tableStart);
+    font.bitmaps.assign(data.begin() + 4, data.begin() + static_cast<std::ptrdiff_t>(tableStart));
     // The table lists, glyph by glyph, 16-bit little-endian characters ended by 0xFFFF;
     // 0xFFFE starts a sequence of combining characters, which we skip.
     std::size_t at = tableStart;
@@ -79,7 +79,7 @@ std::vector<uint8_t> cp437Glyphs(const ScreenFont& font, const std::string& path
         if (found == font.glyphOf.end())
             throw std::runtime_error(path + ": no glyph for code page 437 character " +
                                      std::to_string(code));
-        const auto first = font.bitmaps.begin() + found->second * font.height;
+        const auto first = font.bitmaps.begin() + std::ptrdiff_t{found->second} * font.height;
         out.insert(out.end(), first, first + font.height);
     }
     return out;

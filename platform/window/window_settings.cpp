@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 // A longer file is no settings file of ours (and is not read to its end).
-constexpr std::size_t MostBytes = 64 * 1024;
+constexpr std::size_t MostBytes = std::size_t{64} * 1024;
 
 constexpr std::array<std::pair<Scaling, const char*>, 3> ScalingNames{
     {{Scaling::Sharp, "sharp"}, {Scaling::Pixel, "pixel"}, {Scaling::Nearest, "nearest"}}};

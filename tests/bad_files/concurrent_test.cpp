@@ -53,6 +53,7 @@ class Instance {
             FLIPDOM_BINARY,          "--headless",    "--keys",        script.string(), "--dir",
             game.gameDir().string(), "--screen-text", screen_.string()};
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;

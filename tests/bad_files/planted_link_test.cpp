@@ -61,24 +61,24 @@ TEST_P(PlantedLinkTest, WritesInTheGameDirectoryAndNeverThroughTheLink) {
 INSTANTIATE_TEST_SUITE_P(
     Links, PlantedLinkTest,
     testing::Values(PlantedLink{"SymbolicLinkAtTheOldNameOfTheNewCopy",
-                                [](const GameRun& g, const fs::path& t) {
-                                    fs::create_symlink(t, g.gameDir() / "fdm.par.new");
+                                [](const GameRun& g, const fs::path& target) {
+                                    fs::create_symlink(target, g.gameDir() / "fdm.par.new");
                                 }},
                     PlantedLink{"HardLinkAtTheOldNameOfTheNewCopy",
-                                [](const GameRun& g, const fs::path& t) {
-                                    fs::create_hard_link(t, g.gameDir() / "fdm.par.new");
+                                [](const GameRun& g, const fs::path& target) {
+                                    fs::create_hard_link(target, g.gameDir() / "fdm.par.new");
                                 }},
                     PlantedLink{"SettingsFileASymbolicLink",
-                                [](const GameRun& g, const fs::path& t) {
-                                    std::ofstream(t, std::ios::binary) << Shipped;
+                                [](const GameRun& g, const fs::path& target) {
+                                    std::ofstream(target, std::ios::binary) << Shipped;
                                     fs::remove(g.gameDir() / "fdm.par");
-                                    fs::create_symlink(t, g.gameDir() / "fdm.par");
+                                    fs::create_symlink(target, g.gameDir() / "fdm.par");
                                 }},
                     PlantedLink{"SettingsFileAHardLink",
-                                [](const GameRun& g, const fs::path& t) {
-                                    std::ofstream(t, std::ios::binary) << Shipped;
+                                [](const GameRun& g, const fs::path& target) {
+                                    std::ofstream(target, std::ios::binary) << Shipped;
                                     fs::remove(g.gameDir() / "fdm.par");
-                                    fs::create_hard_link(t, g.gameDir() / "fdm.par");
+                                    fs::create_hard_link(target, g.gameDir() / "fdm.par");
                                 }},
                     PlantedLink{"FifoAtTheOldNameOfTheNewCopy",
                                 [](const GameRun& g, const fs::path&) {
@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                                               0);
                                 }},
                     PlantedLink{"SymbolicLinkNamedLikeALeftNewCopy",
-                                [](const GameRun& g, const fs::path& t) {
-                                    fs::create_symlink(t, g.gameDir() / ".fdm.par.0badc0de.tmp");
+                                [](const GameRun& g, const fs::path& target) {
+                                    fs::create_symlink(target,
+                                                       g.gameDir() / ".fdm.par.0badc0de.tmp");
                                 },
                                 ".fdm.par.0badc0de.tmp"}));

@@ -106,7 +106,7 @@ TEST_F(CgaScreenTest, NeverDrawsTheCentreSquaresFromThePicture) {
 
     test::TestMachine pc(dir.path());
     build(pc);
-    std::vector<int> allWhite(46 * 20, 1);
+    std::vector<int> allWhite(std::size_t{46} * 20, 1);
     EXPECT_EQ(square(pc, 3, 4), allWhite);
     for (auto [row, col] : {std::pair{4, 4}, {4, 5}, {5, 4}, {5, 5}}) {
         std::vector<int> pixels = square(pc, row, col);

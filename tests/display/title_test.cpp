@@ -60,7 +60,7 @@ TEST_P(LevelLineTest, NamesTheLevelInItsColourUnderTheSidePanel) {
         EXPECT_EQ(drawTitleAndLabels(pc.machine, path, withLevel(c.level)), c.levelIndex);
         std::string word = c.word;
         EXPECT_EQ(cells(pc.text, 20, 66, 9), " Level = ");
-        EXPECT_EQ(cells(pc.text, 21, 66, word.size() + 2), " " + word + " ");
+        EXPECT_EQ(cells(pc.text, 21, 66, static_cast<int>(word.size()) + 2), " " + word + " ");
         if (path == EgaPath) {
             EXPECT_EQ(cellAttributes(pc.video, 21, 67), (std::set<int>{0, c.attribute}));
         }

@@ -141,7 +141,8 @@ TEST(GameRuns, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameRun run;
-        const std::filesystem::path dir = run.gameDir(), errors = dir / "errors.txt";
+        const std::filesystem::path& dir = run.gameDir();
+        const std::filesystem::path errors = dir / "errors.txt";
         // SDL's D-Bus client keeps an allocation past the end of the program: a build with the
         // address sanitizer runs this one without its leak check, as it runs the window tests.
         const std::string command =
@@ -156,7 +157,7 @@ TEST(GameRuns, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
         EXPECT_TRUE(message.starts_with(start) && message.ends_with(end)) << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
         if (!c.reason.empty()) {
-            EXPECT_EQ(message, start + c.reason + end);
+            EXPECT_EQ(message, std::string(start).append(c.reason).append(end));
         }
     }
 }

@@ -51,7 +51,7 @@ TEST(Icons, TheCommittedIconsAreWhatTheToolPaints) {
 // Small sizes keep the drawing: the corner is transparent, the middle of a disc is solid.
 TEST(Icons, EvenTheSmallestKeepsItsShape) {
     const std::vector<uint8_t> icon = platform::paintIcon(16);
-    auto pixel = [&](int x, int y) { return &icon[(y * 16 + x) * 4]; };
+    auto pixel = [&](int x, int y) { return &icon[static_cast<std::size_t>(y * 16 + x) * 4]; };
     EXPECT_EQ(pixel(0, 0)[3], 0);
     const uint8_t* whiteDisc = pixel(4, 4);
     const uint8_t* blackDisc = pixel(11, 4);

@@ -26,7 +26,7 @@ constexpr std::array DataFiles{DATA_FILES};
 
 // A copy of the shipped run-time files, to damage.
 fs::path copyOfData(const flipdom::test::TempDir& dir) {
-    const fs::path data = dir.path() / "data";
+    fs::path data = dir.path() / "data";
     fs::create_directory(data);
     for (const char* name : DataFiles) fs::copy_file(fs::path(DATA_DIR) / name, data / name);
     return data;

@@ -26,6 +26,7 @@ int run(std::vector<std::string> arguments, const std::function<void(Machine&)>&
         std::string& errors) {
     arguments.insert(arguments.begin(), "flipdom");
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (std::string& a : arguments) argv.push_back(a.data());
     testing::internal::CaptureStderr();
     const int status =

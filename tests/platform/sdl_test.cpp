@@ -181,6 +181,7 @@ int runWindowed(std::vector<std::string> arguments,
                 const std::function<void(platform::Machine&)>& program) {
     arguments.insert(arguments.begin(), "flipdom");
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (std::string& a : arguments) argv.push_back(a.data());
     return platform::runMachine(static_cast<int>(argv.size()), argv.data(), program,
                                 platform::runInWindow);

@@ -19,7 +19,8 @@ using platform::VideoMode;
 
 // A video adapter with its text layer and a keyboard fed from a list.
 struct Screen {
-    explicit Screen(VideoMode mode, std::vector<platform::Key> pressed = {}) : keys(pressed) {
+    explicit Screen(VideoMode mode, const std::vector<platform::Key>& pressed = {})
+        : keys(pressed) {
         video.setMode(mode);
     }
     Video video;

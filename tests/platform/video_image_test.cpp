@@ -101,6 +101,7 @@ TEST_P(ImageRoundTrip, CopyThenReplaceRestoresAndInvertedReplaceComplements) {
 
     video.putImage(101, 103, image, RasterOp::InvertedReplace);
     std::vector<int> inverted;
+    inverted.reserve(original.size());
     for (int p : original) inverted.push_back(c.colours - 1 - p);
     EXPECT_EQ(pixels(video, 101, 103, 147, 137), inverted);
 }

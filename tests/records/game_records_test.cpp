@@ -32,7 +32,7 @@ std::string summaryField(const std::string& analysis, const std::string& name) {
 
 // The one record of games.ggf, as text.
 std::string onlyRecord(const GameRun& game) {
-    const std::string text = game.read("games.ggf");
+    std::string text = game.read("games.ggf");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     return text;
 }

@@ -49,7 +49,8 @@ SoakOptions parseSoakOptions(const std::vector<std::string>& words, std::filesys
         } else if (name == "--report-every") {
             options.reportEvery = static_cast<int>(number(value, 1, 10000000));
         } else {
-            throw std::invalid_argument("unknown option " + name + " " + value);
+            throw std::invalid_argument(
+                std::string("unknown option ").append(name).append(" ").append(value));
         }
     }
     // The settings screen of the EGA path offers the depths 2 to 6 only.

@@ -203,16 +203,18 @@ TEST(Scaling, SharpScalingGivesEveryRowTheSameHeight) {
     for (const auto& [from, to] : {std::pair<int, int>{350, 960}, {200, 960}, {350, 1080}}) {
         const double height = 255.0 * to / from;
         for (int row = 1; row + 1 < from; ++row) {
-            std::vector<uint32_t> picture(2 * from, 0);
-            picture[2 * row] = picture[2 * row + 1] = 0xFFFFFF;
+            std::vector<uint32_t> picture(2 * static_cast<std::size_t>(from), 0);
+            const auto left = 2 * static_cast<std::size_t>(row);
+            picture[left] = picture[left + 1] = 0xFFFFFF;
             const std::vector<uint32_t> out = sharpScaled(picture, {2, from}, {4, to});
             int sum = 0, full = 0;
             for (int y = 0; y < to; ++y) {
-                const int level = out[4 * y] & 0xFF;
+                const int level = static_cast<int>(out[4 * static_cast<std::size_t>(y)] & 0xFF);
                 sum += level;
                 full += level == 255;
             }
-            ASSERT_NEAR(sum, height, 255 / 6) << from << " to " << to << ", row " << row;
+            constexpr int Tolerance = 255 / 6; // a sixth of one row's light, in whole levels
+            ASSERT_NEAR(sum, height, Tolerance) << from << " to " << to << ", row " << row;
             ASSERT_GE(full, 1) << from << " to " << to << ", row " << row;
         }
     }
@@ -377,7 +379,7 @@ TEST(KeyScriptTokens, ClicksAndTheScreenshotKey) {
         {"<click:-1,5>", "needs the pixel X,Y"}, {"<F12:x>", "takes no argument"}};
     for (const auto& [script, reason] : bad) {
         try {
-            KeyScript(script, "/");
+            [[maybe_unused]] const KeyScript parsed(script, "/");
             ADD_FAILURE() << "accepted " << script;
         } catch (const KeyScriptError& error) {
             EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();

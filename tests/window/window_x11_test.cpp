@@ -61,6 +61,7 @@ class WindowedFlipdom {
                 std::string(*e).rfind("SDL_AUDIODRIVER=", 0) != 0)
                 environment.push_back(*e);
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (std::string& e : environment) envp.push_back(e.data());
         envp.push_back(nullptr);
         std::string binary = FLIPDOM_BINARY, dirOption = "--dir", gameDir = dir.path().string();

@@ -89,6 +89,7 @@ BookRecord bookRecord(const BookPosition& position) {
 std::vector<const BookPosition*> keptPositions(const std::vector<BookPosition>& positions,
                                                int capacity) {
     std::vector<const BookPosition*> kept;
+    kept.reserve(positions.size());
     for (const BookPosition& position : positions) kept.push_back(&position);
     if (static_cast<int>(kept.size()) <= capacity) return kept;
     std::stable_sort(kept.begin(), kept.end(), [](const BookPosition* a, const BookPosition* b) {

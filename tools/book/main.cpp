@@ -32,6 +32,7 @@ std::vector<BookRecord> bookEntries(const std::vector<BookPosition>& positions) 
                   << " with the fewest empty squares\n";
     }
     std::vector<BookRecord> entries;
+    entries.reserve(kept.size());
     for (const BookPosition* position : kept) entries.push_back(bookRecord(*position));
     return entries;
 }
