@@ -10,15 +10,15 @@
 
 namespace platform {
 
-HeadlessMachine::HeadlessMachine(std::string_view keyScript, std::filesystem::path gameDirectory,
-                                 Adapter adapter, double startSeconds)
+HeadlessMachine::HeadlessMachine(std::string_view keyScript,
+                                 const std::filesystem::path& gameDirectory, Adapter adapter,
+                                 double startSeconds)
     : HeadlessMachine(KeyScript(std::string(keyScript), std::filesystem::current_path()),
-                      std::move(gameDirectory), adapter, startSeconds) {}
+                      gameDirectory, adapter, startSeconds) {}
 
-HeadlessMachine::HeadlessMachine(KeyScript script, std::filesystem::path gameDirectory,
+HeadlessMachine::HeadlessMachine(KeyScript script, const std::filesystem::path& gameDirectory,
                                  Adapter adapter, double startSeconds)
-    : script_(std::move(script)), seconds_(0),
-      pc_(*this, *this, *this, adapter, std::move(gameDirectory)) {
+    : script_(std::move(script)), seconds_(0), pc_(*this, *this, *this, adapter, gameDirectory) {
     advance(startSeconds);
 }
 

@@ -32,9 +32,9 @@ class ScriptExhausted : public std::runtime_error {
 class HeadlessMachine : private KeySource, private TimeSource, private BeepSink {
   public:
     // A script that cannot be read throws KeyScriptError. startSeconds: the time of day.
-    HeadlessMachine(std::string_view keyScript, std::filesystem::path gameDirectory,
+    HeadlessMachine(std::string_view keyScript, const std::filesystem::path& gameDirectory,
                     Adapter adapter = Adapter::Ega, double startSeconds = 12 * 3600.0);
-    HeadlessMachine(KeyScript script, std::filesystem::path gameDirectory,
+    HeadlessMachine(KeyScript script, const std::filesystem::path& gameDirectory,
                     Adapter adapter = Adapter::Ega, double startSeconds = 12 * 3600.0);
 
     Machine& machine() { return pc_.machine; }

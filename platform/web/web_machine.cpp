@@ -97,8 +97,8 @@ std::pair<int, std::string> runProgram(Machine& machine,
 
 } // namespace
 
-WebMachine::WebMachine(Adapter adapter, std::filesystem::path gameDirectory)
-    : pc_(*this, *this, *this, adapter, std::move(gameDirectory)) {}
+WebMachine::WebMachine(Adapter adapter, const std::filesystem::path& gameDirectory)
+    : pc_(*this, *this, *this, adapter, gameDirectory) {}
 
 void WebMachine::finish() {
     present();

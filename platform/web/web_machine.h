@@ -33,7 +33,7 @@ namespace platform {
 
 class WebMachine : private KeySource, private TimeSource, private BeepSink {
   public:
-    WebMachine(Adapter adapter, std::filesystem::path gameDirectory);
+    WebMachine(Adapter adapter, const std::filesystem::path& gameDirectory);
 
     Machine& machine() { return pc_.machine; }
 

@@ -7,10 +7,10 @@
 
 namespace soak {
 
-SoakMachine::SoakMachine(KeyPlanner& planner, std::filesystem::path gameDirectory,
+SoakMachine::SoakMachine(KeyPlanner& planner, const std::filesystem::path& gameDirectory,
                          platform::Adapter adapter, double startSeconds)
     : planner_(planner), seconds_(startSeconds), video_(adapter), disk_(gameDirectory),
-      archive_(std::move(gameDirectory)) {
+      archive_(gameDirectory) {
     // The soak holds the game directory to the files it started with: no games.ggf.
     archive_.setEnabled(false);
 }

@@ -33,8 +33,8 @@ class SoakMachine : private platform::KeySource,
                     private platform::BeepSink {
   public:
     // startSeconds: the time of day the virtual clock starts at.
-    SoakMachine(KeyPlanner& planner, std::filesystem::path gameDirectory, platform::Adapter adapter,
-                double startSeconds);
+    SoakMachine(KeyPlanner& planner, const std::filesystem::path& gameDirectory,
+                platform::Adapter adapter, double startSeconds);
 
     platform::Machine& machine() { return machine_; }
     int beepCount() const { return beeps_; }
