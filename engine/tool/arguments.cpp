@@ -69,6 +69,13 @@ Arguments::Arguments(std::span<const std::string_view> words,
 
 Position parsePosition(std::string_view boardWord, std::string_view sideWord) {
     const std::optional<Board> board = parseBoard(boardWord);
+    // A board may start with "--" (two empty squares), but never with "--" and a letter: that
+    // is an option in the wrong place, such as `perft 2 --depth 3`.
+    if (!board && boardWord.size() > 2 && boardWord.starts_with("--") && boardWord[2] >= 'a' &&
+        boardWord[2] <= 'z')
+        throw BadInput("unknown option " + quoted(boardWord) +
+                       " where the position belongs: expected BOARD SIDE, --game FILE[:N] or "
+                       "--moves LIST");
     if (!board)
         throw BadInput("bad board " + quoted(boardWord) +
                        ": expected 64 characters, each X or * (Black), O (White), - or . (empty)");
