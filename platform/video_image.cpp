@@ -56,9 +56,9 @@ void Video::getImage(int x1, int y1, int x2, int y2, ImageBuffer& into) const {
             for (int i = 0; i < w; ++i) {
                 const uint8_t value = row[x1 + i];
                 if (mode_ == VideoMode::Cga4Colour)
-                    out[at + i / 4] |= (value & 3) << (6 - 2 * (i % 4));
+                    out[at + i / 4] |= static_cast<uint8_t>((value & 3) << (6 - 2 * (i % 4)));
                 else
-                    out[at + i / 8] |= (value >> plane & 1) << (7 - i % 8);
+                    out[at + i / 8] |= static_cast<uint8_t>((value >> plane & 1) << (7 - i % 8));
             }
             at += planeBytes;
         }
