@@ -6,10 +6,12 @@ namespace {
 
 constexpr int Ink = 1; // white; 0 is black
 constexpr int Paper = 0;
-constexpr int CursorRadius = 10;
-constexpr int DiscRadius = 17;
-constexpr double Aspect = 0.45;       // vertical radius / horizontal radius on the 200-line screen
-constexpr Pixel CentreOffset{22, 10}; // from a square's corner to its centre
+constexpr DiscDrawing Discs{.centreOffset = {22, 10},
+                            .aspect = 0.45, // on the 200-line screen
+                            .cursorRadius = 10,
+                            .cursorColour = Ink,
+                            .discRadius = 17,
+                            .outlineColour = Ink};
 
 // Around the board, in absolute coordinates.
 constexpr int ClipLeft = 126, ClipTop = 4, ClipRight = 494, ClipBottom = 170;
@@ -18,41 +20,15 @@ constexpr int ClipLeft = 126, ClipTop = 4, ClipRight = 494, ClipBottom = 170;
 constexpr std::array<uint8_t, 2> FeltTile{0x88, 0x22};
 
 // White discs are filled with ink; Black discs keep the paper inside their outline.
-struct StartingDisc {
-    int row;
-    int col;
-    int fillColour;
-};
 constexpr std::array<StartingDisc, 4> StartingDiscs{{
-    {4, 4, Ink},
-    {5, 5, Ink},
-    {4, 5, Paper},
-    {5, 4, Paper},
+    {4, 4, Ink, Ink},
+    {5, 5, Ink, Ink},
+    {4, 5, Paper, Paper},
+    {5, 4, Paper, Paper},
 }};
 
 bool isCentreSquare(int row, int col) {
     return (row == 4 || row == 5) && (col == 4 || col == 5);
-}
-
-Pixel squareCentre(const GeometryRow& geometry, int row, int col) {
-    Pixel corner = squareCorner(geometry, row, col);
-    return {corner.x + CentreOffset.x, corner.y + CentreOffset.y};
-}
-
-// The cursor marker on the blank screen, a ring with a dotted inside.
-void captureCursor(platform::Video& video, const GeometryRow& geometry, BoardScreen& screen) {
-    Pixel centre = squareCentre(geometry, MarkerRow, MarkerCol);
-    video.ellipse(centre.x, centre.y, CursorRadius, Ink, Aspect);
-    video.fillTile(centre.x, centre.y, DottedTile, Ink);
-    captureSquare(video, geometry, MarkerRow, MarkerCol, screen.cursor);
-}
-
-void drawStartingDiscs(platform::Video& video, const GeometryRow& geometry) {
-    for (const StartingDisc& disc : StartingDiscs) {
-        Pixel centre = squareCentre(geometry, disc.row, disc.col);
-        video.ellipse(centre.x, centre.y, DiscRadius, Ink, Aspect);
-        video.fill(centre.x, centre.y, disc.fillColour, disc.fillColour);
-    }
 }
 
 // The felt around the centre discs and the grid lines between and around the centre squares:
@@ -82,7 +58,7 @@ void buildCgaScreen(platform::Machine& machine, const GeometryRow& geometry, Boa
     video.setMode(platform::VideoMode::Cga2Colour);
     platform::loadPicture(machine.disk, "flipdom.cga", screen.emptySquare);
     video.setClip(ClipLeft, ClipTop, ClipRight, ClipBottom);
-    captureCursor(video, geometry, screen);
+    captureCursor(video, geometry, Discs, screen);
     for (int row = 1; row <= 8; ++row)
         for (int col = 1; col <= 8; ++col) {
             if (isCentreSquare(row, col)) continue;
@@ -90,7 +66,7 @@ void buildCgaScreen(platform::Machine& machine, const GeometryRow& geometry, Boa
             video.putImage(corner.x, corner.y, screen.emptySquare, platform::RasterOp::Replace);
         }
     screen.geometry = geometry;
-    drawStartingDiscs(video, geometry);
+    drawStartingDiscs(video, geometry, Discs, StartingDiscs);
     drawCentreBackground(video, geometry);
     captureSquare(video, geometry, 5, 5, screen.whiteDisc);
     captureSquare(video, geometry, 5, 4, screen.blackDisc);

@@ -26,7 +26,33 @@ inline void captureSquare(const platform::Video& video, const GeometryRow& geome
 constexpr int MarkerRow = 4;
 constexpr int MarkerCol = 4;
 
-// The tile of the cursor's dotted inside: the odd pixels of every row.
-constexpr std::array<uint8_t, 1> DottedTile{0x55};
+// How a display path draws the cursor marker and the starting discs: the same figures, in its
+// own sizes and colours.
+struct DiscDrawing {
+    Pixel centreOffset; // from a square's corner to its centre
+    double aspect;      // vertical radius / horizontal radius on this screen
+    int cursorRadius;
+    int cursorColour;
+    int discRadius;
+    int outlineColour; // of each disc's ring
+};
+
+// A starting disc: its square, the colour it is filled with and the colour the fill stops at.
+struct StartingDisc {
+    int row;
+    int col;
+    int fillColour;
+    int fillBorder;
+};
+
+// The cursor marker, drawn on the blank screen and taken into screen.cursor: a ring with a
+// dotted inside, so that drawing it with exclusive-or over any square leaves the square
+// recognisable and a second drawing removes it.
+void captureCursor(platform::Video& video, const GeometryRow& geometry, const DiscDrawing& drawing,
+                   BoardScreen& screen);
+
+// The four discs of the start, each a ring and then a flood fill from its centre.
+void drawStartingDiscs(platform::Video& video, const GeometryRow& geometry,
+                       const DiscDrawing& drawing, const std::array<StartingDisc, 4>& discs);
 
 } // namespace flipdom
