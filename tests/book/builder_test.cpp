@@ -4,24 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "board/notation.h"
 #include "support.h"
+#include "tests/support/positions.h"
 #include "tools/book/report.h"
 
 namespace flipdom::book {
 namespace {
 
-using namespace testing;
+using namespace flipdom::test;
 
 // The reply the book built from `source` gives after `moves`, (0, 0) when it has none.
 Square bookReply(const std::string& source, std::string_view moves) {
     const OpeningBook book = loadedBook(bookBytesFrom(source));
     const Reached at = reached(moves);
     return lookupBookMove(at.board, book, sideOfDisc(at.sideToMove));
-}
-
-Square square(std::string_view text) {
-    return text.empty() ? Square{} : parseSquare(text).value();
 }
 
 TEST(BookSource, ReadsMovesAndNamesSkippingCommentsAndBlankLines) {
@@ -93,7 +89,8 @@ TEST(BookEntries, ImagesOfALineShareTheirEntries) {
         std::string moves;
         std::string reply;
     } cases[] = {{"", "f5"}, {"f5", "d6"}, {"d3", "c5"}, {"e6", "f4"}, {"c4", "e3"}};
-    for (const auto& c : cases) EXPECT_EQ(bookReply(source, c.moves), square(c.reply)) << c.moves;
+    for (const auto& c : cases)
+        EXPECT_EQ(bookReply(source, c.moves), squareFrom(c.reply)) << c.moves;
 }
 
 // Where lines disagree the reply of the most lines wins, lines through an image of the position
@@ -111,7 +108,7 @@ TEST(BookEntries, DisagreementsGoToTheMostLinesThenTheEarliest) {
         {"d3e3\nf5d6", "c4", "c5"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(bookReply(c.source, c.moves), square(c.reply))
+        EXPECT_EQ(bookReply(c.source, c.moves), squareFrom(c.reply))
             << c.source << " after " << c.moves;
 
     const auto lines = linesFrom("f5f6\nf5d6\n# \nd3c5\nf5f4");
@@ -131,8 +128,8 @@ TEST(BookEntries, RepliesThatAreImagesInASymmetricPositionAgree) {
     ASSERT_EQ(positions.size(), 4u);
     ASSERT_EQ(positions[3].continuations.size(), 1u);
     EXPECT_EQ(positions[3].continuations[0].lineCount, 2);
-    EXPECT_EQ(bookReply("f5f6e6f4\nf5f6e6d6\n", "f5f6e6"), square("f4"));
-    EXPECT_EQ(bookReply("f5f6e6d6\nf5f6e6f4\n", "f5f6e6"), square("d6"));
+    EXPECT_EQ(bookReply("f5f6e6f4\nf5f6e6d6\n", "f5f6e6"), squareFrom("f4"));
+    EXPECT_EQ(bookReply("f5f6e6d6\nf5f6e6f4\n", "f5f6e6"), squareFrom("d6"));
 }
 
 // The last position kept is the one before move 21, with 40 empty squares.
@@ -140,7 +137,7 @@ TEST(BookEntries, OnlyPositionsWithFortyEmptySquaresOrMore) {
     const std::string draw = "f5d6c3d3c4f4f6f3e6e7d7g6f8f7g5h6h4g4h3h5h7";
     for (const std::string& line : {draw, draw + "b3"}) {
         EXPECT_EQ(bookBytesFrom(line).size(), 22u * BookRecordBytes) << line;
-        EXPECT_EQ(bookReply(line, draw.substr(0, 40)), square("h7"));
+        EXPECT_EQ(bookReply(line, draw.substr(0, 40)), squareFrom("h7"));
         EXPECT_EQ(bookReply(line, draw), Square{});
     }
 }

@@ -3,8 +3,6 @@
 // every position of every line, as either colour and from each of the four first moves.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,54 +12,46 @@
 #include "board/legal.h"
 #include "board/notation.h"
 #include "support.h"
+#include "tests/support/files.h"
+#include "tests/support/positions.h"
+#include "tests/support/program_runs.h"
+#include "tests/support/temp_dir.h"
 #include "tools/book/replay.h"
 #include "tools/book/symmetry.h"
 
 namespace flipdom::book {
 namespace {
 
-using namespace testing;
+using namespace flipdom::test;
 
-const std::string Source = std::string(DATA_DIR) + "/openings.txt";
-const std::string ShippedBook = std::string(DATA_DIR) + "/open.pos";
+const std::filesystem::path Source = shippedDataDir() / "openings.txt";
+const std::filesystem::path ShippedBook = shippedDataDir() / "open.pos";
 
 std::vector<OpeningLine> sourceLines() {
     std::ifstream in(Source);
     return readOpeningLines(in);
 }
 
-// A scratch folder for the program's output, removed afterwards.
+// Runs of flipdom-book in a scratch folder of their own, removed afterwards.
 class BookProgram : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("flipdom-book-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
+    // Runs flipdom-book on the source into open.pos of the folder; the status, with stdout and
+    // stderr left in out.txt and errors.txt there.
+    int run(const std::string& source) const {
+        const std::string command = shellWord(BOOK_PROGRAM) + " " + shellWord(source) + " " +
+                                    shellWord((dir_.path() / "open.pos").string());
+        return runShell(command, dir_.path()).status;
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string text(const std::string& name) const { return dir_.read(name); }
 
-    // Runs flipdom-book on the source into dir/open.pos; the status, with stdout and stderr
-    // left in dir.
-    int run(const std::string& source) {
-        const std::string command =
-            std::string(BOOK_PROGRAM) + " '" + source + "' '" + (dir_ / "open.pos").string() +
-            "' >'" + (dir_ / "out.txt").string() + "' 2>'" + (dir_ / "err.txt").string() + "'";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string text(const std::string& name) {
-        const auto bytes = fileBytes((dir_ / name).string());
-        return {bytes.begin(), bytes.end()};
-    }
-
-    std::filesystem::path dir_;
+    const TempDir dir_;
 };
 
 TEST_F(BookProgram, RebuildsTheShippedBookByteForByte) {
-    ASSERT_EQ(run(Source), 0) << text("err.txt");
+    ASSERT_EQ(run(Source.string()), 0) << text("errors.txt");
     const std::vector<uint8_t> shipped = fileBytes(ShippedBook);
     ASSERT_GE(shipped.size(), 2u);
-    EXPECT_EQ(fileBytes((dir_ / "open.pos").string()), shipped);
+    EXPECT_EQ(fileBytes(dir_.path() / "open.pos"), shipped);
     const int count = shipped[0] | shipped[1] << 8;
     EXPECT_NE(text("out.txt").find("wrote " + std::to_string(count) + " entries"),
               std::string::npos)
@@ -69,13 +59,13 @@ TEST_F(BookProgram, RebuildsTheShippedBookByteForByte) {
 }
 
 TEST_F(BookProgram, RefusesABadSourceAndWritesNothing) {
-    const std::string source = (dir_ / "bad.txt").string();
+    const std::string source = (dir_.path() / "bad.txt").string();
     std::ofstream(source) << "# two lines\nf5d6 Perpendicular\nf5d6c3e6 Wrong\n";
     EXPECT_EQ(run(source), 1);
-    EXPECT_NE(text("err.txt").find("line 3 \"f5d6c3e6 Wrong\": move 4 e6 is not a legal move"),
+    EXPECT_NE(text("errors.txt").find("line 3 \"f5d6c3e6 Wrong\": move 4 e6 is not a legal move"),
               std::string::npos)
-        << text("err.txt");
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "open.pos"));
+        << text("errors.txt");
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "open.pos"));
 }
 
 TEST(ShippedBook, EveryEntryIsALegalReplyInAPositionOfItsOwn) {

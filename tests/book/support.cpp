@@ -1,49 +1,29 @@
 #include "support.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
-#include <stdexcept>
 
 #include "board/notation.h"
-#include "board/play_move.h"
-#include "board/tables.h"
+#include "tests/support/files.h"
+#include "tests/support/positions.h"
 #include "tools/book/book_file.h"
 
-namespace flipdom {
-
-void PrintTo(const Square& square, std::ostream* os) {
-    *os << (square == Square{} ? std::string("(0, 0)") : squareText(square));
-}
-
-} // namespace flipdom
-
-namespace flipdom::book::testing {
-namespace {
-
-class NoDrawing : public SquareDrawer {
-  public:
-    void drawSquare(int, int, int16_t) override {}
-};
-
-} // namespace
+namespace flipdom::test {
 
 const Board& startBoard() {
-    static const Board start = loadBuiltInTables().initialPosition;
-    return start;
+    return tables().initialPosition;
 }
 
-std::vector<OpeningLine> linesFrom(const std::string& source) {
+std::vector<book::OpeningLine> linesFrom(const std::string& source) {
     std::istringstream in(source);
-    return readOpeningLines(in);
+    return book::readOpeningLines(in);
 }
 
 std::vector<uint8_t> bookBytesFrom(const std::string& source) {
-    const std::vector<OpeningLine> lines = linesFrom(source);
+    const std::vector<book::OpeningLine> lines = linesFrom(source);
     std::vector<BookRecord> entries;
-    for (const BookPosition& position : collectPositions(lines, startBoard()))
-        entries.push_back(bookRecord(position));
-    return bookFileBytes(entries);
+    for (const book::BookPosition& position : book::collectPositions(lines, startBoard()))
+        entries.push_back(book::bookRecord(position));
+    return book::bookFileBytes(entries);
 }
 
 OpeningBook loadedBook(const std::vector<uint8_t>& file) {
@@ -58,11 +38,8 @@ OpeningBook loadedBook(const std::vector<uint8_t>& file) {
 
 Reached reached(std::string_view moves) {
     Reached at{startBoard(), BlackDisc};
-    NoDrawing quiet;
     for (size_t i = 0; i + 1 < moves.size(); i += 2) {
-        const Square s = parseSquare(moves.substr(i, 2)).value();
-        if (!PlayMove(at.board, s.row, s.col, at.sideToMove, quiet))
-            throw std::invalid_argument("not a legal move in the test: " + squareText(s));
+        at.board = played(at.board, squareFrom(moves.substr(i, 2)), at.sideToMove);
         at.sideToMove = static_cast<int16_t>(-at.sideToMove);
     }
     return at;
@@ -80,9 +57,9 @@ Board entryBoard(const BookRecord& entry) {
     return board;
 }
 
-std::vector<uint8_t> fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::vector<uint8_t> fileBytes(const std::filesystem::path& file) {
+    const std::string text = fileText(file);
+    return {text.begin(), text.end()};
 }
 
-} // namespace flipdom::book::testing
+} // namespace flipdom::test

@@ -1,9 +1,9 @@
 #pragma once
-// Helpers shared by the book tests: sources from text, books built and loaded in memory as the
-// game loads them, positions reached by moves in standard notation.
+// What the book tests share: sources from text, books built and loaded in memory as the game
+// loads them, positions reached by moves in standard notation.
 
 #include <cstdint>
-#include <ostream>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,17 +11,10 @@
 #include "engine/book.h"
 #include "tools/book/collect.h"
 
-namespace flipdom {
-
-// Squares in failure messages as in the source: "d3".
-void PrintTo(const Square& square, std::ostream* os);
-
-} // namespace flipdom
-
-namespace flipdom::book::testing {
+namespace flipdom::test {
 
 const Board& startBoard();
-std::vector<OpeningLine> linesFrom(const std::string& source);
+std::vector<book::OpeningLine> linesFrom(const std::string& source);
 
 // The file the builder writes for the source, with every position kept.
 std::vector<uint8_t> bookBytesFrom(const std::string& source);
@@ -37,6 +30,7 @@ Reached reached(std::string_view moves);
 // The position of a book entry, unpacked from its rows.
 Board entryBoard(const BookRecord& entry);
 
-std::vector<uint8_t> fileBytes(const std::string& path);
+// The bytes of a file; none when it is missing.
+std::vector<uint8_t> fileBytes(const std::filesystem::path& file);
 
-} // namespace flipdom::book::testing
+} // namespace flipdom::test

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "support.h"
+#include "tests/support/positions.h"
 
 namespace flipdom {
 namespace {
 
-using testing::tables;
+using test::tables;
 
 // The book file as bytes: record 1 holds the count, record 1 + i entry i.
 std::vector<uint8_t> bookFile(int16_t count, const std::vector<BookRecord>& entries) {
@@ -54,13 +55,13 @@ BookRecord filler() {
 
 // The orientations the lookup tries, as positions: Q(i, j) = P(j, i) and so on.
 Board mirrored(const Board& p) {
-    return testing::transformed(p, 1);
+    return test::transformed(p, 1);
 }
 Board halfTurned(const Board& p) {
-    return testing::transformed(p, 6);
+    return test::transformed(p, 6);
 }
 Board antiMirrored(const Board& p) {
-    return testing::transformed(p, 7);
+    return test::transformed(p, 7);
 }
 
 // After Black's d3: no symmetry of the start maps it onto itself. White to move.

@@ -7,13 +7,14 @@
 
 #include "board/legal.h"
 #include "engine/reference_player.h"
-#include "support.h"
+#include "tests/support/positions.h"
+#include "tests/support/random_play.h"
 
 namespace flipdom {
 namespace {
 
-using testing::boardFrom;
-using testing::tables;
+using test::boardFrom;
+using test::tables;
 
 // Hands out preset reals and logs the reseeding and every draw.
 class ScriptedUniform : public UniformSource {
@@ -79,7 +80,7 @@ OpeningBook bookWith(const Board& board, Side side, Square reply) {
 
 Board positionWith(int empties, Side& side, unsigned seed = 1) {
     std::mt19937 random(seed);
-    return testing::randomPosition(random, empties, side);
+    return test::randomPosition(random, empties, side);
 }
 
 TEST(Choose, NoviceWeightsAfterReseedingFromTheClock) {

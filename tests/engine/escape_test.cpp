@@ -5,12 +5,13 @@
 
 #include "engine/search.h"
 #include "engine/solve.h"
-#include "support.h"
+#include "tests/support/positions.h"
+#include "tests/support/random_play.h"
 
 namespace flipdom {
 namespace {
 
-using testing::tables;
+using test::tables;
 
 struct Escaped {};
 
@@ -36,7 +37,7 @@ EngineResult searchStart(EngineHooks& hooks) {
 EngineRequest endgameRequest() {
     std::mt19937 random(3);
     Side side = Side::Black;
-    const Board board = testing::randomPosition(random, 13, side);
+    const Board board = test::randomPosition(random, 13, side);
     EngineRequest request = requestFor(board, side, tables());
     request.searchDepth = 9;
     return request;

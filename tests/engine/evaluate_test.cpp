@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "support.h"
+#include "tests/support/positions.h"
+#include "tests/support/random_play.h"
 
 namespace flipdom {
 namespace {
 
-using testing::boardFrom;
-using testing::tables;
+using test::boardFrom;
+using test::tables;
 
 constexpr EvalWeights Unit{1, 1, 1, 1, 1};
 
@@ -145,7 +147,7 @@ TEST(Evaluate, WeightsOnlyCountWhenTheFirstIsNotOne) {
     std::mt19937 random(7);
     for (int empties : {50, 40, 30, 20, 10}) {
         Side side = Side::Black;
-        const Board board = testing::randomPosition(random, empties, side);
+        const Board board = test::randomPosition(random, empties, side);
         const auto value = [&](EvalWeights w) {
             return evaluatePosition(board, side, empties, w, tables().cSquares);
         };
@@ -176,14 +178,14 @@ TEST(Evaluate, SameValueUnderSymmetriesAndColourSwap) {
     for (int round = 0; round < 40; ++round) {
         Side side = Side::Black;
         const int empties = 8 + round;
-        const Board board = testing::randomPosition(random, empties, side);
+        const Board board = test::randomPosition(random, empties, side);
         const int16_t value = evaluatePosition(board, side, empties, Unit, tables().cSquares);
         for (int symmetry = 1; symmetry < 8; ++symmetry)
-            EXPECT_EQ(evaluatePosition(testing::transformed(board, symmetry), side, empties, Unit,
+            EXPECT_EQ(evaluatePosition(test::transformed(board, symmetry), side, empties, Unit,
                                        tables().cSquares),
                       value)
                 << "symmetry " << symmetry << " of round " << round;
-        EXPECT_EQ(evaluatePosition(testing::swappedColours(board), opponentOf(side), empties, Unit,
+        EXPECT_EQ(evaluatePosition(test::swappedColours(board), opponentOf(side), empties, Unit,
                                    tables().cSquares),
                   value)
             << "colour swap of round " << round;

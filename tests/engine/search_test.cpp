@@ -6,14 +6,17 @@
 
 #include "board/notation.h"
 #include "support.h"
+#include "tests/support/minimax.h"
+#include "tests/support/positions.h"
+#include "tests/support/random_play.h"
 
 namespace flipdom {
 namespace {
 
-using testing::boardFrom;
-using testing::emptiesOf;
-using testing::squareFrom;
-using testing::tables;
+using test::boardFrom;
+using test::emptiesOf;
+using test::squareFrom;
+using test::tables;
 
 constexpr EvalWeights Unit{1, 1, 1, 1, 1};
 
@@ -51,7 +54,7 @@ Square lineSquare(const EmptySquares& empties, int16_t entry) {
 }
 
 TEST(Search, AnswersTheListedPositions) {
-    for (const std::vector<std::string>& c : testing::readCases("search.txt")) {
+    for (const std::vector<std::string>& c : test::readCases("search.txt")) {
         SCOPED_TRACE(c[0] + " " + c[1] + " depth " + c[2]);
         const Board board = boardFrom(c[0]);
         const int depth = std::stoi(c[2]);
@@ -95,7 +98,7 @@ TEST(Search, ThoughtsBoxRedrawnAtEachBetterTopMove) {
     std::mt19937 random(5);
     Side side = Side::Black;
     for (int round = 0; round < 6; ++round) {
-        const Board board = testing::randomPosition(random, 36, side);
+        const Board board = test::randomPosition(random, 36, side);
         ThoughtsRecorder hooks;
         const EngineResult s = search(board, side, 3, hooks, true);
         ASSERT_FALSE(hooks.drawings.empty());
@@ -113,16 +116,16 @@ TEST(Search, AgreesWithFullMinimax) {
     for (int empties : {52, 44, 36, 28, 20, 14, 10, 7, 4}) {
         for (int round = 0; round < 4; ++round) {
             Side side = Side::Black;
-            const Board board = testing::randomPosition(random, empties, side);
+            const Board board = test::randomPosition(random, empties, side);
             for (int depth : {2, 3}) {
                 SCOPED_TRACE(boardText(board) + (side == Side::Black ? " X" : " O") + " depth " +
                              std::to_string(depth));
                 EngineHooks quiet;
                 const EngineResult s = search(board, side, depth, quiet);
-                const testing::Answer expected = testing::referenceSearch(board, side, depth, Unit);
+                const test::Answer expected = test::referenceSearch(board, side, depth, Unit);
                 EXPECT_EQ(s.move, expected.move);
                 EXPECT_EQ(s.value, expected.value);
-                EXPECT_EQ(static_cast<int>(s.passCode), expected.passCode);
+                EXPECT_EQ(s.passCode, expected.passCode);
             }
         }
     }
@@ -132,14 +135,14 @@ TEST(Search, AgreesWithFullMinimaxDeeperNearTheEnd) {
     std::mt19937 random(99);
     for (int round = 0; round < 8; ++round) {
         Side side = Side::Black;
-        const Board board = testing::randomPosition(random, 9, side);
+        const Board board = test::randomPosition(random, 9, side);
         SCOPED_TRACE(boardText(board) + (side == Side::Black ? " X" : " O"));
         EngineHooks quiet;
         const EngineResult s = search(board, side, 6, quiet);
-        const testing::Answer expected = testing::referenceSearch(board, side, 6, Unit);
+        const test::Answer expected = test::referenceSearch(board, side, 6, Unit);
         EXPECT_EQ(s.move, expected.move);
         EXPECT_EQ(s.value, expected.value);
-        EXPECT_EQ(static_cast<int>(s.passCode), expected.passCode);
+        EXPECT_EQ(s.passCode, expected.passCode);
     }
 }
 

@@ -7,12 +7,15 @@
 
 #include "board/notation.h"
 #include "support.h"
+#include "tests/support/minimax.h"
+#include "tests/support/positions.h"
+#include "tests/support/random_play.h"
 
 namespace flipdom {
 namespace {
 
-using testing::boardFrom;
-using testing::squareFrom;
+using test::boardFrom;
+using test::squareFrom;
 
 // Records, in order, what the solver draws: "notice <path> <depth>" and "line end".
 class DrawingRecorder : public EngineHooks {
@@ -27,7 +30,7 @@ class DrawingRecorder : public EngineHooks {
 
 EngineResult solve(const Board& board, Side side, EngineHooks& hooks,
                    PassCode passCodeBefore = PassCode::None, bool showThoughts = false) {
-    EngineRequest request = requestFor(board, side, testing::tables());
+    EngineRequest request = requestFor(board, side, test::tables());
     request.searchDepth = 9;
     request.passCode = passCodeBefore;
     request.showThoughts = showThoughts;
@@ -35,7 +38,7 @@ EngineResult solve(const Board& board, Side side, EngineHooks& hooks,
 }
 
 TEST(Solve, AnswersTheListedPositions) {
-    for (const std::vector<std::string>& c : testing::readCases("solve.txt")) {
+    for (const std::vector<std::string>& c : test::readCases("solve.txt")) {
         SCOPED_TRACE(c[0] + " " + c[1]);
         EngineHooks quiet;
         const EngineResult s = solve(boardFrom(c[0]), *parseSide(c[1]), quiet);
@@ -86,15 +89,15 @@ TEST(Solve, AgreesWithFullMinimax) {
     for (int empties = 1; empties <= 9; ++empties) {
         for (int round = 0; round < 6; ++round) {
             Side side = Side::Black;
-            const Board board = testing::randomPosition(random, empties, side);
+            const Board board = test::randomPosition(random, empties, side);
             SCOPED_TRACE(boardText(board) + (side == Side::Black ? " X" : " O"));
             EngineHooks quiet;
             const EngineResult s = solve(board, side, quiet);
-            const testing::Answer expected = testing::referenceSolve(board, side);
+            const test::Answer expected = test::referenceSolve(board, side);
             EXPECT_EQ(s.move, expected.move);
             EXPECT_EQ(s.value, expected.value);
             if (empties > 1 && s.move.row != 0) {
-                EXPECT_EQ(static_cast<int>(s.passCode), expected.passCode);
+                EXPECT_EQ(s.passCode, expected.passCode);
             }
         }
     }

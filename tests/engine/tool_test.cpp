@@ -2,36 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/program_runs.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs the tool with the arguments, each passed as one word; its output goes through files in
-// a directory of its own, removed afterwards.
-ToolRun runTool(const std::vector<std::string>& args) {
-    const flipdom::test::TempDir dir;
-    std::string command = "'" FLIPDOM_ENGINE "'";
-    for (const std::string& a : args) command += " '" + a + "'";
-    command += " >'" + (dir.path() / "out").string() + "' 2>'" + (dir.path() / "err").string() +
-               "' </dev/null";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.read("out"), dir.read("err")};
-}
+using flipdom::test::ProgramRun;
+using flipdom::test::runEngine;
 
 const std::string Start = "---------------------------OX------XO---------------------------";
 const std::string AfterD3C3 = "------------------OX-------OX------XO---------------------------";
@@ -79,18 +63,18 @@ TEST(Tool, AnswersTheWorkedExamples) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
         std::vector<std::string> reference = c.args;
         if (c.args[0] != "perft") reference.push_back("--reference");
-        const ToolRun run = runTool(reference);
+        const ProgramRun run = runEngine(reference);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(withoutMs(run.out), c.answer);
         EXPECT_EQ(run.err, "");
-        const ToolRun fast = runTool(c.args);
+        const ProgramRun fast = runEngine(c.args);
         EXPECT_EQ(fast.status, 0);
         EXPECT_EQ(withoutNodes(withoutMs(fast.out)), withoutNodes(c.answer));
     }
 }
 
 TEST(Tool, BenchEndsWithTheRecordedSignature) {
-    const ToolRun run = runTool({"bench"});
+    const ProgramRun run = runEngine({"bench"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(
         std::regex_search(run.out, std::regex("\n12 solve .*\nbench: [0-9]+ nodes [0-9]+ ms "
@@ -100,7 +84,7 @@ TEST(Tool, BenchEndsWithTheRecordedSignature) {
 
 // A book file of one entry: the start with Black to move, and the reply.
 std::string startBook(const flipdom::test::TempDir& dir, int16_t moveCode) {
-    const std::string path = (dir.path() / ("book" + std::to_string(-moveCode) + ".pos")).string();
+    std::string path = (dir.path() / ("book" + std::to_string(-moveCode) + ".pos")).string();
     std::ofstream file(path, std::ios::binary);
     const int16_t record[] = {1,    0,    0,    0,    0,    0,    0,    0,    0,
                               3280, 3280, 3280, 3334, 3226, 3280, 3280, 3280, moveCode};
@@ -112,8 +96,8 @@ std::string startBook(const flipdom::test::TempDir& dir, int16_t moveCode) {
 TEST(Tool, ChooseReadsTheBookFile) {
     // The file's example entry: reply d3 (row 3, column 4).
     const flipdom::test::TempDir dir;
-    const ToolRun run =
-        runTool({"choose", Start, "X", "--level", "master", "--book", startBook(dir, -34)});
+    const ProgramRun run =
+        runEngine({"choose", Start, "X", "--level", "master", "--book", startBook(dir, -34)});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
               "{\"move\":\"d3\",\"pass\":0,\"source\":\"book\",\"weights\":[1,1,1,1,1]}\n");
@@ -123,13 +107,13 @@ TEST(Tool, ChooseReadsTheBookFile) {
 // players search instead, as the game does.
 TEST(Tool, ChooseSearchesWhenTheBookReplyIsNoLegalMove) {
     const flipdom::test::TempDir dir;
-    for (int16_t reply : {-44, -11}) {
+    for (const int16_t reply : {int16_t{-44}, int16_t{-11}}) {
         const std::string book = startBook(dir, reply);
         for (bool reference : {false, true}) {
             std::vector<std::string> args{"choose", Start,    "X", "--level",
                                           "master", "--book", book};
             if (reference) args.push_back("--reference");
-            const ToolRun run = runTool(args);
+            const ProgramRun run = runEngine(args);
             EXPECT_EQ(run.status, 0);
             EXPECT_EQ(run.out, "{\"move\":\"d3\",\"pass\":0,\"source\":\"search\","
                                "\"weights\":[1,1,1,1,1]}\n")
@@ -141,7 +125,7 @@ TEST(Tool, ChooseSearchesWhenTheBookReplyIsNoLegalMove) {
 TEST(Tool, ChooseDrawsLowerLevelWeightsFromTheSeed) {
     const std::vector<std::string> args{"choose", Start,    "X",   "--level",
                                         "novice", "--seed", "42.5"};
-    const ToolRun first = runTool(args), second = runTool(args);
+    const ProgramRun first = runEngine(args), second = runEngine(args);
     EXPECT_EQ(first.status, 0);
     EXPECT_EQ(first.out, second.out);
     std::smatch weights;
@@ -159,7 +143,7 @@ TEST(Tool, HelpShowsEveryCommandsUsage) {
     const std::vector<std::string> commands{"perft",  "eval",  "search",  "solve",
                                             "choose", "bench", "analyze", "nboard"};
     for (const char* word : {"--help", "-h", "help"}) {
-        const ToolRun run = runTool({word});
+        const ProgramRun run = runEngine({word});
         EXPECT_EQ(run.status, 0) << word;
         EXPECT_EQ(run.err, "");
         for (const std::string& command : commands)
@@ -169,12 +153,12 @@ TEST(Tool, HelpShowsEveryCommandsUsage) {
     for (const std::string& command : commands) {
         for (const std::vector<std::string>& args : {std::vector<std::string>{command, "--help"},
                                                      std::vector<std::string>{"help", command}}) {
-            const ToolRun run = runTool(args);
+            const ProgramRun run = runEngine(args);
             EXPECT_EQ(run.status, 0) << command;
             EXPECT_TRUE(run.out.starts_with("Usage: flipdom-engine " + command + " ")) << run.out;
         }
     }
-    const ToolRun run = runTool({"choose", Start, "X", "--level", "master", "--help"});
+    const ProgramRun run = runEngine({"choose", Start, "X", "--level", "master", "--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.starts_with("Usage: flipdom-engine choose ")) << run.out;
 }
@@ -234,7 +218,7 @@ TEST(Tool, RefusesBadInput) {
         std::string shown;
         for (const std::string& a : c.args) shown += a + " ";
         SCOPED_TRACE(shown);
-        const ToolRun run = runTool(c.args);
+        const ProgramRun run = runEngine(c.args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);

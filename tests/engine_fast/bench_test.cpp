@@ -9,6 +9,7 @@
 #include "engine/fast/bench.h"
 #include "engine/fast/player.h"
 #include "engine/reference_player.h"
+#include "tests/support/positions.h"
 
 using namespace flipdom;
 
@@ -39,7 +40,7 @@ TEST(Bench, ReferencePlayerGivesTheRecordedAnswerOnTheCheapestEndgame) {
     ASSERT_TRUE(w.size() == 16 && w[0] == "8" && w[1] == "solve" && w[3].size() == 2 &&
                 w[4] == "move" && w[6] == "value" && w[8] == "pass")
         << in.str();
-    const Board board = *parseBoard(w[2]);
+    const Board board = test::boardFrom(w[2]);
     const Side side = *parseSide(w[3].substr(0, 1));
     EngineRequest request = requestFor(board, side, loadBuiltInTables());
     request.searchDepth = 9;

@@ -6,7 +6,8 @@
 #include "engine/fast/player.h"
 #include "engine/reference_player.h"
 #include "engine/splitmix_uniform.h"
-#include "random_games.h"
+#include "tests/support/positions.h"
+#include "tests/support/random_play.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr LevelPlay Levels[] = {{"novice", Level::Novice, 2, 3},
                                 {"intermediate", Level::Intermediate, 2, 6},
                                 {"master3", Level::Master, 3, 9}};
 
-ComputerTurnResult playTurn(const Player& player, const testing_support::GamePosition& p,
+ComputerTurnResult playTurn(const Player& player, const test::GamePosition& p,
                             const LevelPlay& level, double seed) {
     EngineRequest engine = requestFor(p.board, sideOfDisc(p.side), loadBuiltInTables());
     engine.searchDepth = level.searchDepth;
@@ -38,7 +39,7 @@ ComputerTurnResult playTurn(const Player& player, const testing_support::GamePos
 }
 
 TEST(ChooseWithEitherPlayer, SameAnswersAtEveryLevel) {
-    const auto positions = testing_support::randomGamePositions(7, 4);
+    const auto positions = test::randomGamePositions(7, 4);
     int compared = 0;
     for (const auto& p : positions) {
         if (p.empties == 0) continue;

@@ -10,12 +10,13 @@
 #include "board/notation.h"
 #include "engine/fast/player.h"
 #include "engine/reference_player.h"
-#include "random_games.h"
+#include "tests/support/positions.h"
+#include "tests/support/random_play.h"
 
 using namespace flipdom;
-using testing_support::GamePosition;
-using testing_support::randomGamePositions;
-using testing_support::withEmpties;
+using flipdom::test::GamePosition;
+using flipdom::test::randomGamePositions;
+using flipdom::test::withEmpties;
 
 namespace {
 
@@ -237,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(EmptyCounts, SolveCaseTest,
                                          SolveCase{9, 12}, SolveCase{10, 10}, SolveCase{11, 8},
                                          SolveCase{12, 6}, SolveCase{13, 4}, SolveCase{14, 3},
                                          SolveCase{15, 3}, SolveCase{16, 4}),
-                         [](const auto& info) { return std::to_string(info.param.empties); });
+                         [](const auto& instance) {
+                             return std::to_string(instance.param.empties);
+                         });
 
 // The game abandons a search by throwing from the escape check; the next search must not be
 // misled by what the abandoned one left in the memory.

@@ -6,10 +6,10 @@
 #include "board/notation.h"
 #include "board/play_move.h"
 #include "engine/fast/moves.h"
-#include "random_games.h"
+#include "tests/support/random_play.h"
 
 using namespace flipdom;
-using testing_support::randomGamePositions;
+using flipdom::test::randomGamePositions;
 
 namespace {
 

@@ -8,10 +8,11 @@
 #include "board/notation.h"
 #include "board/tables.h"
 #include "engine/perft.h"
-#include "random_games.h"
+#include "tests/support/positions.h"
+#include "tests/support/random_play.h"
 
 using namespace flipdom;
-using testing_support::randomGamePositions;
+using flipdom::test::randomGamePositions;
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST(FastPerft, LeavesFromTheStart) {
 
 // Black cannot move; White's only move c1 takes Black's last disc and ends the game.
 TEST(FastPerft, PassIsAPlyAndAFinishedGameOneLeaf) {
-    const Board board = *parseBoard("OX" + std::string(62, '-'));
+    const Board board = test::boardFrom("OX" + std::string(62, '-'));
     for (int depth : {1, 2, 3, 5}) EXPECT_EQ(fast::perft(board, BlackDisc, depth), 1u) << depth;
     EXPECT_EQ(fast::perft(board, WhiteDisc, 1), 1u);
 }

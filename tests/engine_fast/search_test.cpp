@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/notation.h"
 #include "engine/fast/search.h"
+#include "tests/support/positions.h"
 
 using namespace flipdom;
 
@@ -14,11 +14,11 @@ TEST(FastSearch, StartPositionAtDepthTwo) {
     const EmptySquares& empties = request.empties;
     EngineHooks hooks;
     EngineResult r = fast::searchMove(request, hooks);
-    EXPECT_EQ(r.move, Square(3, 4));
+    EXPECT_EQ(r.move, (Square{3, 4}));
     EXPECT_EQ(r.value, -569);
     EXPECT_EQ(r.passCode, PassCode::None);
-    EXPECT_EQ(Square(empties.row[r.line[2]], empties.col[r.line[2]]), Square(3, 4));
-    EXPECT_EQ(Square(empties.row[r.line[1]], empties.col[r.line[1]]), Square(3, 3));
+    EXPECT_EQ((Square{empties.row[r.line[2]], empties.col[r.line[2]]}), (Square{3, 4}));
+    EXPECT_EQ((Square{empties.row[r.line[1]], empties.col[r.line[1]]}), (Square{3, 3}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/notation.h"
 #include "engine/fast/solve.h"
+#include "tests/support/positions.h"
 
 using namespace flipdom;
 
@@ -10,20 +10,20 @@ namespace {
 // After g8 Black cannot answer and White moves again: a cut-off at that level would hide the
 // line worth +16.
 TEST(FastSolve, MoveAfterWhichTheOpponentPasses) {
-    Board b = *parseBoard("XOOXXXXX"
-                          "-XOOXXXX"
-                          "XXXXOXOX"
-                          "OXXXXXOX"
-                          "OXXXXXOX"
-                          "OXXXXOXX"
-                          "OXX-XOXX"
-                          "OOOOOO-X");
+    Board b = test::boardFrom("XOOXXXXX"
+                              "-XOOXXXX"
+                              "XXXXOXOX"
+                              "OXXXXXOX"
+                              "OXXXXXOX"
+                              "OXXXXOXX"
+                              "OXX-XOXX"
+                              "OOOOOO-X");
     EngineRequest request = requestFor(b, Side::White, loadBuiltInTables());
     ASSERT_EQ(request.empties.count, 3);
     request.searchDepth = 4;
     EngineHooks hooks;
     EngineResult r = fast::solveEndgame(request, hooks);
-    EXPECT_EQ(r.move, Square(8, 7));
+    EXPECT_EQ(r.move, (Square{8, 7}));
     EXPECT_EQ(r.value, 16);
     EXPECT_EQ(r.passCode, PassCode::HumanMustPass);
 }

@@ -1,0 +1,79 @@
+#include "tests/support/random_play.h"
+
+#include "board/legal.h"
+#include "tests/support/positions.h"
+
+namespace flipdom::test {
+namespace {
+
+// The legal moves of `side`, in square order.
+std::vector<Square> movesInSquareOrder(const Board& board, int16_t side) {
+    std::vector<Square> moves;
+    for (Square s : tables().squareOrder)
+        if (isLegalMove(board, s.row, s.col, side)) moves.push_back(s);
+    return moves;
+}
+
+// The legal moves of `side`, row after row.
+std::vector<Square> movesByRows(const Board& board, int16_t side) {
+    std::vector<Square> moves;
+    for (int16_t r = 1; r <= 8; ++r)
+        for (int16_t c = 1; c <= 8; ++c)
+            if (isLegalMove(board, r, c, side)) moves.push_back({r, c});
+    return moves;
+}
+
+} // namespace
+
+Board randomPosition(std::mt19937& random, int empties, Side& side) {
+    for (;;) {
+        Board board = tables().initialPosition;
+        auto mover = BlackDisc;
+        int left = 60;
+        while (left > empties) {
+            const std::vector<Square> moves = movesInSquareOrder(board, mover);
+            if (moves.empty()) {
+                if (!hasLegalMove(board, static_cast<int16_t>(-mover))) break;
+                mover = static_cast<int16_t>(-mover);
+                continue;
+            }
+            board = played(board, moves[random() % moves.size()], mover);
+            mover = static_cast<int16_t>(-mover);
+            --left;
+        }
+        if (left == empties &&
+            (hasLegalMove(board, mover) || hasLegalMove(board, static_cast<int16_t>(-mover)))) {
+            side = sideOfDisc(mover);
+            return board;
+        }
+    }
+}
+
+std::vector<GamePosition> randomGamePositions(uint32_t seed, int games) {
+    std::mt19937 random(seed);
+    std::vector<GamePosition> positions;
+    for (int g = 0; g < games; ++g) {
+        Board board = tables().initialPosition;
+        auto side = BlackDisc;
+        for (;;) {
+            positions.push_back({board, side, emptiesOf(board).count});
+            const std::vector<Square> moves = movesByRows(board, side);
+            if (moves.empty()) {
+                if (!hasLegalMove(board, static_cast<int16_t>(-side))) break; // game over
+            } else {
+                board = played(board, moves[random() % moves.size()], side);
+            }
+            side = static_cast<int16_t>(-side);
+        }
+    }
+    return positions;
+}
+
+std::vector<GamePosition> withEmpties(const std::vector<GamePosition>& pool, int fewest, int most) {
+    std::vector<GamePosition> chosen;
+    for (const GamePosition& p : pool)
+        if (p.empties >= fewest && p.empties <= most) chosen.push_back(p);
+    return chosen;
+}
+
+} // namespace flipdom::test
