@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/file_io.h"
+#include "platform/screen_text.h"
 #include "platform/text.h"
 #include "platform/video.h"
 
@@ -46,16 +46,6 @@ std::string saveScreenshot(const Video& video, const std::filesystem::path& file
         return "cannot save the screenshot " + file.string() + ": " + failure.reason();
     }
     return "";
-}
-
-std::string screenText(const Text& text) {
-    std::string out;
-    for (int row = 1; row <= Text::Rows; ++row) {
-        std::string line = cp437ToUtf8(text.gridRow(row));
-        line.erase(line.find_last_not_of(' ') + 1);
-        out += line + "\n";
-    }
-    return out;
 }
 
 std::string saveScreenText(const Text& text, const std::filesystem::path& file) {

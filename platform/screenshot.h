@@ -22,10 +22,7 @@ std::vector<uint8_t> encodePng(std::span<const uint32_t> pixels, PictureSize siz
 // file beside the target renamed over it. Returns an error message, empty on success.
 std::string saveScreenshot(const Video& video, const std::filesystem::path& file);
 
-// The 25 rows of the text grid in UTF-8, each without trailing blanks and ended by a line feed.
-std::string screenText(const Text& text);
-
-// Writes screenText to a file. Returns an error message, empty on success.
+// Writes screenText (screen_text.h) to a file. Returns an error message, empty on success.
 std::string saveScreenText(const Text& text, const std::filesystem::path& file);
 
 } // namespace platform

@@ -19,14 +19,15 @@
 #include "platform/headless/key_script.h"
 #include "platform/machine.h"
 #include "platform/pc_parts.h"
+#include "platform/run_program.h"
 
 namespace platform {
 
 // Thrown by poll() when the key script has run out while the program waits for a key. It is
 // not a PlatformFailure: the game does not catch it, and `flipdom` ends with status 3.
-class ScriptExhausted : public std::runtime_error {
+class ScriptExhausted : public ProgramStop {
   public:
-    using std::runtime_error::runtime_error;
+    explicit ScriptExhausted(const std::string& what) : ProgramStop(what, 3) {}
 };
 
 class HeadlessMachine : private KeySource, private TimeSource, private BeepSink {

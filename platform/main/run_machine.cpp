@@ -72,21 +72,6 @@ std::filesystem::path preparePlayerDirectory(const std::filesystem::path& data) 
 
 } // namespace
 
-RunEnd runProgram(Machine& machine, const Program& program) {
-    try {
-        program(machine);
-        return {0, ""};
-    } catch (const ScriptExhausted& exhausted) {
-        return {3, exhausted.what()};
-    } catch (const PlatformFailure& failure) {
-        return {1, failure.what()};
-    } catch (const EscapeTrap&) {
-        return {1, "the Escape trap fired outside the program's handler"};
-    } catch (const std::exception& error) {
-        return {1, error.what()};
-    }
-}
-
 void reportLine(const std::string& message) {
     if (!message.empty()) std::fprintf(stderr, "flipdom: %s\n", message.c_str());
 }

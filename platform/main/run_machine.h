@@ -3,27 +3,13 @@
 // read, the player's game directory made ready, the backend chosen (a window, or headless from
 // a key script), the program run and its end turned into the exit status.
 
-#include <functional>
 #include <string>
 
 #include "platform/machine.h"
 #include "platform/options.h"
+#include "platform/run_program.h"
 
 namespace platform {
-
-// A program on the PC: the game, or the platform's demo.
-using Program = std::function<void(Machine&)>;
-
-// How a run ended: the exit status and the line for standard error (empty: none).
-struct RunEnd {
-    int status = 0;
-    std::string message;
-};
-
-// Runs the program and turns what escapes it into its end: status 0 when it returned, 3 when
-// the key script ran out while it waited for a key, 1 and the failure's line for a
-// PlatformFailure or any other error.
-RunEnd runProgram(Machine& machine, const Program& program);
 
 // One line on standard error after the program's name ("flipdom: ..."); none for an empty one.
 void reportLine(const std::string& message);

@@ -9,9 +9,9 @@
 #include <optional>
 #include <variant>
 
-#include "platform/cp437.h"
 #include "platform/failure.h"
 #include "platform/screen_input.h"
+#include "platform/screen_text.h"
 #include "platform/web/shipped_files.h"
 #include "platform/web/web_keys.h"
 
@@ -37,18 +37,6 @@ constexpr double EscapeCheckTurnMs = 15;
 constexpr int KeyWaitMs = 50;
 const std::filesystem::path GameDirectory = "/flipdom";
 const std::filesystem::path ShippedDirectory = "/shipped";
-
-// The text grid as UTF-8, one line a row, trailing blanks dropped: what the page shows to
-// scripts beside the picture.
-std::string gridText(const Text& text) {
-    std::string lines;
-    for (int row = 1; row <= Text::Rows; ++row) {
-        std::string line = cp437ToUtf8(text.gridRow(row));
-        line.erase(line.find_last_not_of(' ') + 1);
-        lines += line + '\n';
-    }
-    return lines;
-}
 
 // What the page queues, in the order it came: a key press, named as the browser names it, or
 // a left click on a pixel of the emulated screen.
@@ -78,21 +66,6 @@ Adapter adapterOf(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
         if (arguments[i] == "--adapter" && arguments[i + 1] == "cga") return Adapter::Cga;
     return Adapter::Ega;
-}
-
-// Runs the program and turns what escapes it into an exit status and a message.
-std::pair<int, std::string> runProgram(Machine& machine,
-                                       const std::function<void(Machine&)>& program) {
-    try {
-        program(machine);
-        return {0, ""};
-    } catch (const PlatformFailure& failure) {
-        return {1, failure.what()};
-    } catch (const EscapeTrap&) {
-        return {1, "the Escape trap fired outside the program's handler"};
-    } catch (const std::exception& error) {
-        return {1, error.what()};
-    }
 }
 
 } // namespace
@@ -135,7 +108,7 @@ void WebMachine::present() {
         rgba_[4 * i + 2] = static_cast<uint8_t>(picture[i]);
         rgba_[4 * i + 3] = 255;
     }
-    web_pc_present(rgba_.data(), video.width(), video.height(), gridText(pc_.text).c_str());
+    web_pc_present(rgba_.data(), video.width(), video.height(), screenText(pc_.text).c_str());
     presentedGeneration_ = video.generation();
     presented_ = true;
 }
@@ -168,21 +141,19 @@ void WebMachine::beep() {
     web_pc_beep();
 }
 
-int runWebMachine(const std::vector<std::string>& arguments,
-                  const std::function<void(Machine&)>& program) {
+int runWebMachine(const std::vector<std::string>& arguments, const Program& program) {
     web_pc_open_store(GameDirectory.c_str());
-    int status = 1;
-    std::string message;
+    RunEnd end{1, ""};
     try {
         addShippedFiles(ShippedDirectory, GameDirectory);
         WebMachine pc(adapterOf(arguments), GameDirectory);
-        std::tie(status, message) = runProgram(pc.machine(), program);
+        end = runProgram(pc.machine(), program);
         pc.finish();
     } catch (const PlatformFailure& failure) {
-        message = failure.what();
+        end.message = failure.what();
     }
-    web_pc_ended(status, message.c_str());
-    return status;
+    web_pc_ended(end.status, end.message.c_str());
+    return end.status;
 }
 
 } // namespace platform

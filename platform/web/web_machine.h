@@ -22,12 +22,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/machine.h"
 #include "platform/pc_parts.h"
+#include "platform/run_program.h"
 
 namespace platform {
 
@@ -68,7 +68,6 @@ class WebMachine : private KeySource, private TimeSource, private BeepSink {
 // from the shipped files on the first visit), runs `program` on the machine and tells the page
 // how it ended. `arguments` may ask for the CGA adapter ("--adapter" "cga"). Returns the exit
 // status: 0 the program returned, 1 a failure escaped it.
-int runWebMachine(const std::vector<std::string>& arguments,
-                  const std::function<void(Machine&)>& program);
+int runWebMachine(const std::vector<std::string>& arguments, const Program& program);
 
 } // namespace platform
