@@ -308,3 +308,23 @@ TEST(GameRuns, EgaTieShowsWhitesDiscsInTheLevelsColour) {
     EXPECT_EQ(shot.at(80 + 46 * 8 + 22, -15 + 35 * 8 + 17), Advanced); // the disc on (8,8)
     EXPECT_NE(shot.at(80 + 46 * 1 + 22, -15 + 35 * 1 + 17), Advanced); // Black's on (1,1)
 }
+
+// A settings file may mark neither colour (choosing one on the screen marks it). Then no side is
+// the human's: the computer never moves, and the human's turn, with no move for a colour that is
+// neither side, finds a game that neither side can go on with: it is over at once, a tie of the
+// starting position, with the human counted as Black in the side panel and the computer named
+// for both sides in the record.
+TEST(GameRuns, SettingsThatNameNoColourEndTheGameAtOnce) {
+    GameRun run;
+    run.write("fdm.par", " 0  1  0  0  1  0  0  0  0  0  0  0  0  0  1 \r\n");
+    GameRunResult r = run.run("<Enter>");
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    flipdom::test::expectScreen(r, "no_colour_game");
+    EXPECT_NE(run.read("games.ggf")
+                  .find("PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate "
+                        "depth 2]RE[0.00]TI[0:00]TY[8]BO[8 -------- -------- "
+                        "-------- ---O*--- ---*O--- -------- -------- -------- "
+                        "*];)"),
+              std::string::npos)
+        << run.read("games.ggf");
+}
