@@ -45,7 +45,7 @@ class PcRandom : public UniformSource {
 // The computer's turn as the game state holds it before the turn.
 ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
     return {.engine = {.board = g.board,
-                       .side = sideOfDisc(g.sideToMove),
+                       .side = g.sideToMove,
                        .empties = g.empties,
                        .cSquares = g.tables.cSquares,
                        .searchDepth = g.searchDepth,
@@ -90,11 +90,11 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn
         // passes all the same.
         BoardDrawer drawer(pc.video, g.screen);
-        played = PlayMove(g.board, turn.move.row, turn.move.col, g.sideToMove, drawer);
+        played = PlayMove(g.board, turn.move.row, turn.move.col, discValue(g.sideToMove), drawer);
     }
     chargeClock(pc, g, g.sideToMove);
     recordMove(g, played ? turn.move : Square{});
-    g.sideToMove = static_cast<int16_t>(-g.sideToMove);
+    g.sideToMove = opponentOf(g.sideToMove);
     return true;
 }
 

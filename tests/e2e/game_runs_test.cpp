@@ -141,7 +141,8 @@ TEST(GameRuns, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameRun run;
-        const std::filesystem::path dir = run.gameDir(), errors = dir / "errors.txt";
+        const std::filesystem::path& dir = run.gameDir();
+        const std::filesystem::path errors = dir / "errors.txt";
         // SDL's D-Bus client keeps an allocation past the end of the program: a build with the
         // address sanitizer runs this one without its leak check, as it runs the window tests.
         const std::string command =
@@ -156,7 +157,9 @@ TEST(GameRuns, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
         EXPECT_TRUE(message.starts_with(start) && message.ends_with(end)) << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
         if (!c.reason.empty()) {
-            EXPECT_EQ(message, start + c.reason + end);
+            std::string expected = start;
+            expected.append(c.reason).append(end);
+            EXPECT_EQ(message, expected);
         }
     }
 }
@@ -311,20 +314,34 @@ TEST(GameRuns, EgaTieShowsWhitesDiscsInTheLevelsColour) {
 
 // A settings file may mark neither colour (choosing one on the screen marks it). Then no side is
 // the human's: the computer never moves, and the human's turn, with no move for a colour that is
-// neither side, finds a game that neither side can go on with: it is over at once, a tie of the
-// starting position, with the human counted as Black in the side panel and the computer named
-// for both sides in the record.
+// neither side, finds a game that neither side can go on with: it is over at once, from the
+// starting position or from the one set up (where Black keeps the first move), a tie or a human
+// win by the counts. The side panel counts the human as Black, the record names the computer for
+// both sides.
 TEST(GameRuns, SettingsThatNameNoColourEndTheGameAtOnce) {
-    GameRun run;
-    run.write("fdm.par", " 0  1  0  0  1  0  0  0  0  0  0  0  0  0  1 \r\n");
-    GameRunResult r = run.run("<Enter>");
-    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
-    flipdom::test::expectScreen(r, "no_colour_game");
-    EXPECT_NE(run.read("games.ggf")
-                  .find("PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate "
-                        "depth 2]RE[0.00]TI[0:00]TY[8]BO[8 -------- -------- "
-                        "-------- ---O*--- ---*O--- -------- -------- -------- "
-                        "*];)"),
-              std::string::npos)
-        << run.read("games.ggf");
+    struct Case {
+        const char* name; // and its screen's
+        const char* settings;
+        const char* keys;
+        const char* record; // from the players on
+    };
+    const Case cases[] = {
+        {"no_colour_game", " 0  1  0  0  1  0  0  0  0  0  0  0  0  0  1 \r\n", "<Enter>",
+         "PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate depth 2]RE[0.00]TI[0:00]TY[8]"
+         "BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- *];)"},
+        // The set-up turns White's d4 Black.
+        {"no_colour_set_up", " 0  1  0  1  0  0  0  0  0  0  0  0  0  0  1 \r\n",
+         "<Enter> b <Enter>",
+         "PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate depth 2]RE[+2.00]TI[0:00]TY[8]"
+         "BO[8 -------- -------- -------- ---**--- ---*O--- -------- -------- -------- *];)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun run;
+        run.write("fdm.par", c.settings);
+        GameRunResult r = run.run(c.keys);
+        EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+        flipdom::test::expectScreen(r, c.name);
+        EXPECT_NE(run.read("games.ggf").find(c.record), std::string::npos) << run.read("games.ggf");
+    }
 }
