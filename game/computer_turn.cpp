@@ -57,8 +57,7 @@ ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
             .level = g.settings.level.value_or(Level::Novice),
             .endgameThreshold = g.settings.endgameThreshold,
             .secondsNow = secondsNow,
-            .bookActive = g.bookActive,
-            .bookColumn = g.bookColumn};
+            .bookProgress = g.bookProgress};
 }
 
 void printThinking(platform::Text& text) {
@@ -78,8 +77,7 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
     PcRandom random(pc.random);
     const ComputerTurnResult turn = chooseComputerMove(
         turnRequest(g, pc.clock.secondsSinceMidnight()), fast::fastPlayer(), hooks, random);
-    g.bookActive = turn.bookActive;
-    g.bookColumn = turn.bookColumn;
+    g.bookProgress = turn.bookProgress;
     g.weights = turn.weights;
     g.passCode = turn.passCode;
     // The human's cursor starts from the computer's square, or from the column the turn left.

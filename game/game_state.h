@@ -38,8 +38,7 @@ struct GameState {
     PassCode passCode = PassCode::None;
 
     // The computer player.
-    int16_t bookActive = 1;
-    int16_t bookColumn = 0;
+    BookProgress bookProgress{};
     int16_t searchDepth = 0;
     EvalWeights weights{1, 1, 1, 1, 1};
     OpeningBook book;
