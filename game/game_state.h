@@ -64,7 +64,7 @@ struct GameState {
         return humanColour ? std::optional(opponentOf(*humanColour)) : std::nullopt;
     }
     // The discs of a side, as counted at the top of the turn.
-    int16_t discsOf(Side side) const { return side == Side::White ? whiteCount : blackCount; }
+    int discsOf(Side side) const { return side == Side::White ? whiteCount : blackCount; }
 };
 
 } // namespace flipdom
