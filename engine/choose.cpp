@@ -61,22 +61,21 @@ ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& in, const Playe
     assert(in.endgameThreshold <= SolverCapacity);
     ComputerTurnResult turn{.passCode = in.engine.passCode,
                             .weights = in.engine.weights,
-                            .bookActive = in.bookActive,
-                            .bookColumn = in.bookColumn};
-    if (emptyCount < 40 || in.level != Level::Master) turn.bookActive = 0;
-    if (turn.bookActive != 0) {
+                            .bookProgress = in.bookProgress};
+    BookProgress& book = turn.bookProgress;
+    if (emptyCount < 40 || in.level != Level::Master) book.row = 0;
+    if (book.open()) {
         const Square reply = bookReply(in);
-        turn.bookActive = reply.row;
-        turn.bookColumn = reply.col;
+        book = {reply.row, reply.col};
         if (reply.row != 0) turn.source = MoveSource::Book;
     }
-    turn.move = {turn.bookActive, turn.bookColumn};
+    turn.move = {book.row, book.column};
     if (in.level != Level::Master && !in.keepWeights)
         turn.weights = drawnWeights(in.level, random, in.secondsNow);
 
     EngineRequest ask = in.engine;
     ask.weights = turn.weights;
-    if (turn.bookActive == 0 && in.endgameThreshold < emptyCount) {
+    if (!book.open() && in.endgameThreshold < emptyCount) {
         turn.source = MoveSource::Search;
         turn.answer = player.search(ask, hooks);
     }

@@ -25,13 +25,10 @@ struct ComputerTurnRequest {
     EngineRequest engine;
     const OpeningBook& book;
     Level level = Level::Master;
-    bool keepWeights = false; // play the weights given at every level instead of drawing them
-    int endgameThreshold = 0; // the solver answers at this many empty squares or fewer (<= 15)
-    double secondsNow = 0;    // the clock, which seeds the drawing of the weights
-    // The book is open while bookActive is not 0: it holds the row of the book's last reply, 1
-    // before the first, and bookColumn its column.
-    int16_t bookActive = 1;
-    int16_t bookColumn = 0;
+    bool keepWeights = false;    // play the weights given at every level instead of drawing them
+    int endgameThreshold = 0;    // the solver answers at this many empty squares or fewer (<= 15)
+    double secondsNow = 0;       // the clock, which seeds the drawing of the weights
+    BookProgress bookProgress{}; // before this turn
 };
 
 enum class MoveSource { None, Book, Search, Solve };
@@ -45,8 +42,7 @@ struct ComputerTurnResult {
     EngineResult answer{};              // the search's or the solver's own, when one ran
     // For the next turn.
     EvalWeights weights{1, 1, 1, 1, 1};
-    int16_t bookActive = 1;
-    int16_t bookColumn = 0;
+    BookProgress bookProgress{};
 };
 
 // Book gate and lookup (a reply that is no legal move counts as a miss), weights (reseeding

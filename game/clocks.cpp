@@ -40,12 +40,12 @@ void startClock(platform::Machine& pc, GameState& g) {
 
 // Adds the time since the turn started to the side's clock. A turn across midnight would give
 // a negative difference: the day that passed is added back.
-void chargeClock(platform::Machine& pc, GameState& g, int16_t side) {
+void chargeClock(platform::Machine& pc, GameState& g, Side side) {
     g.turnEnd = readTime(pc.clock);
     float elapsed = g.turnEnd - g.turnStart;
     if (elapsed < 0) elapsed += SecondsPerDay;
-    if (side == BlackDisc) g.blackTimeUsed += elapsed;
-    if (side == WhiteDisc) g.whiteTimeUsed += elapsed;
+    float& used = side == Side::Black ? g.blackTimeUsed : g.whiteTimeUsed;
+    used += elapsed;
     g.turnStart = g.turnEnd;
     g.turnEnd = 0;
 }

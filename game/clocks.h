@@ -16,7 +16,7 @@ float readTime(const platform::Clock& clock);
 std::string ClockText(float seconds);
 
 void startClock(platform::Machine& pc, GameState& g);
-void chargeClock(platform::Machine& pc, GameState& g, int16_t side);
+void chargeClock(platform::Machine& pc, GameState& g, Side side);
 void showClocks(platform::Machine& pc, const GameState& g);
 
 } // namespace flipdom

@@ -45,7 +45,7 @@ class PcRandom : public UniformSource {
 // The computer's turn as the game state holds it before the turn.
 ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
     return {.engine = {.board = g.board,
-                       .side = sideOfDisc(g.sideToMove),
+                       .side = g.sideToMove,
                        .empties = g.empties,
                        .cSquares = g.tables.cSquares,
                        .searchDepth = g.searchDepth,
@@ -57,8 +57,7 @@ ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
             .level = g.settings.level.value_or(Level::Novice),
             .endgameThreshold = g.settings.endgameThreshold,
             .secondsNow = secondsNow,
-            .bookActive = g.bookActive,
-            .bookColumn = g.bookColumn};
+            .bookProgress = g.bookProgress};
 }
 
 void printThinking(platform::Text& text) {
@@ -78,8 +77,7 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
     PcRandom random(pc.random);
     const ComputerTurnResult turn = chooseComputerMove(
         turnRequest(g, pc.clock.secondsSinceMidnight()), fast::fastPlayer(), hooks, random);
-    g.bookActive = turn.bookActive;
-    g.bookColumn = turn.bookColumn;
+    g.bookProgress = turn.bookProgress;
     g.weights = turn.weights;
     g.passCode = turn.passCode;
     // The human's cursor starts from the computer's square, or from the column the turn left.
@@ -90,11 +88,11 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn
         // passes all the same.
         BoardDrawer drawer(pc.video, g.screen);
-        played = PlayMove(g.board, turn.move.row, turn.move.col, g.sideToMove, drawer);
+        played = PlayMove(g.board, turn.move.row, turn.move.col, discValue(g.sideToMove), drawer);
     }
     chargeClock(pc, g, g.sideToMove);
     recordMove(g, played ? turn.move : Square{});
-    g.sideToMove = static_cast<int16_t>(-g.sideToMove);
+    g.sideToMove = opponentOf(g.sideToMove);
     return true;
 }
 

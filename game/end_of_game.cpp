@@ -22,13 +22,20 @@ void showLevelColour(platform::Machine& pc, const GameState& g) {
     pc.video.setPalette(2, c.egaColour);
 }
 
+// The computer wins with more discs than the human (empty squares count for nobody); without a
+// colour it never wins.
+bool computerWins(const GameState& g) {
+    const std::optional<Side> computer = g.computerColour();
+    return computer && g.discsOf(*computer) > g.discsOf(opponentOf(*computer));
+}
+
 } // namespace
 
 bool endOfGame(platform::Machine& pc, GameState& g) {
     platform::Text& text = pc.text;
     text.locate(23, 1);
     text.print("                                  GAME    OVER                   ", true);
-    if (g.humanColour * g.blackCount > g.humanColour * g.whiteCount) {
+    if (computerWins(g)) {
         text.print("Play again? (Y/N)                Computer Wins               ", true);
     } else if (g.blackCount == g.whiteCount) {
         text.print("Play again? (Y/N)                   Tie Game                  ", true);

@@ -102,7 +102,9 @@ void printFramedBlock(platform::Text& text, const FramedBlock& block) {
     for (int i = 0; i < block.lineCount; ++i) {
         std::string inside = block.lines[i];
         inside.resize(block.width, ' ');
-        text.print(indent + LeftBlock + inside + RightBlock, true);
+        std::string line = indent;
+        line.append(LeftBlock).append(inside).append(RightBlock);
+        text.print(line, true);
     }
     text.print(indent + repeated("\xDF", block.width + 2), true);
 }

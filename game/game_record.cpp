@@ -8,7 +8,7 @@ namespace {
 
 // Who played a side: the human, or the computer with its level and depth.
 std::string playerName(const GameState& g, Side side) {
-    if (discValue(side) == g.humanColour) return "Human";
+    if (g.humanColour == side) return "Human";
     const std::optional<Level> chosen = g.settings.level;
     const char* level = chosen == Level::Novice         ? "Novice"
                         : chosen == Level::Intermediate ? "Intermediate"
@@ -29,7 +29,7 @@ void openGameRecord(GameState& g) {
     r.black = playerName(g, Side::Black);
     r.white = playerName(g, Side::White);
     r.start = g.board;
-    r.startSide = sideOfDisc(g.sideToMove);
+    r.startSide = g.sideToMove;
     g.recordOpen = true;
 }
 
@@ -38,7 +38,7 @@ void openGameRecord(GameState& g) {
 // move has ended the game is no move of the game.
 void recordMove(GameState& g, Square square) {
     if (!g.recordOpen || (square.row == 0 && records::gameOver(g.board))) return;
-    const Side mover = sideOfDisc(g.sideToMove);
+    const Side mover = g.sideToMove;
     double earlier = 0;
     for (const records::RecordedMove& move : g.record.moves)
         if (move.side == mover) earlier += move.seconds.value_or(0);

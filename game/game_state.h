@@ -1,6 +1,8 @@
 #pragma once
 // The state of the game that lives for the whole run, in one object handed to every step.
 
+#include <optional>
+
 #include "board/count_and_list.h"
 #include "display/board_screen.h"
 #include "engine/book.h"
@@ -17,8 +19,12 @@ struct GameState {
 
     // The position and whose turn it is.
     Board board;
-    int16_t sideToMove = 0;
-    int16_t humanColour = WhiteDisc;
+    Side sideToMove = Side::Black;
+    // None when the settings name no colour (a settings file may mark neither). Then no side is
+    // the human's: the computer never moves, and the human's turn, finding a move for neither
+    // side, ends the game at once, a tie or a human win by the counts; the side panel and the
+    // prompt show the human as Black, and the record names the computer for both sides.
+    std::optional<Side> humanColour;
     EmptySquares empties;
     int16_t whiteCount = 0;
     int16_t blackCount = 0;
@@ -32,8 +38,7 @@ struct GameState {
     PassCode passCode = PassCode::None;
 
     // The computer player.
-    int16_t bookActive = 1;
-    int16_t bookColumn = 0;
+    BookProgress bookProgress{};
     int16_t searchDepth = 0;
     EvalWeights weights{1, 1, 1, 1, 1};
     OpeningBook book;
@@ -54,6 +59,12 @@ struct GameState {
     BoardScreen screen;
 
     bool egaPath() const { return displayMode == DisplayPath::Ega; }
+    // The human's opponent; none with the human's colour.
+    std::optional<Side> computerColour() const {
+        return humanColour ? std::optional(opponentOf(*humanColour)) : std::nullopt;
+    }
+    // The discs of a side, as counted at the top of the turn.
+    int discsOf(Side side) const { return side == Side::White ? whiteCount : blackCount; }
 };
 
 } // namespace flipdom

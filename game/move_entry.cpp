@@ -15,16 +15,16 @@ void leaveOnExitKey(const std::string& key) {
     if (key == EscapeScanKey || key == "\x1b" || key == "q") throw ExitToPages{};
 }
 
-void printPrompt(platform::Text& text, int16_t humanColour) {
+void printPrompt(platform::Text& text, Side human) {
     text.print("     Your move, ");
-    text.print(humanColour == WhiteDisc ? padded("White", 55) : padded("Black", 46), true);
+    text.print(human == Side::White ? padded("White", 55) : padded("Black", 46), true);
     text.print("     Position cursor and <ENTER>, Hit <ESC> or <Q> to exit              ", true);
 }
 
 } // namespace
 
 Square enterHumanMove(platform::Machine& pc, GameState& g) {
-    printPrompt(pc.text, g.humanColour);
+    printPrompt(pc.text, g.humanColour.value_or(Side::Black));
     if (g.cursor.row == 0) g.cursor.row = 4;
     if (g.cursor.col == 0) g.cursor.col = 4;
     BoardDrawer drawer(pc.video, g.screen);

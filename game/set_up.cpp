@@ -19,7 +19,9 @@ std::optional<int16_t> placedBy(const std::string& key) {
 } // namespace
 
 void runPositionSetUp(platform::Machine& pc, GameState& g) {
-    g.sideToMove = g.humanColour;
+    // The human moves first, whatever the colours; without a colour Black keeps the move, and
+    // the game, which has no human side, is over at once.
+    g.sideToMove = g.humanColour.value_or(Side::Black);
     pc.text.locate(23, 1);
     pc.text.print("     Setup Mode - Hit <ENTER> when done.                          ", true);
     pc.text.print("     Position cursor. B for black, W for white, <Space> for empty.", true);

@@ -3,10 +3,11 @@
 namespace flipdom {
 namespace {
 
-void printCount(platform::Text& text, int row, const char* label, int count) {
+// A side's name and its disc count on the row given.
+void printCount(platform::Text& text, int row, const GameState& g, Side side) {
     text.locate(row, 67);
-    text.print(label);
-    text.printNumber(count, true);
+    text.print(side == Side::White ? "White:" : "Black:");
+    text.printNumber(g.discsOf(side), true);
 }
 
 } // namespace
@@ -15,13 +16,13 @@ void drawSidePanel(platform::Machine& pc, const GameState& g) {
     platform::Text& text = pc.text;
     text.setWholeWindow();
     if (g.egaPath()) text.setForeground(4);
-    bool humanWhite = g.humanColour == WhiteDisc;
+    const Side human = g.humanColour.value_or(Side::Black);
     text.locate(3, 67);
     text.print("Human");
-    printCount(text, 4, humanWhite ? "White:" : "Black:", humanWhite ? g.whiteCount : g.blackCount);
+    printCount(text, 4, g, human);
     text.locate(6, 67);
     text.print("Computer");
-    printCount(text, 7, humanWhite ? "Black:" : "White:", humanWhite ? g.blackCount : g.whiteCount);
+    printCount(text, 7, g, opponentOf(human));
     text.locate(13, 67);
 }
 

@@ -11,11 +11,9 @@ namespace {
 void resetGameValues(GameState& g) {
     g.cursor = {};
     g.weights = {1, 1, 1, 1, 1};
-    g.sideToMove = 0;
     g.whiteTimeUsed = 0;
     g.blackTimeUsed = 0;
-    g.humanColour = WhiteDisc;
-    g.bookActive = 1;
+    g.bookProgress = {.row = 1, .column = g.bookProgress.column}; // open again, the column kept
     g.cursorShown = false;
 }
 
@@ -43,10 +41,10 @@ void startGame(platform::Machine& pc, GameState& g) {
     g.passCode = PassCode::None;
     runQuestionnaire(pc, g.displayMode, g.settings);
     g.searchDepth = g.settings.chosenDepth;
-    g.humanColour = g.settings.chosenColour ? discValue(*g.settings.chosenColour) : int16_t{0};
+    g.humanColour = g.settings.chosenColour;
     pc.keyboard.checkEscape();
     buildGameScreen(pc, g.displayMode, g.tables, g.screen);
-    g.sideToMove = BlackDisc;
+    g.sideToMove = Side::Black;
     g.levelIndex = drawTitleAndLabels(pc, g.displayMode, g.settings);
     pc.keyboard.checkEscape();
     if (g.settings.setUpRequested) runPositionSetUp(pc, g);

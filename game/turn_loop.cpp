@@ -19,6 +19,11 @@ void countDiscs(GameState& g) {
     g.blackCount = counts.black;
 }
 
+// Whether the side has a legal move; a colour that is none has none.
+bool canMove(const Board& board, std::optional<Side> side) {
+    return side && hasLegalMove(board, discValue(*side));
+}
+
 // The human must pass: the message, then Enter hands the turn to the computer. The pass is
 // no square, and the cursor forgets its own.
 Square humanPasses(platform::Machine& pc, GameState& g) {
@@ -33,9 +38,8 @@ Square humanPasses(platform::Machine& pc, GameState& g) {
 // then the human passes like after the computer's report, or the game is over when neither
 // side can move. Returns false for a finished game.
 bool humanTurn(platform::Machine& pc, GameState& g) {
-    bool mustPass = g.passCode == PassCode::HumanMustPass || !hasLegalMove(g.board, g.humanColour);
-    if (mustPass && g.passCode != PassCode::HumanMustPass &&
-        !hasLegalMove(g.board, static_cast<int16_t>(-g.humanColour)))
+    bool mustPass = g.passCode == PassCode::HumanMustPass || !canMove(g.board, g.humanColour);
+    if (mustPass && g.passCode != PassCode::HumanMustPass && !canMove(g.board, g.computerColour()))
         return false;
     pc.text.setWindow(23, 25);
     pc.text.locate(23, 1);
@@ -43,13 +47,13 @@ bool humanTurn(platform::Machine& pc, GameState& g) {
     chargeClock(pc, g, g.sideToMove);
     if (move.row == 0) {
         recordMove(g, {});
-        g.sideToMove = static_cast<int16_t>(-g.sideToMove);
+        g.sideToMove = opponentOf(g.sideToMove);
         return true;
     }
     BoardDrawer drawer(pc.video, g.screen);
-    if (PlayMove(g.board, move.row, move.col, g.sideToMove, drawer)) {
+    if (PlayMove(g.board, move.row, move.col, discValue(g.sideToMove), drawer)) {
         recordMove(g, move);
-        g.sideToMove = static_cast<int16_t>(-g.sideToMove);
+        g.sideToMove = opponentOf(g.sideToMove);
     } else {
         pc.speaker.beep();
     }
@@ -66,7 +70,8 @@ void runTurnLoop(platform::Machine& pc, GameState& g) {
         if (g.empties.count == 0) return;
         showClocks(pc, g);
         startClock(pc, g);
-        bool goesOn = g.sideToMove == -g.humanColour ? playComputerTurn(pc, g) : humanTurn(pc, g);
+        bool goesOn =
+            g.sideToMove == g.computerColour() ? playComputerTurn(pc, g) : humanTurn(pc, g);
         if (!goesOn) return;
     }
 }

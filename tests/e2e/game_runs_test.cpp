@@ -309,3 +309,37 @@ TEST(GameRuns, EgaTieShowsWhitesDiscsInTheLevelsColour) {
     EXPECT_EQ(shot.at(80 + 46 * 8 + 22, -15 + 35 * 8 + 17), Advanced); // the disc on (8,8)
     EXPECT_NE(shot.at(80 + 46 * 1 + 22, -15 + 35 * 1 + 17), Advanced); // Black's on (1,1)
 }
+
+// A settings file may mark neither colour (choosing one on the screen marks it). Then no side is
+// the human's: the computer never moves, and the human's turn, with no move for a colour that is
+// neither side, finds a game that neither side can go on with: it is over at once, from the
+// starting position or from the one set up (where Black keeps the first move), a tie or a human
+// win by the counts. The side panel counts the human as Black, the record names the computer for
+// both sides.
+TEST(GameRuns, SettingsThatNameNoColourEndTheGameAtOnce) {
+    struct Case {
+        const char* name; // and its screen's
+        const char* settings;
+        const char* keys;
+        const char* record; // from the players on
+    };
+    const Case cases[] = {
+        {"no_colour_game", " 0  1  0  0  1  0  0  0  0  0  0  0  0  0  1 \r\n", "<Enter>",
+         "PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate depth 2]RE[0.00]TI[0:00]TY[8]"
+         "BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- *];)"},
+        // The set-up turns White's d4 Black.
+        {"no_colour_set_up", " 0  1  0  1  0  0  0  0  0  0  0  0  0  0  1 \r\n",
+         "<Enter> b <Enter>",
+         "PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate depth 2]RE[+2.00]TI[0:00]TY[8]"
+         "BO[8 -------- -------- -------- ---**--- ---*O--- -------- -------- -------- *];)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun run;
+        run.write("fdm.par", c.settings);
+        GameRunResult r = run.run(c.keys);
+        EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+        flipdom::test::expectScreen(r, c.name);
+        EXPECT_NE(run.read("games.ggf").find(c.record), std::string::npos) << run.read("games.ggf");
+    }
+}

@@ -42,8 +42,7 @@ constexpr LevelPlay Master{Level::Master, 4, 10};
 
 // What lives from one turn to the next, as a game keeps it.
 struct Carried {
-    int16_t bookActive = 1;
-    int16_t bookColumn = 0;
+    BookProgress bookProgress{};
     EvalWeights weights{1, 1, 1, 1, 1};
     PassCode passCode = PassCode::None;
 };
@@ -60,13 +59,12 @@ ComputerTurnResult turn(const Board& board, Side side, LevelPlay level, Carried&
                                       .level = level.level,
                                       .endgameThreshold = level.endgameThreshold,
                                       .secondsNow = 1234.5,
-                                      .bookActive = carried.bookActive,
-                                      .bookColumn = carried.bookColumn};
+                                      .bookProgress = carried.bookProgress};
     ScriptedUniform unused({0.5, 0.5, 0.5, 0.5, 0.5});
     EngineHooks quiet;
     const ComputerTurnResult result =
         chooseComputerMove(request, referencePlayer(), quiet, random ? *random : unused);
-    carried = {result.bookActive, result.bookColumn, result.weights, result.passCode};
+    carried = {result.bookProgress, result.weights, result.passCode};
     return result;
 }
 
@@ -118,12 +116,12 @@ TEST(Choose, BookAnswersAtMasterOnly) {
     const ComputerTurnResult fromBook = turn(start, Side::Black, Master, master, book);
     EXPECT_EQ(fromBook.source, MoveSource::Book);
     EXPECT_EQ(fromBook.move, (Square{5, 6}));
-    EXPECT_EQ(master.bookActive, 5); // still on for the next turn
+    EXPECT_EQ(master.bookProgress.row, 5); // still on for the next turn
 
     Carried novice;
     const ComputerTurnResult searched = turn(start, Side::Black, Novice, novice, book);
     EXPECT_EQ(searched.source, MoveSource::Search);
-    EXPECT_EQ(novice.bookActive, 0);
+    EXPECT_EQ(novice.bookProgress.row, 0);
     EXPECT_EQ(searched.move, (Square{3, 4})); // the search's d3, the first of four equal moves
 }
 
@@ -144,7 +142,7 @@ TEST(Choose, BookReplyThatIsNoLegalMoveCountsAsAMiss) {
         const ComputerTurnResult r =
             turn(board, Side::Black, Master, state, bookWith(board, Side::Black, reply));
         EXPECT_EQ(r.source, MoveSource::Search);
-        EXPECT_EQ(state.bookActive, 0);
+        EXPECT_EQ(state.bookProgress.row, 0);
         EXPECT_TRUE(isLegalMove(board, r.move.row, r.move.col, BlackDisc));
     }
 }
@@ -155,7 +153,7 @@ TEST(Choose, BookClosedBelowFortyEmptySquares) {
     Carried state;
     EXPECT_EQ(turn(board, side, Master, state, bookWith(board, side, {1, 1})).source,
               MoveSource::Search);
-    EXPECT_EQ(state.bookActive, 0);
+    EXPECT_EQ(state.bookProgress.row, 0);
 }
 
 TEST(Choose, FirstMissClosesTheBookForTheGame) {
@@ -165,7 +163,7 @@ TEST(Choose, FirstMissClosesTheBookForTheGame) {
     const Board elsewhere = positionWith(50, side);
     Carried state;
     EXPECT_EQ(turn(elsewhere, side, Master, state, book).source, MoveSource::Search);
-    EXPECT_EQ(state.bookActive, 0);
+    EXPECT_EQ(state.bookProgress.row, 0);
     EXPECT_EQ(turn(start, Side::Black, Master, state, book).source, MoveSource::Search);
 }
 
@@ -203,10 +201,10 @@ TEST(Choose, NoHumanPassWhenTheComputerHasNoMove) {
 // lower level. When the computer then has no move, the search leaves the turn's move at row 0
 // and that column, where the human's cursor starts; the solver clears it.
 TEST(Choose, ComputerPassKeepsTheBooksColumnOnlyAfterTheSearch) {
-    Carried searched{.bookActive = 0, .bookColumn = 6};
+    Carried searched{.bookProgress = {0, 6}};
     EXPECT_EQ(turn(boardFrom("OX" + std::string(62, '-')), Side::Black, Novice, searched).move,
               (Square{0, 6}));
-    Carried solved{.bookActive = 0, .bookColumn = 6};
+    Carried solved{.bookProgress = {0, 6}};
     const Board board =
         boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO");
     EXPECT_EQ(turn(board, Side::Black, Intermediate, solved).move, Square{});
