@@ -76,13 +76,13 @@ struct MemoryMark {
 
 // The soak's closing report: what was played and the memory used.
 void report(const SoakCounts& counts, double seconds, MemoryMark atTen, MemoryMark atEnd) {
-    std::printf("soak: %d games in %.0f s (%d EGA, %d CGA); Novice %d, Intermediate %d, Master "
-                "%d (depths 2-9:",
-                counts.games, seconds, counts.egaGames, counts.cgaGames, counts.levels[0],
-                counts.levels[1], counts.levels[2]);
+    // The games left early were begun too: the paths and levels count every game begun.
+    std::printf("soak: %d games finished and %d left early in %.0f s; of the games begun %d EGA, "
+                "%d CGA, Novice %d, Intermediate %d, Master %d (depths 2-9:",
+                counts.games, counts.abandoned, seconds, counts.egaGames, counts.cgaGames,
+                counts.levels[0], counts.levels[1], counts.levels[2]);
     for (int depth = 2; depth <= 9; ++depth) std::printf(" %d", counts.masterDepths[depth]);
-    std::printf("); %d set-ups, %d replays, %d left early\n", counts.setUps, counts.replays,
-                counts.abandoned);
+    std::printf("); %d set-ups, %d replays\n", counts.setUps, counts.replays);
     std::printf("soak: human moves %d legal, %d illegal, %d on occupied squares, %d passes; "
                 "%d turns across midnight\n",
                 counts.humanMoves, counts.illegalMoves, counts.refusedSquares, counts.humanPasses,
