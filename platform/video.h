@@ -148,6 +148,9 @@ class Video {
     void paintCell(int row, int col, uint8_t character, int foreground, int background);
     void scrollTextRows(int top, int bottom, int background);
     void clearTextRows(int top, int bottom, int background);
+    // The flood fill of fill() and fillTile() on the drawing page, inside the clip rectangle;
+    // `paint(x, y)` gives each pixel reached its new value (video_fill.cpp).
+    template <class Paint> void floodFill(int x, int y, int boundary, Paint paint);
 
     Adapter adapter_;
     VideoMode mode_ = VideoMode::Text;

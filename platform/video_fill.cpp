@@ -9,17 +9,14 @@
 
 namespace platform {
 
-namespace {
-
-// Paints the area around (x, y) on a page of the given width; paint(x, y) gives each pixel
-// its new value. Membership is decided on the pixels as they were before the fill (each
+// Paints the area around (x, y) on the drawing page; paint(x, y) gives each pixel its new
+// value. Membership is decided on the pixels as they were before the fill (each
 // pixel is marked when first reached and never looked at again), so a tile that contains the
 // boundary colour cannot stop the fill or make it run on: it ends after one visit per pixel.
-template <class Paint>
-void floodFill(std::vector<uint8_t>& page, int width, int x1, int y1, int x2, int y2, int x, int y,
-               int boundary, Paint paint) {
-    if (x < x1 || x > x2 || y < y1 || y > y2) return;
-    auto at = [&](int px, int py) { return static_cast<std::size_t>(py) * width + px; };
+template <class Paint> void Video::floodFill(int x, int y, int boundary, Paint paint) {
+    if (!inClip(x, y)) return;
+    std::vector<uint8_t>& page = pages_[drawPage_];
+    auto at = [this](int px, int py) { return static_cast<std::size_t>(py) * width_ + px; };
     if (page[at(x, y)] == boundary) return;
     std::vector<bool> reached(page.size());
     std::vector<std::pair<int, int>> pending{{x, y}};
@@ -31,7 +28,7 @@ void floodFill(std::vector<uint8_t>& page, int width, int x1, int y1, int x2, in
         const std::pair<int, int> neighbours[] = {
             {px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
         for (const auto& [nx, ny] : neighbours) {
-            if (nx < x1 || nx > x2 || ny < y1 || ny > y2) continue;
+            if (!inClip(nx, ny)) continue;
             const std::size_t n = at(nx, ny);
             if (reached[n] || page[n] == boundary) continue;
             reached[n] = true;
@@ -40,14 +37,11 @@ void floodFill(std::vector<uint8_t>& page, int width, int x1, int y1, int x2, in
     }
 }
 
-} // namespace
-
 void Video::fill(int x, int y, int colour, int boundary) {
     requireGraphics("fill");
     requireColour("fill", colour);
     requireColour("fill", boundary);
-    floodFill(pages_[drawPage_], width_, clip_.x1, clip_.y1, clip_.x2, clip_.y2, x, y, boundary,
-              [colour](int, int) { return static_cast<uint8_t>(colour); });
+    floodFill(x, y, boundary, [colour](int, int) { return static_cast<uint8_t>(colour); });
     changed();
 }
 
@@ -75,8 +69,7 @@ void Video::fillTile(int x, int y, std::span<const uint8_t> tile, int boundary) 
         if (mode == VideoMode::Cga4Colour) return row >> (6 - 2 * (px % 4)) & 3;
         return row >> bit & 1;
     };
-    floodFill(pages_[drawPage_], width_, clip_.x1, clip_.y1, clip_.x2, clip_.y2, x, y, boundary,
-              tilePixel);
+    floodFill(x, y, boundary, tilePixel);
     changed();
 }
 
