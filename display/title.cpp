@@ -35,6 +35,7 @@ struct LevelLabel {
     std::string_view word;
     int attribute;
 };
+// By level, in the order of Level.
 constexpr std::array<LevelLabel, 3> LevelLabels{{
     {"NOVICE", 13},
     {"ADVANCED", 8},
@@ -65,14 +66,8 @@ void drawLabelPicture(platform::Machine& machine) {
     machine.video.putImage(LabelX, LabelY, labelPicture, platform::RasterOp::Replace);
 }
 
-// ADVANCED for Intermediate, MASTER for Master, NOVICE for Novice and before any level.
-int16_t levelIndexOf(const GameSettings& settings) {
-    if (settings.level == Level::Master) return MasterIndex;
-    return settings.level == Level::Intermediate ? AdvancedIndex : NoviceIndex;
-}
-
-void drawLevelLine(platform::Text& text, bool ega, int16_t levelIndex) {
-    const LevelLabel& label = LevelLabels[levelIndex];
+void drawLevelLine(platform::Text& text, bool ega, Level levelIndex) {
+    const LevelLabel& label = LevelLabels[static_cast<std::size_t>(levelIndex)];
     text.setWholeWindow();
     text.locate(LevelRow, LevelCol);
     if (ega) text.setForeground(label.attribute);
@@ -85,8 +80,8 @@ void drawLevelLine(platform::Text& text, bool ega, int16_t levelIndex) {
 } // namespace
 
 // On the CGA path no colour is touched and the label picture is not used.
-int16_t drawTitleAndLabels(platform::Machine& machine, DisplayPath displayMode,
-                           const GameSettings& settings) {
+Level drawTitleAndLabels(platform::Machine& machine, DisplayPath displayMode,
+                         const GameSettings& settings) {
     bool ega = displayMode == DisplayPath::Ega;
     if (ega) {
         machine.video.setPalette(WhiteDiscColour.attribute, WhiteDiscColour.egaColour);
@@ -97,7 +92,7 @@ int16_t drawTitleAndLabels(platform::Machine& machine, DisplayPath displayMode,
         drawLabelPicture(machine);
         machine.text.setForeground(TextAttribute);
     }
-    int16_t levelIndex = levelIndexOf(settings);
+    const Level levelIndex = settings.level.value_or(Level::Novice);
     drawLevelLine(machine.text, ega, levelIndex);
     return levelIndex;
 }

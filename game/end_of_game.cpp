@@ -13,11 +13,11 @@ struct LevelColour {
     int attribute;
     int egaColour;
 };
-constexpr std::array<LevelColour, 3> LevelColours{{{13, 47}, {8, 53}, {9, 36}}};
+constexpr std::array<LevelColour, 3> LevelColours{{{13, 47}, {8, 53}, {9, 36}}}; // by Level
 
 void showLevelColour(platform::Machine& pc, const GameState& g) {
     if (!g.egaPath()) return;
-    LevelColour c = LevelColours[g.levelIndex];
+    LevelColour c = LevelColours[static_cast<std::size_t>(g.levelIndex)];
     pc.text.setForeground(c.attribute);
     pc.video.setPalette(2, c.egaColour);
 }

@@ -55,7 +55,7 @@ struct GameState {
     bool recordOpen = false;
 
     GameSettings settings;
-    int16_t levelIndex = 0;
+    Level levelIndex = Level::Novice; // the level the screen names (Novice before any level)
     BoardScreen screen;
 
     bool egaPath() const { return displayMode == DisplayPath::Ega; }

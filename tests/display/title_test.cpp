@@ -38,7 +38,7 @@ GameSettings withLevel(std::optional<Level> level) {
 
 struct LevelCase {
     std::optional<Level> level;
-    int16_t levelIndex;
+    Level levelIndex;
     const char* word;
     int attribute;
 };
@@ -68,10 +68,11 @@ TEST_P(LevelLineTest, NamesTheLevelInItsColourUnderTheSidePanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLineTest,
-                         testing::Values(LevelCase{Level::Novice, 0, "NOVICE", 13},
-                                         LevelCase{Level::Intermediate, 1, "ADVANCED", 8},
-                                         LevelCase{Level::Master, 2, "MASTER", 9},
-                                         LevelCase{std::nullopt, 0, "NOVICE", 13}));
+                         testing::Values(LevelCase{Level::Novice, Level::Novice, "NOVICE", 13},
+                                         LevelCase{Level::Intermediate, Level::Intermediate,
+                                                   "ADVANCED", 8},
+                                         LevelCase{Level::Master, Level::Master, "MASTER", 9},
+                                         LevelCase{std::nullopt, Level::Novice, "NOVICE", 13}));
 
 TEST(TitleBoxTest, FramesThirteenCellsFromColumnTwoOnRowsTwoToTen) {
     test::TestMachine pc;
