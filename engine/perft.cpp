@@ -14,23 +14,23 @@ class NoDrawing : public SquareDrawer {
 
 } // namespace
 
-uint64_t perft(const Board& board, int16_t side, int depth) {
+uint64_t perft(const Board& board, Side side, int depth) {
     if (depth <= 0) return 1;
-    const auto opponent = static_cast<int16_t>(-side);
+    const Side opponent = opponentOf(side);
     NoDrawing quiet;
     uint64_t leaves = 0;
     bool moved = false;
     for (int row = 1; row <= 8; ++row) {
         for (int col = 1; col <= 8; ++col) {
-            if (!isLegalMove(board, row, col, side)) continue;
+            if (!isLegalMove(board, row, col, discValue(side))) continue;
             Board next = board;
-            PlayMove(next, row, col, side, quiet);
+            PlayMove(next, row, col, discValue(side), quiet);
             leaves += perft(next, opponent, depth - 1);
             moved = true;
         }
     }
     if (moved) return leaves;
-    if (hasLegalMove(board, opponent)) return perft(board, opponent, depth - 1);
+    if (hasLegalMove(board, discValue(opponent))) return perft(board, opponent, depth - 1);
     return 1;
 }
 

@@ -3,22 +3,22 @@
 namespace flipdom::fast {
 inline namespace FLIPDOM_KERNEL {
 
-Bitboard discsOf(const Board& board, int16_t side) {
+Bitboard discsOf(const Board& board, Side side) {
     Bitboard b = 0;
     for (int i = 0; i < 64; ++i)
-        if (board.cells[i] == side) b |= bitAt(i);
+        if (board.cells[i] == discValue(side)) b |= bitAt(i);
     return b;
 }
 
-SidePair sidesOf(const Board& board, int16_t side) {
-    return {discsOf(board, side), discsOf(board, static_cast<int16_t>(-side))};
+SidePair sidesOf(const Board& board, Side side) {
+    return {discsOf(board, side), discsOf(board, opponentOf(side))};
 }
 
-Board boardOf(const SidePair& p, int16_t side) {
+Board boardOf(const SidePair& p, Side side) {
     Board board;
     for (int i = 0; i < 64; ++i) {
-        if (p.own & bitAt(i)) board.cells[i] = side;
-        if (p.other & bitAt(i)) board.cells[i] = static_cast<int16_t>(-side);
+        if (p.own & bitAt(i)) board.cells[i] = discValue(side);
+        if (p.other & bitAt(i)) board.cells[i] = discValue(opponentOf(side));
     }
     return board;
 }

@@ -59,9 +59,9 @@ constexpr Bitboard shiftToward(Bitboard b, int d) {
 }
 
 // The discs of `side` on a game board, and the board back from a pair.
-Bitboard discsOf(const Board& board, int16_t side);
-SidePair sidesOf(const Board& board, int16_t side);
-Board boardOf(const SidePair& p, int16_t side);
+Bitboard discsOf(const Board& board, Side side);
+SidePair sidesOf(const Board& board, Side side);
+Board boardOf(const SidePair& p, Side side);
 
 } // namespace FLIPDOM_KERNEL
 } // namespace flipdom::fast

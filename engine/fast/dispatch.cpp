@@ -46,7 +46,7 @@ EngineResult solveEndgame(const EngineRequest& request, EngineHooks& hooks) {
     return activeKernel().solve(request, hooks);
 }
 
-uint64_t perft(const Board& board, int16_t side, int depth) {
+uint64_t perft(const Board& board, Side side, int depth) {
     return activeKernel().perft(board, side, depth);
 }
 

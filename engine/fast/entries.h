@@ -18,7 +18,7 @@ EngineResult searchFromRoot(const EngineRequest& request, EngineHooks& hooks);
 
 EngineResult solveFromRoot(const EngineRequest& request, EngineHooks& hooks);
 
-uint64_t countLeaves(const Board& board, int16_t side, int depth);
+uint64_t countLeaves(const Board& board, Side side, int depth);
 
 } // namespace FLIPDOM_KERNEL
 } // namespace flipdom::fast

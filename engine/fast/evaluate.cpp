@@ -241,7 +241,7 @@ int Evaluator::operator()(const SidePair& p) const {
 int16_t evaluateBoard(const Board& position, Side side, int emptyCount, const EvalWeights& weights,
                       const CSquareTable& cSquares) {
     Evaluator evaluate(emptyCount, weights, cSquares);
-    return static_cast<int16_t>(evaluate(sidesOf(position, discValue(side))));
+    return static_cast<int16_t>(evaluate(sidesOf(position, side)));
 }
 
 } // namespace FLIPDOM_KERNEL

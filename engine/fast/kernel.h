@@ -15,7 +15,7 @@ struct Kernel {
     decltype(Player::evaluate) evaluate;
     decltype(Player::search) search;
     decltype(Player::solve) solve;
-    uint64_t (*perft)(const Board& board, int16_t side, int depth);
+    uint64_t (*perft)(const Board& board, Side side, int depth);
 };
 
 // Each build's functions; avx2Kernel is there only where the compiler can make that build.

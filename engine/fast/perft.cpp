@@ -30,7 +30,7 @@ uint64_t leavesBelow(const SidePair& p, Bitboard moves, int depth) {
 
 } // namespace
 
-uint64_t countLeaves(const Board& board, int16_t side, int depth) {
+uint64_t countLeaves(const Board& board, Side side, int depth) {
     if (depth <= 0) return 1;
     const SidePair p = sidesOf(board, side);
     return leavesBelow(p, legalMoves(p.own, p.other), depth);

@@ -11,6 +11,6 @@ namespace flipdom::fast {
 // The number of positions `depth` plies after `board` with `side` to move. A pass (no legal
 // move while the opponent has one) is a ply that leaves the board unchanged; a game that ends
 // before `depth` counts as one leaf.
-uint64_t perft(const Board& board, int16_t side, int depth);
+uint64_t perft(const Board& board, Side side, int depth);
 
 } // namespace flipdom::fast

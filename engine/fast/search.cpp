@@ -25,7 +25,7 @@ EngineResult searchFromRoot(const EngineRequest& request, EngineHooks& hooks) {
     ExactSearch search(evaluate, candidates.mask, table, hooks);
     PrincipalLineWalk walk(search, candidates);
 
-    const SidePair root = sidesOf(request.board, discValue(request.side));
+    const SidePair root = sidesOf(request.board, request.side);
     const Bitboard moves = search.movesOf(root);
     if (!moves) { // the computer passes, or the game is over
         if (!search.movesOf({root.other, root.own})) result.passCode = PassCode::NeitherSideCanMove;

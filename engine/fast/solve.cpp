@@ -51,7 +51,7 @@ EngineResult solveFromRoot(const EngineRequest& request, EngineHooks& hooks) {
     TranspositionTable table(threadMemory());
     EndgameSearch solver(candidates.mask, table, hooks);
 
-    const SidePair root = sidesOf(request.board, discValue(request.side));
+    const SidePair root = sidesOf(request.board, request.side);
     const SidePair passed{root.other, root.own};
     const int last = candidates.square[1]; // the square, when only one is left
     if (solver.movesOf(root)) {

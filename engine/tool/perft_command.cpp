@@ -18,7 +18,7 @@ std::string runPerft(std::span<const std::string_view> words) {
         start = takePosition(rest);
     }
     const Stopwatch clock;
-    const uint64_t count = fast::perft(start.board, discValue(start.side), depth);
+    const uint64_t count = fast::perft(start.board, start.side, depth);
     return "{\"depth\":" + std::to_string(depth) + ",\"count\":" + std::to_string(count) +
            ",\"ms\":" + std::to_string(clock.milliseconds()) + "}";
 }

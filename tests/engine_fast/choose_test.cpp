@@ -25,7 +25,7 @@ constexpr LevelPlay Levels[] = {{"novice", Level::Novice, 2, 3},
 
 ComputerTurnResult playTurn(const Player& player, const test::GamePosition& p,
                             const LevelPlay& level, double seed) {
-    EngineRequest engine = requestFor(p.board, sideOfDisc(p.side), loadBuiltInTables());
+    EngineRequest engine = requestFor(p.board, p.side, loadBuiltInTables());
     engine.searchDepth = level.searchDepth;
     const OpeningBook noBook;
     const ComputerTurnRequest request{.engine = engine,

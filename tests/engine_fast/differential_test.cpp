@@ -51,9 +51,9 @@ struct Call {
 std::string describe(const Call& c) {
     std::string w;
     for (int16_t x : c.request.weights) w += std::to_string(x) + " ";
-    return boardText(c.position.board) + (c.position.side == BlackDisc ? " X" : " O") + " depth " +
-           std::to_string(c.request.searchDepth) + " weights " + w + "passCode before " +
-           std::to_string(static_cast<int>(c.request.passCode));
+    return boardText(c.position.board) + (c.position.side == Side::Black ? " X" : " O") +
+           " depth " + std::to_string(c.request.searchDepth) + " weights " + w +
+           "passCode before " + std::to_string(static_cast<int>(c.request.passCode));
 }
 
 // Weights as the lower levels draw them (-2..8 or 1..6), or the unit weights of Master.
@@ -71,7 +71,7 @@ EvalWeights weightsFor(std::mt19937& random) {
 }
 
 Call callFor(const GamePosition& p, int depth, std::mt19937& random) {
-    Call c{p, requestFor(p.board, sideOfDisc(p.side), loadBuiltInTables())};
+    Call c{p, requestFor(p.board, p.side, loadBuiltInTables())};
     c.request.searchDepth = depth;
     c.request.weights = weightsFor(random);
     c.request.displayPath = random() % 2 ? DisplayPath::Ega : DisplayPath::Cga;
@@ -127,13 +127,13 @@ std::vector<GamePosition> spread(const std::vector<GamePosition>& positions, siz
 }
 
 bool canMove(const GamePosition& p) {
-    return hasLegalMove(p.board, p.side);
+    return hasLegalMove(p.board, discValue(p.side));
 }
 
 int legalMoveCount(const GamePosition& p) {
     int n = 0;
     for (int r = 1; r <= 8; ++r)
-        for (int c = 1; c <= 8; ++c) n += isLegalMove(p.board, r, c, p.side);
+        for (int c = 1; c <= 8; ++c) n += isLegalMove(p.board, r, c, discValue(p.side));
     return n;
 }
 

@@ -23,7 +23,7 @@ TEST(FastKernels, BaselineBuildGivesTheRecordedAnswers) {
     const BaselineKernel baseline;
     EXPECT_EQ(&fast::activeKernel(), &fast::baselineKernel());
     EXPECT_EQ(fast::runBench(fast::fastPlayer()).signature, fast::RecordedBenchSignature);
-    EXPECT_EQ(fast::perft(loadBuiltInTables().initialPosition, BlackDisc, 8), 390216u);
+    EXPECT_EQ(fast::perft(loadBuiltInTables().initialPosition, Side::Black, 8), 390216u);
 }
 
 } // namespace

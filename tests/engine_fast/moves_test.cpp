@@ -21,22 +21,22 @@ struct NoDrawing : SquareDrawer {
 TEST(FastMoves, SameMovesAndFlipsAsTheBoardRules) {
     NoDrawing quiet;
     for (const auto& p : randomGamePositions(1, 60)) {
-        for (int16_t side : {BlackDisc, WhiteDisc}) {
+        for (Side side : {Side::Black, Side::White}) {
             const fast::SidePair pair = fast::sidesOf(p.board, side);
             const fast::Bitboard legal = fast::legalMoves(pair.own, pair.other);
             for (int s = 0; s < 64; ++s) {
                 const int row = s / 8 + 1, col = s % 8 + 1;
-                SCOPED_TRACE(boardText(p.board) + " side " + std::to_string(side) + " at " +
+                SCOPED_TRACE(boardText(p.board) + " side " + std::to_string(discValue(side)) +
+                             " at " +
                              squareText({static_cast<int16_t>(row), static_cast<int16_t>(col)}));
-                const bool isLegal = isLegalMove(p.board, row, col, side);
+                const bool isLegal = isLegalMove(p.board, row, col, discValue(side));
                 ASSERT_EQ((legal >> s) & 1, isLegal ? 1u : 0u);
                 if (p.board.cells[s] != Empty) continue;
                 ASSERT_EQ(fast::flipsOf(s, pair.own, pair.other) != 0, isLegal);
                 if (!isLegal) continue;
                 Board played = p.board;
-                PlayMove(played, row, col, side, quiet);
-                ASSERT_EQ(fast::boardOf(fast::afterMove(pair, s), static_cast<int16_t>(-side)),
-                          played);
+                PlayMove(played, row, col, discValue(side), quiet);
+                ASSERT_EQ(fast::boardOf(fast::afterMove(pair, s), opponentOf(side)), played);
             }
         }
     }

@@ -19,16 +19,16 @@ namespace {
 TEST(FastPerft, LeavesFromTheStart) {
     const uint64_t expected[] = {4, 12, 56, 244, 1396, 8200, 55092, 390216, 3005288, 24571284};
     const Board start = loadBuiltInTables().initialPosition;
-    EXPECT_EQ(fast::perft(start, BlackDisc, 0), 1u);
+    EXPECT_EQ(fast::perft(start, Side::Black, 0), 1u);
     for (int depth = 1; depth <= 10; ++depth)
-        EXPECT_EQ(fast::perft(start, BlackDisc, depth), expected[depth - 1]) << "depth " << depth;
+        EXPECT_EQ(fast::perft(start, Side::Black, depth), expected[depth - 1]) << "depth " << depth;
 }
 
 // Black cannot move; White's only move c1 takes Black's last disc and ends the game.
 TEST(FastPerft, PassIsAPlyAndAFinishedGameOneLeaf) {
     const Board board = test::boardFrom("OX" + std::string(62, '-'));
-    for (int depth : {1, 2, 3, 5}) EXPECT_EQ(fast::perft(board, BlackDisc, depth), 1u) << depth;
-    EXPECT_EQ(fast::perft(board, WhiteDisc, 1), 1u);
+    for (int depth : {1, 2, 3, 5}) EXPECT_EQ(fast::perft(board, Side::Black, depth), 1u) << depth;
+    EXPECT_EQ(fast::perft(board, Side::White, 1), 1u);
 }
 
 // Every tenth position of random games, passes and finished games among them, three plies
@@ -39,7 +39,7 @@ TEST(FastPerft, SameCountsAsTheBoardRules) {
         const auto& p = positions[i];
         for (int depth : {1, 2, 3})
             ASSERT_EQ(fast::perft(p.board, p.side, depth), perft(p.board, p.side, depth))
-                << boardText(p.board) << " side " << p.side << " depth " << depth;
+                << boardText(p.board) << " side " << discValue(p.side) << " depth " << depth;
     }
 }
 

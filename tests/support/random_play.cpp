@@ -54,16 +54,16 @@ std::vector<GamePosition> randomGamePositions(uint32_t seed, int games) {
     std::vector<GamePosition> positions;
     for (int g = 0; g < games; ++g) {
         Board board = tables().initialPosition;
-        auto side = BlackDisc;
+        Side side = Side::Black;
         for (;;) {
             positions.push_back({board, side, emptiesOf(board).count});
-            const std::vector<Square> moves = movesByRows(board, side);
+            const std::vector<Square> moves = movesByRows(board, discValue(side));
             if (moves.empty()) {
-                if (!hasLegalMove(board, static_cast<int16_t>(-side))) break; // game over
+                if (!hasLegalMove(board, discValue(opponentOf(side)))) break; // game over
             } else {
-                board = played(board, moves[random() % moves.size()], side);
+                board = played(board, moves[random() % moves.size()], discValue(side));
             }
-            side = static_cast<int16_t>(-side);
+            side = opponentOf(side);
         }
     }
     return positions;

@@ -18,7 +18,7 @@ Board randomPosition(std::mt19937& random, int empties, Side& side);
 // included.
 struct GamePosition {
     Board board;
-    int16_t side; // to move; it may have no legal move (a pass) or the game may be over
+    Side side; // to move; it may have no legal move (a pass) or the game may be over
     int empties;
 };
 
