@@ -76,9 +76,9 @@ OpeningBook bookWith(const Board& board, Side side, Square reply) {
     return book;
 }
 
-Board positionWith(int empties, Side& side, unsigned seed = 1) {
+test::GamePosition positionWith(int empties, unsigned seed = 1) {
     std::mt19937 random(seed);
-    return test::randomPosition(random, empties, side);
+    return test::randomPosition(random, empties);
 }
 
 TEST(Choose, NoviceWeightsAfterReseedingFromTheClock) {
@@ -148,8 +148,7 @@ TEST(Choose, BookReplyThatIsNoLegalMoveCountsAsAMiss) {
 }
 
 TEST(Choose, BookClosedBelowFortyEmptySquares) {
-    Side side = Side::Black;
-    const Board board = positionWith(39, side);
+    const auto [board, side, empties] = positionWith(39);
     Carried state;
     EXPECT_EQ(turn(board, side, Master, state, bookWith(board, side, {1, 1})).source,
               MoveSource::Search);
@@ -159,21 +158,29 @@ TEST(Choose, BookClosedBelowFortyEmptySquares) {
 TEST(Choose, FirstMissClosesTheBookForTheGame) {
     const Board start = tables().initialPosition;
     const OpeningBook book = bookWith(start, Side::Black, {5, 6});
-    Side side = Side::Black;
-    const Board elsewhere = positionWith(50, side);
+    const test::GamePosition elsewhere = positionWith(50);
     Carried state;
-    EXPECT_EQ(turn(elsewhere, side, Master, state, book).source, MoveSource::Search);
+    EXPECT_EQ(turn(elsewhere.board, elsewhere.side, Master, state, book).source,
+              MoveSource::Search);
     EXPECT_EQ(state.bookProgress.row, 0);
     EXPECT_EQ(turn(start, Side::Black, Master, state, book).source, MoveSource::Search);
 }
 
 TEST(Choose, SolverTakesOverAtTheThreshold) {
-    Side side = Side::Black;
+    // Each position with the side to move there (passed in one value: an argument list that
+    // both fills and reads the side would read it in an unspecified order).
+    struct Case {
+        int empties;
+        LevelPlay level;
+        MoveSource source;
+    };
     Carried state;
-    EXPECT_EQ(turn(positionWith(4, side), side, Novice, state).source, MoveSource::Search);
-    EXPECT_EQ(turn(positionWith(3, side), side, Novice, state).source, MoveSource::Solve);
-    EXPECT_EQ(turn(positionWith(7, side), side, Intermediate, state).source, MoveSource::Search);
-    EXPECT_EQ(turn(positionWith(6, side), side, Intermediate, state).source, MoveSource::Solve);
+    for (const Case& c :
+         {Case{4, Novice, MoveSource::Search}, Case{3, Novice, MoveSource::Solve},
+          Case{7, Intermediate, MoveSource::Search}, Case{6, Intermediate, MoveSource::Solve}}) {
+        const test::GamePosition p = positionWith(c.empties);
+        EXPECT_EQ(turn(p.board, p.side, c.level, state).source, c.source) << c.empties;
+    }
 }
 
 TEST(Choose, LastSquareIsTriedEvenWhenItCannotBeTaken) {

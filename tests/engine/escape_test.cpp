@@ -36,8 +36,9 @@ EngineResult searchStart(EngineHooks& hooks) {
 // A middle of the endgame big enough to take well over 10,000 solver moves.
 EngineRequest endgameRequest() {
     std::mt19937 random(3);
-    Side side = Side::Black;
-    const Board board = test::randomPosition(random, 13, side);
+    const test::GamePosition start = test::randomPosition(random, 13);
+    const Board& board = start.board;
+    const Side side = start.side;
     EngineRequest request = requestFor(board, side, tables());
     request.searchDepth = 9;
     return request;

@@ -146,8 +146,9 @@ TEST(Evaluate, DiscTermProductBeyondSixteenBits) {
 TEST(Evaluate, WeightsOnlyCountWhenTheFirstIsNotOne) {
     std::mt19937 random(7);
     for (int empties : {50, 40, 30, 20, 10}) {
-        Side side = Side::Black;
-        const Board board = test::randomPosition(random, empties, side);
+        const test::GamePosition start = test::randomPosition(random, empties);
+        const Board& board = start.board;
+        const Side side = start.side;
         const auto value = [&](EvalWeights w) {
             return evaluatePosition(board, side, empties, w, tables().cSquares);
         };
@@ -176,9 +177,10 @@ TEST(Evaluate, FirstWeightScalesTheDiscTermAlone) {
 TEST(Evaluate, SameValueUnderSymmetriesAndColourSwap) {
     std::mt19937 random(11);
     for (int round = 0; round < 40; ++round) {
-        Side side = Side::Black;
         const int empties = 8 + round;
-        const Board board = test::randomPosition(random, empties, side);
+        const test::GamePosition start = test::randomPosition(random, empties);
+        const Board& board = start.board;
+        const Side side = start.side;
         const int16_t value = evaluatePosition(board, side, empties, Unit, tables().cSquares);
         for (int symmetry = 1; symmetry < 8; ++symmetry)
             EXPECT_EQ(evaluatePosition(test::transformed(board, symmetry), side, empties, Unit,

@@ -96,9 +96,10 @@ TEST(Search, ThoughtsBoxOnlyWhenAskedAndWhenThereIsAMove) {
 
 TEST(Search, ThoughtsBoxRedrawnAtEachBetterTopMove) {
     std::mt19937 random(5);
-    Side side = Side::Black;
     for (int round = 0; round < 6; ++round) {
-        const Board board = test::randomPosition(random, 36, side);
+        const test::GamePosition start = test::randomPosition(random, 36);
+        const Board& board = start.board;
+        const Side side = start.side;
         ThoughtsRecorder hooks;
         const EngineResult s = search(board, side, 3, hooks, true);
         ASSERT_FALSE(hooks.drawings.empty());
@@ -115,8 +116,9 @@ TEST(Search, AgreesWithFullMinimax) {
     std::mt19937 random(2024);
     for (int empties : {52, 44, 36, 28, 20, 14, 10, 7, 4}) {
         for (int round = 0; round < 4; ++round) {
-            Side side = Side::Black;
-            const Board board = test::randomPosition(random, empties, side);
+            const test::GamePosition start = test::randomPosition(random, empties);
+            const Board& board = start.board;
+            const Side side = start.side;
             for (int depth : {2, 3}) {
                 SCOPED_TRACE(boardText(board) + (side == Side::Black ? " X" : " O") + " depth " +
                              std::to_string(depth));
@@ -134,8 +136,9 @@ TEST(Search, AgreesWithFullMinimax) {
 TEST(Search, AgreesWithFullMinimaxDeeperNearTheEnd) {
     std::mt19937 random(99);
     for (int round = 0; round < 8; ++round) {
-        Side side = Side::Black;
-        const Board board = test::randomPosition(random, 9, side);
+        const test::GamePosition start = test::randomPosition(random, 9);
+        const Board& board = start.board;
+        const Side side = start.side;
         SCOPED_TRACE(boardText(board) + (side == Side::Black ? " X" : " O"));
         EngineHooks quiet;
         const EngineResult s = search(board, side, 6, quiet);

@@ -88,8 +88,9 @@ TEST(Solve, AgreesWithFullMinimax) {
     std::mt19937 random(31);
     for (int empties = 1; empties <= 9; ++empties) {
         for (int round = 0; round < 6; ++round) {
-            Side side = Side::Black;
-            const Board board = test::randomPosition(random, empties, side);
+            const test::GamePosition start = test::randomPosition(random, empties);
+            const Board& board = start.board;
+            const Side side = start.side;
             SCOPED_TRACE(boardText(board) + (side == Side::Black ? " X" : " O"));
             EngineHooks quiet;
             const EngineResult s = solve(board, side, quiet);

@@ -25,7 +25,7 @@ std::vector<Square> movesByRows(const Board& board, int16_t side) {
 
 } // namespace
 
-Board randomPosition(std::mt19937& random, int empties, Side& side) {
+GamePosition randomPosition(std::mt19937& random, int empties) {
     for (;;) {
         Board board = tables().initialPosition;
         auto mover = BlackDisc;
@@ -43,8 +43,7 @@ Board randomPosition(std::mt19937& random, int empties, Side& side) {
         }
         if (left == empties &&
             (hasLegalMove(board, mover) || hasLegalMove(board, static_cast<int16_t>(-mover)))) {
-            side = sideOfDisc(mover);
-            return board;
+            return {board, sideOfDisc(mover), empties};
         }
     }
 }

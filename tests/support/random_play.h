@@ -10,17 +10,19 @@
 
 namespace flipdom::test {
 
-// A position with `empties` empty squares and a game that is not yet over, the moves picked in
-// square order; the side to move is returned in `side`.
-Board randomPosition(std::mt19937& random, int empties, Side& side);
-
-// Every position of a random game from the start to its end, passes and the finished board
-// included.
+// A position of a game, with the side to move there and its number of empty squares.
 struct GamePosition {
     Board board;
     Side side; // to move; it may have no legal move (a pass) or the game may be over
     int empties;
 };
+
+// A position with `empties` empty squares and a game that is not yet over, the moves picked in
+// square order.
+GamePosition randomPosition(std::mt19937& random, int empties);
+
+// Every position of a random game from the start to its end, passes and the finished board
+// included.
 
 std::vector<GamePosition> randomGamePositions(uint32_t seed, int games);
 
