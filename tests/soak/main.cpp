@@ -141,10 +141,13 @@ int runSoak(const SoakOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (asksForHelp(words)) {
+        std::fputs(SoakUsage, stdout);
+        return 0;
+    }
     try {
-        const SoakOptions options =
-            parseSoakOptions(std::vector<std::string>(argv + 1, argv + argc), DATA_DIR);
-        return runSoak(options);
+        return runSoak(parseSoakOptions(words, DATA_DIR));
     } catch (const std::invalid_argument& problem) {
         std::fprintf(stderr, "flipdom-soak: %s\n", problem.what());
         return 2;

@@ -1,5 +1,6 @@
 #include "soak_options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -22,6 +23,11 @@ long number(const std::string& word, long low, long high) {
 }
 
 } // namespace
+
+bool asksForHelp(const std::vector<std::string>& words) {
+    return std::any_of(words.begin(), words.end(),
+                       [](const std::string& w) { return w == "--help" || w == "-h"; });
+}
 
 SoakOptions parseSoakOptions(const std::vector<std::string>& words, std::filesystem::path data) {
     SoakOptions options;
