@@ -1,5 +1,10 @@
 # The Debian packages that building, playing and testing need, installed when missing.
-# Sourced by ./play, ./test and scripts/play_web.sh.
+# Sourced by ./play, ./test, scripts/play_web.sh and scripts/lint.sh.
+
+# No path of those scripts ends without a word: a command that fails names itself and its status
+# (apt-get, cmake and ctest say why above it).
+set -o errtrace
+trap 'flipdom_status=$?; echo "${0##*/}: stopped: '"'"'$BASH_COMMAND'"'"' failed (status $flipdom_status)" >&2' ERR
 
 # What building and playing the game needs.
 flipdom_packages=(
@@ -9,10 +14,11 @@ flipdom_packages=(
 )
 
 # What the tests need besides: a virtual display and its driver, the desktop files' validators,
-# and the browser version (built with Emscripten) with a real browser to test it in.
+# the man pages' formatter, file (CPack's Debian package reads the binaries with it), and the
+# browser version (built with Emscripten) with a real browser to test it in.
 flipdom_test_packages=(
     xvfb xauth xdotool
-    desktop-file-utils appstream
+    desktop-file-utils appstream groff-base file
     emscripten node-acorn chromium
 )
 # npm comes with some builds of node; Debian packs it apart.
@@ -31,8 +37,9 @@ ensure_test_packages() {
 
 ensure_debian_packages() {
     local missing=() p installed
-    # One query for them all: it is on the way of every ./play.
-    installed=" $(dpkg-query -W -f='${db:Status-Status}:${Package} ' "$@" 2>/dev/null) "
+    # One query for them all: it is on the way of every ./play. dpkg-query fails when a name was
+    # never installed on this machine (a fresh one knows none of them) but still lists the rest.
+    installed=" $(dpkg-query -W -f='${db:Status-Status}:${Package} ' "$@" 2>/dev/null || true) "
     for p in "$@"; do
         [[ $installed == *" installed:$p "* ]] || missing+=("$p")
     done
@@ -44,8 +51,14 @@ ensure_debian_packages() {
     fi
     echo "Installing Debian packages: ${missing[*]}" >&2
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q >&2
-    apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
+    if ! apt-get update -q >&2; then
+        echo "Flipdom: apt-get update failed (its reason is above); needed: ${missing[*]}" >&2
+        exit 1
+    fi
+    if ! apt-get install -y -q --no-install-recommends "${missing[@]}" >&2; then
+        echo "Flipdom: apt-get could not install ${missing[*]} (its reason is above)" >&2
+        exit 1
+    fi
 }
 
 # The npm packages that package-lock.json pins, in node_modules/: puppeteer-core for the browser
