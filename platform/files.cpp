@@ -127,6 +127,17 @@ const std::filesystem::path& Disk::directory() const {
     return directory_;
 }
 
+void Disk::readOnlyFilesFrom(std::filesystem::path dataDirectory, std::vector<std::string> names) {
+    dataDirectory_ = std::move(dataDirectory);
+    readOnlyNames_ = std::move(names);
+}
+
+const std::filesystem::path& Disk::directoryOf(const std::string& name) const {
+    const bool readOnly =
+        std::find(readOnlyNames_.begin(), readOnlyNames_.end(), name) != readOnlyNames_.end();
+    return readOnly && !dataDirectory_.empty() ? dataDirectory_ : directory_;
+}
+
 std::string Disk::checkedName(const char* operation, std::string_view name) const {
     if (name.empty() || name.find_first_of("/\\") != std::string_view::npos ||
         name.find("..") != std::string_view::npos || name.find('\0') != std::string_view::npos)
@@ -135,14 +146,15 @@ std::string Disk::checkedName(const char* operation, std::string_view name) cons
     return std::string(name);
 }
 
-// Every operation reaches its file from the game directory opened anew, so that the names
-// are looked up there and nowhere else.
+// Every operation reaches its file from its directory opened anew, so that the names are
+// looked up there and nowhere else.
 FileDescriptor Disk::openGameDirectory(const char* operation, const std::string& name) const {
+    const std::filesystem::path& directory = directoryOf(name);
+    const char* which = &directory == &directory_ ? "the game directory " : "the data directory ";
     try {
-        return openDirectory(directory_);
+        return openDirectory(directory);
     } catch (const PlatformFailure& failure) {
-        throw PlatformFailure(
-            operation, name, "the game directory " + directory_.string() + ": " + failure.reason());
+        throw PlatformFailure(operation, name, which + directory.string() + ": " + failure.reason());
     }
 }
 

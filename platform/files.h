@@ -37,6 +37,11 @@ class Disk {
     explicit Disk(std::filesystem::path gameDirectory);
     const std::filesystem::path& directory() const;
 
+    // From now on the files of these names (the read-only files the package ships, the
+    // pictures) are read from the data directory instead: the game opens them by their plain
+    // names as files of its directory as ever, and a fixed file reaches every player.
+    void readOnlyFilesFrom(std::filesystem::path dataDirectory, std::vector<std::string> names);
+
     // A name with a path separator or "..", which would reach outside the game directory, is a
     // PlatformFailure, like a file that can be neither opened nor created.
     RecordFile openRecords(std::string_view name, int recordLength);
@@ -65,8 +70,12 @@ class Disk {
     // The name itself, once it is known to be a plain name in the game directory.
     std::string checkedName(const char* operation, std::string_view name) const;
     FileDescriptor openGameDirectory(const char* operation, const std::string& name) const;
+    // The game directory, or the data directory for a read-only file of it.
+    const std::filesystem::path& directoryOf(const std::string& name) const;
 
     std::filesystem::path directory_;
+    std::filesystem::path dataDirectory_;
+    std::vector<std::string> readOnlyNames_;
 };
 
 } // namespace platform
