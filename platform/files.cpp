@@ -18,34 +18,6 @@ namespace platform {
 
 namespace {
 
-// Waits, a bounded time, for the lock on the directory that writes of the game's files take
-// turns under; false when another program holds it all that time. The lock goes with the
-// directory's descriptor: closing it, or the end of the program holding it, releases it.
-bool lockDirectory(int directory, int seconds) {
-    constexpr int StepMilliseconds = 10;
-    for (int waited = 0;; waited += StepMilliseconds) {
-        if (::flock(directory, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno != EWOULDBLOCK && errno != EINTR) return true; // no locks here: go on without
-        if (waited >= seconds * 1000) return false;
-        ::usleep(StepMilliseconds * 1000);
-    }
-}
-
-// New files of earlier writes of `name` that were killed before their rename. Only a write
-// holding the directory's lock makes such a file, so under the lock every one found is a
-// leftover.
-void removeLeftovers(int directory, const std::string& name) {
-    const int copy = ::dup(directory);
-    DIR* listing = copy < 0 ? nullptr : ::fdopendir(copy);
-    if (!listing) {
-        if (copy >= 0) ::close(copy);
-        return;
-    }
-    while (const dirent* entry = ::readdir(listing))
-        if (isTemporaryNameFor(entry->d_name, name)) ::unlinkat(directory, entry->d_name, 0);
-    ::closedir(listing);
-}
-
 // Splits the integer text of a file: blanks and line ends before a number are skipped, and a
 // blank, a comma or a line end (or the end of the file) ends it. A DOS end-of-file mark
 // (Ctrl+Z) ends the file.
@@ -101,6 +73,28 @@ class IntegerReader {
 };
 
 } // namespace
+
+bool lockDirectory(int directory, int seconds) {
+    constexpr int StepMilliseconds = 10;
+    for (int waited = 0;; waited += StepMilliseconds) {
+        if (::flock(directory, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return true; // no locks here: go on without
+        if (waited >= seconds * 1000) return false;
+        ::usleep(StepMilliseconds * 1000);
+    }
+}
+
+void removeLeftovers(int directory, const std::string& name) {
+    const int copy = ::dup(directory);
+    DIR* listing = copy < 0 ? nullptr : ::fdopendir(copy);
+    if (!listing) {
+        if (copy >= 0) ::close(copy);
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing))
+        if (isTemporaryNameFor(entry->d_name, name)) ::unlinkat(directory, entry->d_name, 0);
+    ::closedir(listing);
+}
 
 RecordFile::RecordFile(FileDescriptor file, std::string name, int recordLength)
     : file_(std::move(file)), name_(std::move(name)), recordLength_(recordLength) {}

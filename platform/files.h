@@ -14,6 +14,16 @@
 
 namespace platform {
 
+// Waits, a bounded time, for the lock on a directory that writes of its files take turns
+// under; false when another program holds it all that time. The lock goes with the
+// directory's descriptor: closing it, or the end of the program holding it, releases it.
+bool lockDirectory(int directory, int seconds);
+
+// Removes the new files of earlier writes of `name` that were killed before their rename.
+// Every writer makes such a file only while it holds the directory's lock, so under the lock
+// each one found is a leftover.
+void removeLeftovers(int directory, const std::string& name);
+
 // A file of fixed-length records opened for random access, read-write where the file permits
 // it, else read-only; created empty when missing, in the game directory itself (a link to a
 // missing file is not followed: the game creates nothing through a link).
