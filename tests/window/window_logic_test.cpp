@@ -341,6 +341,13 @@ TEST(WindowSettings, FileIsWrittenWholeAndReadWithoutTrust) {
     settings.geometry = ScreenRect{51, 60, 800, 600};
     settings.mute = true;
     ASSERT_EQ(writeWindowSettings(file, settings), "");
+    // What a save killed before its rename leaves is swept by the next; another file stays.
+    dir.write("config/flipdom/.flipdom.conf.0123abcd.tmp", "geometry 1 2");
+    dir.write("config/flipdom/.flipdom.conf.notmine.tmp", "kept");
+    ASSERT_EQ(writeWindowSettings(file, settings), "");
+    EXPECT_EQ(dir.read("config/flipdom/.flipdom.conf.0123abcd.tmp"), "");
+    EXPECT_EQ(dir.read("config/flipdom/.flipdom.conf.notmine.tmp"), "kept");
+    std::filesystem::remove(file.parent_path() / ".flipdom.conf.notmine.tmp");
     EXPECT_EQ(readWindowSettings(file).settings, settings);
     int entries = 0;
     for ([[maybe_unused]] const auto& entry :
