@@ -1,0 +1,215 @@
+#include "engine/fast/deep_search.h"
+
+#include <algorithm>
+
+#include "engine/fast/last_flips.h"
+#include "engine/fast/moves.h"
+#include "engine/fast/parity.h"
+#include "engine/fast/stability.h"
+
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
+namespace {
+
+constexpr uint64_t StopInterval = 4096; // moves between two looks at the stop flag
+constexpr int ParityEmpties = 6;        // up to here moves go by quadrant parity, unsorted
+constexpr int TableEmpties = 11;        // from here on positions are remembered
+constexpr int EtcEmpties = 14;          // from here on the table is asked about every child first
+constexpr int Lowest = -DeepInfinite;
+
+// The lowest alpha at which the opponent's stable discs are worth counting at n empty squares:
+// with fewer empty squares the count is cheaper and a cut-off likelier.
+constexpr int stabilityThreshold(int n) {
+    return std::min(64, 2 * n - 4);
+}
+
+} // namespace
+
+void DeepSearch::countMove() {
+    if (++nodes_ % StopInterval == 0 && __atomic_load_n(&shared_.stop, __ATOMIC_RELAXED))
+        throw DeepStopped{};
+}
+
+int DeepSearch::value(const SidePair& p, int alpha, int beta) {
+    const Bitboard empty = emptyOf(p);
+    return below(p, empty, popCount(empty), alpha, beta);
+}
+
+// The score of p, which has n empty squares, by the routine for their number.
+int DeepSearch::below(const SidePair& p, Bitboard empty, int n, int alpha, int beta) {
+    if (n == 0) return finalScore(p);
+    if (n == 1) return lastSquare(p, lowestIndex(empty));
+    if (n == 2) return twoLeft(p, empty, alpha, beta);
+    if (n <= ParityEmpties) return byParity(p, empty, n, alpha, beta);
+    // However the game goes on, each stable disc of the opponent stays the opponent's.
+    if (alpha >= stabilityThreshold(n) && 64 - 2 * popCount(p.other) <= alpha) {
+        const int upper = 64 - 2 * popCount(stableDiscs(p.other, p.own | p.other));
+        if (upper <= alpha) return upper;
+        beta = std::min(beta, upper);
+    }
+    const Bitboard moves = legalMoves(p.own, p.other);
+    if (!moves) return passed(p, empty, n, alpha, beta);
+    if (n >= TableEmpties) return withTable(p, empty, n, moves, alpha, beta);
+    return sorted(p, empty, n, moves, alpha, beta);
+}
+
+// p.own has no move: the other side moves on, or the game is over.
+int DeepSearch::passed(const SidePair& p, Bitboard empty, int n, int alpha, int beta) {
+    const SidePair other{p.other, p.own};
+    if (!legalMoves(other.own, other.other)) return finalScore(p);
+    return -below(other, empty, n, -beta, -alpha);
+}
+
+// The score after move m of a node with n empty squares: with a null window, or for the first
+// move of an open window with that window; a later move of an open window is searched with a
+// null window first, and again with the open one only when it beats alpha.
+int DeepSearch::search(const OrderedMove& m, Bitboard empty, int n, bool first, int alpha,
+                       int beta) {
+    countMove();
+    const Bitboard rest = empty & ~bitAt(m.square);
+    if (first || beta - alpha == 1) return -below(m.child, rest, n - 1, -beta, -alpha);
+    const int v = -below(m.child, rest, n - 1, -alpha - 1, -alpha);
+    if (v <= alpha || v >= beta) return v;
+    return -below(m.child, rest, n - 1, -beta, -alpha);
+}
+
+// The one empty square s, taken by the side to move if it can, else by the other side; the
+// difference changes by the flipped discs twice plus the new disc. When neither can take it,
+// it goes to the winner (63 discs never draw).
+int DeepSearch::lastSquare(const SidePair& p, int s) {
+    const int diff = 2 * popCount(p.own) - 63;
+    if (const int n = lastMoveFlips(s, p.own)) {
+        countMove();
+        return diff + 2 * n + 1;
+    }
+    if (const int n = lastMoveFlips(s, p.other)) {
+        countMove();
+        return diff - 2 * n - 1;
+    }
+    return diff > 0 ? diff + 1 : diff - 1;
+}
+
+// Two empty squares: each move leaves the other square last. When the side to move has
+// neither, the other side chooses (the lower score for p.own), or the game is over.
+int DeepSearch::twoLeft(const SidePair& p, Bitboard empty, int alpha, int beta) {
+    const int a = lowestIndex(empty), b = lowestIndex(empty & (empty - 1));
+    int best = Lowest;
+    if (const Bitboard f = flipsOf(a, p.own, p.other)) {
+        countMove();
+        best = -lastSquare(played(p, a, f), b);
+        if (best >= beta) return best;
+    }
+    if (const Bitboard f = flipsOf(b, p.own, p.other)) {
+        countMove();
+        best = std::max(best, -lastSquare(played(p, b, f), a));
+    }
+    if (best > Lowest) return best;
+    const SidePair other{p.other, p.own};
+    int worst = DeepInfinite;
+    if (const Bitboard f = flipsOf(a, other.own, other.other)) {
+        countMove();
+        worst = lastSquare(played(other, a, f), b);
+        if (worst <= alpha) return worst;
+    }
+    if (const Bitboard f = flipsOf(b, other.own, other.other)) {
+        countMove();
+        worst = std::min(worst, lastSquare(played(other, b, f), a));
+    }
+    return worst < DeepInfinite ? worst : finalScore(p);
+}
+
+// A few empty squares: the moves in odd quadrants first, found by trying each empty square.
+int DeepSearch::byParity(const SidePair& p, Bitboard empty, int n, int alpha, int beta) {
+    const Bitboard odd = oddQuadrants(empty);
+    int best = Lowest;
+    for (Bitboard group : {empty & odd, empty & ~odd}) {
+        for (; group; group &= group - 1) { // takes the lowest set bit each time
+            const int s = lowestIndex(group);
+            const Bitboard flips = flipsOf(s, p.own, p.other);
+            if (!flips) continue;
+            countMove();
+            const int v = -below(played(p, s, flips), empty & ~bitAt(s), n - 1, -beta,
+                                 -std::max(alpha, best));
+            if (v > best) {
+                best = v;
+                if (best >= beta) return best;
+            }
+        }
+    }
+    if (best > Lowest) return best;
+    return passed(p, empty, n, alpha, beta);
+}
+
+// Moves sorted by the replies they leave, nothing remembered.
+int DeepSearch::sorted(const SidePair& p, Bitboard empty, int n, Bitboard moves, int alpha,
+                       int beta) {
+    MoveList list = orderedMoves(p, moves, -1, EndgameWeights, oddQuadrants(empty));
+    int best = Lowest;
+    for (int i = 0; i < list.count(); ++i) {
+        const int v = search(list.pick(i), empty, n, i == 0, std::max(alpha, best), beta);
+        if (v > best) {
+            best = v;
+            if (best >= beta) break;
+        }
+    }
+    return best;
+}
+
+// Many empty squares: the table first, then whether a move leads to a position known to be
+// good enough, then the moves sorted by the replies they leave, the remembered best first.
+int DeepSearch::withTable(const SidePair& p, Bitboard empty, int n, Bitboard moves, int alpha,
+                          int beta) {
+    const DeepBounds known = table_.probe(p);
+    if (known.lower >= beta || known.lower == known.upper) return known.lower;
+    if (known.upper <= alpha) return known.upper;
+    const int lo = std::max(alpha, known.lower), hi = std::min(beta, known.upper);
+    MoveList list = orderedMoves(p, moves, known.move, EndgameWeights, oddQuadrants(empty));
+    if (n >= EtcEmpties) {
+        for (int i = 0; i < list.count(); ++i) {
+            const OrderedMove& m = list.pick(i);
+            if (const int v = -table_.probe(m.child).upper; v >= hi) {
+                table_.store(p, lo, hi, v, m.square, n);
+                return v;
+            }
+        }
+    }
+    int best = Lowest, bestMove = -1;
+    for (int i = 0; i < list.count(); ++i) {
+        const OrderedMove& m = list.pick(i);
+        const int v = search(m, empty, n, i == 0, std::max(lo, best), hi);
+        if (v > best) {
+            best = v;
+            bestMove = m.square;
+            if (best >= hi) break;
+        }
+    }
+    table_.store(p, lo, hi, best, bestMove, n);
+    return best;
+}
+
+RootMove DeepSearch::root(const SidePair& p, int alpha, int beta) {
+    const Bitboard empty = emptyOf(p);
+    const int n = popCount(empty);
+    const DeepBounds known = table_.probe(p);
+    MoveList list = orderedMoves(p, legalMoves(p.own, p.other), known.move, EndgameWeights,
+                                 oddQuadrants(empty));
+    // The helper threads start their walk at other moves, so that they fill the table where
+    // the main thread goes next.
+    for (int i = 0; i < list.count(); ++i) list.pick(i);
+    const int start = thread_ % list.count();
+    int best = Lowest, bestMove = -1;
+    for (int i = 0; i < list.count(); ++i) {
+        const OrderedMove& m = list.pick((i + start) % list.count());
+        const int v = search(m, empty, n, i == 0, std::max(alpha, best), beta);
+        if (v > best) {
+            best = v;
+            bestMove = m.square;
+            if (best >= beta) break;
+        }
+    }
+    table_.store(p, alpha, beta, best, bestMove, n);
+    return {best, bestMove};
+}
+
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast
