@@ -13,14 +13,52 @@ namespace {
 
 constexpr uint64_t StopInterval = 4096; // moves between two looks at the stop flag
 constexpr int ParityEmpties = 6;        // up to here moves go by quadrant parity, unsorted
-constexpr int TableEmpties = 11;        // from here on positions are remembered
-constexpr int EtcEmpties = 14;          // from here on the table is asked about every child first
+constexpr int TableEmpties = 10;        // from here on positions are remembered
+constexpr int EtcEmpties = 12;          // from here on the table is asked about every child first
 constexpr int Lowest = -DeepInfinite;
 
 // The lowest alpha at which the opponent's stable discs are worth counting at n empty squares:
 // with fewer empty squares the count is cheaper and a cut-off likelier.
 constexpr int stabilityThreshold(int n) {
     return std::min(64, 2 * n - 4);
+}
+
+// A little against the squares next to a corner, for the corners.
+constexpr std::array<int8_t, 64> SquareCost{-8, 3, 0, 0, 0, 0, 3, -8, //
+                                            3,  4, 1, 1, 1, 1, 4, 3,  //
+                                            0,  1, 0, 0, 0, 0, 1, 0,  //
+                                            0,  1, 0, 0, 0, 0, 1, 0,  //
+                                            0,  1, 0, 0, 0, 0, 1, 0,  //
+                                            0,  1, 0, 0, 0, 0, 1, 0,  //
+                                            3,  4, 1, 1, 1, 1, 4, 3,  //
+                                            -8, 3, 0, 0, 0, 0, 3, -8};
+
+// Every square next to one of `discs`.
+Bitboard neighbours(Bitboard discs) {
+    const Bitboard side = ((discs << 1) & NotColumn1) | ((discs >> 1) & NotColumn8);
+    const Bitboard row = discs | side;
+    return side | (row << 8) | (row >> 8);
+}
+
+// The moves of a node with many empty squares, cheapest first: the remembered best, then
+// those that leave the opponent the fewest moves (a corner counting more) and the fewest
+// empty squares next to the mover's discs (its moves to come), then parity and the square.
+MoveList deepOrder(const SidePair& p, Bitboard moves, int first, Bitboard empty) {
+    const Bitboard odd = oddQuadrants(empty);
+    MoveList list;
+    for (; moves; moves &= moves - 1) { // takes the lowest set bit each time
+        const int s = lowestIndex(moves);
+        const SidePair child = afterMove(p, s);
+        const Bitboard replies = legalMoves(child.own, child.other);
+        const Bitboard open = neighbours(child.other) & emptyOf(child);
+        const int cost = s == first
+                             ? -1000
+                             : 16 * popCount(replies) + 8 * popCount(replies & CornerSquares) +
+                                   2 * popCount(open) - static_cast<int>(odd >> s & 1) * 8 +
+                                   SquareCost[s];
+        list.add({child, replies, s, cost});
+    }
+    return list;
 }
 
 } // namespace
@@ -163,7 +201,7 @@ int DeepSearch::withTable(const SidePair& p, Bitboard empty, int n, Bitboard mov
     if (known.lower >= beta || known.lower == known.upper) return known.lower;
     if (known.upper <= alpha) return known.upper;
     const int lo = std::max(alpha, known.lower), hi = std::min(beta, known.upper);
-    MoveList list = orderedMoves(p, moves, known.move, EndgameWeights, oddQuadrants(empty));
+    MoveList list = deepOrder(p, moves, known.move, empty);
     if (n >= EtcEmpties) {
         for (int i = 0; i < list.count(); ++i) {
             const OrderedMove& m = list.pick(i);
