@@ -1,6 +1,7 @@
 #include "engine/fast/deep_search.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/fast/last_flips.h"
 #include "engine/fast/moves.h"
@@ -15,6 +16,7 @@ constexpr uint64_t StopInterval = 4096; // moves between two looks at the stop f
 constexpr int ParityEmpties = 6;        // up to here moves go by quadrant parity, unsorted
 constexpr int TableEmpties = 10;        // from here on positions are remembered
 constexpr int EtcEmpties = 12;          // from here on the table is asked about every child first
+constexpr int DeferEmpties = 10;        // from here on a thread leaves a move another is searching
 constexpr int Lowest = -DeepInfinite;
 
 // The lowest alpha at which the opponent's stable discs are worth counting at n empty squares:
@@ -109,6 +111,25 @@ int DeepSearch::search(const OrderedMove& m, Bitboard empty, int n, bool first, 
     const int v = -below(m.child, rest, n - 1, -alpha - 1, -alpha);
     if (v <= alpha || v >= beta) return v;
     return -below(m.child, rest, n - 1, -beta, -alpha);
+}
+
+// Whether another thread is searching p now.
+bool DeepSearch::busy(const SidePair& p) const {
+    const uint64_t h = DeepTable::hashOf(p);
+    return __atomic_load_n(&shared_.busy[h & DeepShared::BusyMask], __ATOMIC_RELAXED) == h;
+}
+
+// search(), with the child marked busy for the other threads while it lasts.
+int DeepSearch::marked(const OrderedMove& m, Bitboard empty, int n, bool first, int alpha,
+                       int beta) {
+    if (!shared_.busy || n <= DeferEmpties) return search(m, empty, n, first, alpha, beta);
+    const uint64_t h = DeepTable::hashOf(m.child);
+    uint64_t& slot = shared_.busy[h & DeepShared::BusyMask];
+    __atomic_store_n(&slot, h, __ATOMIC_RELAXED);
+    const int v = search(m, empty, n, first, alpha, beta);
+    uint64_t expected = h; // cleared unless another thread has taken the slot since
+    __atomic_compare_exchange_n(&slot, &expected, 0, false, __ATOMIC_RELAXED, __ATOMIC_RELAXED);
+    return v;
 }
 
 // The one empty square s, taken by the side to move if it can, else by the other side; the
@@ -211,14 +232,29 @@ int DeepSearch::withTable(const SidePair& p, Bitboard empty, int n, Bitboard mov
             }
         }
     }
+    // Moves another thread is searching wait until the others are done: by then that thread
+    // may have put their scores in the table.
+    std::array<int8_t, 64> deferred;
+    int deferredCount = 0;
     int best = Lowest, bestMove = -1;
-    for (int i = 0; i < list.count(); ++i) {
+    for (int i = 0; i < list.count() && best < hi; ++i) {
         const OrderedMove& m = list.pick(i);
-        const int v = search(m, empty, n, i == 0, std::max(lo, best), hi);
+        if (i > 0 && shared_.busy && n > DeferEmpties && busy(m.child)) {
+            deferred[deferredCount++] = static_cast<int8_t>(i);
+            continue;
+        }
+        const int v = marked(m, empty, n, i == 0, std::max(lo, best), hi);
         if (v > best) {
             best = v;
             bestMove = m.square;
-            if (best >= hi) break;
+        }
+    }
+    for (int k = 0; k < deferredCount && best < hi; ++k) {
+        const OrderedMove& m = list.pick(deferred[k]);
+        const int v = marked(m, empty, n, false, std::max(lo, best), hi);
+        if (v > best) {
+            best = v;
+            bestMove = m.square;
         }
     }
     table_.store(p, lo, hi, best, bestMove, n);

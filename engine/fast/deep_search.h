@@ -54,6 +54,8 @@ class DeepSearch {
     int twoLeft(const SidePair& p, Bitboard empty, int alpha, int beta);
     int lastSquare(const SidePair& p, int s);
     int search(const OrderedMove& m, Bitboard empty, int n, bool first, int alpha, int beta);
+    int marked(const OrderedMove& m, Bitboard empty, int n, bool first, int alpha, int beta);
+    bool busy(const SidePair& p) const;
     void countMove();
 
     DeepTable table_;

@@ -64,6 +64,8 @@ class DeepTable {
         __atomic_store_n(&slot->data, data, __ATOMIC_RELAXED);
     }
 
+    static uint64_t hashOf(const SidePair& p) { return mix(p.own ^ mix(p.other + 1)); }
+
   private:
     static uint64_t load(const uint64_t& word) { return __atomic_load_n(&word, __ATOMIC_RELAXED); }
 
@@ -75,7 +77,6 @@ class DeepTable {
         h *= 0xc4ceb9fe1a85ec53ULL;
         return h ^ (h >> 33);
     }
-    static uint64_t hashOf(const SidePair& p) { return mix(p.own ^ mix(p.other + 1)); }
 
     DeepBucket& bucketOf(uint64_t h) const { return shared_.buckets[h & shared_.bucketMask]; }
 

@@ -106,7 +106,9 @@ class FirstAnswer {
 ExactResult solveExact(const Board& board, Side side, const ExactOptions& options) {
     assert(options.threads >= 1);
     DeepMemory memory(tableMegabytes(board, options));
-    DeepShared shared{memory.buckets, memory.count - 1, false};
+    std::vector<uint64_t> busy(options.threads > 1 ? DeepShared::BusyMask + 1 : 0);
+    DeepShared shared{memory.buckets, memory.count - 1, false,
+                      busy.empty() ? nullptr : busy.data()};
     const Kernel& kernel = activeKernel();
     FirstAnswer first(shared);
     {
