@@ -223,13 +223,20 @@ int DeepSearch::withTable(const SidePair& p, Bitboard empty, int n, Bitboard mov
     if (known.upper <= alpha) return known.upper;
     const int lo = std::max(alpha, known.lower), hi = std::min(beta, known.upper);
     MoveList list = deepOrder(p, moves, known.move, empty);
+    // What the table knows of each child bounds the move's score from both sides: a move
+    // known to reach hi ends the node at once, one known to stay at or below alpha needs no
+    // search (enhanced transposition cut-offs).
+    std::array<int8_t, 64> ceiling;
+    ceiling.fill(DeepInfinite);
     if (n >= EtcEmpties) {
         for (int i = 0; i < list.count(); ++i) {
             const OrderedMove& m = list.pick(i);
-            if (const int v = -table_.probe(m.child).upper; v >= hi) {
-                table_.store(p, lo, hi, v, m.square, n);
-                return v;
+            const DeepBounds child = table_.probe(m.child);
+            if (-child.upper >= hi) {
+                table_.store(p, lo, hi, -child.upper, m.square, n);
+                return -child.upper;
             }
+            ceiling[i] = static_cast<int8_t>(-child.lower);
         }
     }
     // Moves another thread is searching wait until the others are done: by then that thread
@@ -239,6 +246,10 @@ int DeepSearch::withTable(const SidePair& p, Bitboard empty, int n, Bitboard mov
     int best = Lowest, bestMove = -1;
     for (int i = 0; i < list.count() && best < hi; ++i) {
         const OrderedMove& m = list.pick(i);
+        if (ceiling[i] <= std::max(lo, best)) {
+            best = std::max(best, static_cast<int>(ceiling[i]));
+            continue;
+        }
         if (i > 0 && shared_.busy && n > DeferEmpties && busy(m.child)) {
             deferred[deferredCount++] = static_cast<int8_t>(i);
             continue;
