@@ -25,6 +25,10 @@ DeepAnswer solveDeep(const DeepJob& job) {
     const SidePair root = sidesOf(job.board, job.side);
     const SidePair passed{root.other, root.own};
     try {
+        if (job.thread > 0) {
+            search.help();
+            return {0, -1, search.nodes(), false};
+        }
         if (legalMoves(root.own, root.other)) {
             const RootMove r = aspiration(search, root, 0);
             return {r.value, r.move, search.nodes(), true};

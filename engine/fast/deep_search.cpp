@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <sched.h>
+
 #include "engine/fast/last_flips.h"
 #include "engine/fast/moves.h"
 #include "engine/fast/parity.h"
@@ -16,7 +18,9 @@ constexpr uint64_t StopInterval = 4096; // moves between two looks at the stop f
 constexpr int ParityEmpties = 6;        // up to here moves go by quadrant parity, unsorted
 constexpr int TableEmpties = 10;        // from here on positions are remembered
 constexpr int EtcEmpties = 12;          // from here on the table is asked about every child first
-constexpr int DeferEmpties = 10;        // from here on a thread leaves a move another is searching
+constexpr int SplitEmpties = 12; // from here on a null-window node shares its moves
+constexpr uint64_t CutInterval = 256; // moves between two looks at the split points above
+static_assert(SplitEmpties >= EtcEmpties, "a split point's moves are sorted by the ETC pass");
 constexpr int Lowest = -DeepInfinite;
 
 // The lowest alpha at which the opponent's stable discs are worth counting at n empty squares:
@@ -63,11 +67,152 @@ MoveList deepOrder(const SidePair& p, Bitboard moves, int first, Bitboard empty)
     return list;
 }
 
+template <class T> T loaded(const T& word) {
+    return __atomic_load_n(&word, __ATOMIC_ACQUIRE);
+}
+
+// A spin lock on one split slot: taken by exchanging a 1 in, given back by storing a 0.
+void lock(int& word) {
+    while (__atomic_exchange_n(&word, 1, __ATOMIC_ACQUIRE)) __builtin_ia32_pause();
+}
+void unlock(int& word) {
+    __atomic_store_n(&word, 0, __ATOMIC_RELEASE);
+}
+
+int packed(const RootMove& m) {
+    return (m.value + 65) * 256 + m.move + 1;
+}
+RootMove unpacked(int key) {
+    return {key / 256 - 65, key % 256 - 1};
+}
+
 } // namespace
 
 void DeepSearch::countMove() {
-    if (++nodes_ % StopInterval == 0 && __atomic_load_n(&shared_.stop, __ATOMIC_RELAXED))
-        throw DeepStopped{};
+    if (++nodes_ % CutInterval != 0) return;
+    for (const SplitPoint* sp = current_; sp; sp = sp->parent)
+        if (loaded(sp->cut)) throw SplitCut{sp};
+    if (nodes_ % StopInterval == 0 && loaded(shared_.stop)) throw DeepStopped{};
+}
+
+// Takes the moves of sp one by one until none is left or one reaches the window.
+void DeepSearch::workOn(SplitPoint& sp) {
+    const SplitPoint* above = current_;
+    current_ = &sp;
+    try {
+        while (!loaded(sp.cut)) {
+            const int i = __atomic_fetch_add(&sp.next, 1, __ATOMIC_ACQ_REL);
+            if (i >= sp.list->count()) break;
+            const OrderedMove& m = (*sp.list)[i];
+            const int ceiling = (*sp.ceiling)[i];
+            const int v = ceiling <= sp.alpha
+                              ? ceiling
+                              : search(m, sp.empty, sp.n, false, sp.alpha, sp.alpha + 1);
+            const int key = packed({v, m.square});
+            int seen = loaded(sp.best);
+            while (key > seen && !__atomic_compare_exchange_n(&sp.best, &seen, key, true,
+                                                             __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {
+            }
+            if (v > sp.alpha) __atomic_store_n(&sp.cut, true, __ATOMIC_RELEASE);
+        }
+    } catch (const SplitCut& cut) {
+        current_ = above;
+        if (cut.at != &sp) throw;
+        return;
+    } catch (...) {
+        current_ = above;
+        throw;
+    }
+    current_ = above;
+}
+
+// Shares the moves of a null-window node from `next` on, `best` being what the moves before
+// gave, and works on them with the helpers that join; returns once every helper has left.
+RootMove DeepSearch::split(const SidePair& p, Bitboard empty, int n, const MoveList& list,
+                           int next, const std::array<int8_t, 64>& ceiling, int alpha,
+                           RootMove best) {
+    (void)p;
+    SplitPoint sp{empty, n, alpha, &list, &ceiling, current_, next, packed(best), 0, false};
+    int slot = -1;
+    for (int k = 0; k < DeepShared::SplitSlots && slot < 0; ++k) {
+        lock(shared_.splitLocks[k]);
+        if (!shared_.splits[k]) {
+            shared_.splits[k] = &sp;
+            slot = k;
+        }
+        unlock(shared_.splitLocks[k]);
+    }
+    // On the way out, normal or not: no helper may join any more, and those at work must leave
+    // before sp goes.
+    struct Closing {
+        DeepShared& shared;
+        SplitPoint& sp;
+        int slot;
+        ~Closing() {
+            if (slot >= 0) {
+                lock(shared.splitLocks[slot]);
+                shared.splits[slot] = nullptr;
+                unlock(shared.splitLocks[slot]);
+            }
+            __atomic_store_n(&sp.cut, true, __ATOMIC_RELEASE);
+            while (loaded(sp.workers) > 0) sched_yield();
+        }
+    };
+    {
+        const Closing closing{shared_, sp, slot};
+        workOn(sp);
+        // The owner's moves are all taken; while the helpers finish theirs, it helps them.
+        try {
+            while (loaded(sp.workers) > 0 && !loaded(sp.cut))
+                if (!helpOnce(&sp)) sched_yield();
+        } catch (const SplitCut& cut) { // a move of sp reached the window while it helped
+            if (cut.at != &sp) throw;
+        }
+    }
+    return unpacked(loaded(sp.best));
+}
+
+// Whether `sp` lies below `root` (or is it).
+static bool within(const SplitPoint* sp, const SplitPoint* root) {
+    for (; sp; sp = sp->parent)
+        if (sp == root) return true;
+    return false;
+}
+
+// Joins one split point with moves left (one below `under` when it is given) and works on
+// it; false when there was none.
+bool DeepSearch::helpOnce(const SplitPoint* under) {
+    for (int k = 0; k < DeepShared::SplitSlots; ++k) {
+        if (!loaded(shared_.splits[k])) continue;
+        lock(shared_.splitLocks[k]);
+        auto* sp = static_cast<SplitPoint*>(shared_.splits[k]);
+        const bool join = sp && !loaded(sp->cut) && loaded(sp->next) < sp->list->count() &&
+                          (!under || within(sp, under));
+        if (join) __atomic_fetch_add(&sp->workers, 1, __ATOMIC_ACQ_REL);
+        unlock(shared_.splitLocks[k]);
+        if (!join) continue;
+        const SplitPoint* above = current_;
+        try {
+            workOn(*sp);
+        } catch (const SplitCut& cut) { // a node above sp was cut: sp is over too
+            current_ = above;
+            __atomic_fetch_sub(&sp->workers, 1, __ATOMIC_ACQ_REL);
+            // The owner's own node or one above it: the owner leaves too (split() sees).
+            if (under && within(under, cut.at)) throw;
+            return true;
+        } catch (...) {
+            __atomic_fetch_sub(&sp->workers, 1, __ATOMIC_ACQ_REL);
+            throw;
+        }
+        __atomic_fetch_sub(&sp->workers, 1, __ATOMIC_ACQ_REL);
+        return true;
+    }
+    return false;
+}
+
+void DeepSearch::help() {
+    while (!loaded(shared_.stop))
+        if (!helpOnce(nullptr)) sched_yield();
 }
 
 int DeepSearch::value(const SidePair& p, int alpha, int beta) {
@@ -111,25 +256,6 @@ int DeepSearch::search(const OrderedMove& m, Bitboard empty, int n, bool first, 
     const int v = -below(m.child, rest, n - 1, -alpha - 1, -alpha);
     if (v <= alpha || v >= beta) return v;
     return -below(m.child, rest, n - 1, -beta, -alpha);
-}
-
-// Whether another thread is searching p now.
-bool DeepSearch::busy(const SidePair& p) const {
-    const uint64_t h = DeepTable::hashOf(p);
-    return __atomic_load_n(&shared_.busy[h & DeepShared::BusyMask], __ATOMIC_RELAXED) == h;
-}
-
-// search(), with the child marked busy for the other threads while it lasts.
-int DeepSearch::marked(const OrderedMove& m, Bitboard empty, int n, bool first, int alpha,
-                       int beta) {
-    if (!shared_.busy || n <= DeferEmpties) return search(m, empty, n, first, alpha, beta);
-    const uint64_t h = DeepTable::hashOf(m.child);
-    uint64_t& slot = shared_.busy[h & DeepShared::BusyMask];
-    __atomic_store_n(&slot, h, __ATOMIC_RELAXED);
-    const int v = search(m, empty, n, first, alpha, beta);
-    uint64_t expected = h; // cleared unless another thread has taken the slot since
-    __atomic_compare_exchange_n(&slot, &expected, 0, false, __ATOMIC_RELAXED, __ATOMIC_RELAXED);
-    return v;
 }
 
 // The one empty square s, taken by the side to move if it can, else by the other side; the
@@ -239,30 +365,22 @@ int DeepSearch::withTable(const SidePair& p, Bitboard empty, int n, Bitboard mov
             ceiling[i] = static_cast<int8_t>(-child.lower);
         }
     }
-    // Moves another thread is searching wait until the others are done: by then that thread
-    // may have put their scores in the table.
-    std::array<int8_t, 64> deferred;
-    int deferredCount = 0;
     int best = Lowest, bestMove = -1;
     for (int i = 0; i < list.count() && best < hi; ++i) {
+        // With threads to share them, the moves after the first of a null-window node are
+        // searched side by side.
+        if (i > 0 && shared_.threads > 1 && n >= SplitEmpties && hi == lo + 1) {
+            const RootMove r = split(p, empty, n, list, i, ceiling, lo, {best, bestMove});
+            best = r.value;
+            bestMove = r.move;
+            break;
+        }
         const OrderedMove& m = list.pick(i);
         if (ceiling[i] <= std::max(lo, best)) {
             best = std::max(best, static_cast<int>(ceiling[i]));
             continue;
         }
-        if (i > 0 && shared_.busy && n > DeferEmpties && busy(m.child)) {
-            deferred[deferredCount++] = static_cast<int8_t>(i);
-            continue;
-        }
-        const int v = marked(m, empty, n, i == 0, std::max(lo, best), hi);
-        if (v > best) {
-            best = v;
-            bestMove = m.square;
-        }
-    }
-    for (int k = 0; k < deferredCount && best < hi; ++k) {
-        const OrderedMove& m = list.pick(deferred[k]);
-        const int v = marked(m, empty, n, false, std::max(lo, best), hi);
+        const int v = search(m, empty, n, i == 0, std::max(lo, best), hi);
         if (v > best) {
             best = v;
             bestMove = m.square;

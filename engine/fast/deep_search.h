@@ -10,6 +10,7 @@
 // the node and its children, and the opponent's stable discs may show that the node cannot
 // reach its window.
 
+#include <array>
 #include <cstdint>
 
 #include "engine/fast/deep_table.h"
@@ -20,6 +21,27 @@ inline namespace FLIPDOM_KERNEL {
 
 // Thrown out of the search when the shared flag says stop.
 struct DeepStopped {};
+
+// A node with a null window whose first move did not reach it: its other moves, shared with
+// the helper threads (young brothers wait). The first move to reach the window cuts it, and
+// every thread still searching below it gives up.
+struct SplitPoint {
+    Bitboard empty;
+    int n;
+    int alpha; // the window is (alpha, alpha + 1)
+    const MoveList* list;
+    const std::array<int8_t, 64>* ceiling; // what the table knew of each move (withTable)
+    const SplitPoint* parent;              // the split point the owner was working under
+    int next;                              // the next move to take
+    int best;                              // (score + 65) * 256 + move + 1, the best so far
+    int workers;                           // helpers at work here
+    bool cut;
+};
+
+// Thrown when a split point the thread works under is cut.
+struct SplitCut {
+    const SplitPoint* at;
+};
 
 // The score of a finished game for p.own: the empty squares go to the winner.
 inline int finalScore(const SidePair& p) {
@@ -45,6 +67,10 @@ class DeepSearch {
 
     uint64_t nodes() const { return nodes_; }
 
+    // A helper thread's life: it takes moves from the split points of the others until the
+    // search is stopped.
+    void help();
+
   private:
     int below(const SidePair& p, Bitboard empty, int n, int alpha, int beta);
     int passed(const SidePair& p, Bitboard empty, int n, int alpha, int beta);
@@ -54,13 +80,16 @@ class DeepSearch {
     int twoLeft(const SidePair& p, Bitboard empty, int alpha, int beta);
     int lastSquare(const SidePair& p, int s);
     int search(const OrderedMove& m, Bitboard empty, int n, bool first, int alpha, int beta);
-    int marked(const OrderedMove& m, Bitboard empty, int n, bool first, int alpha, int beta);
-    bool busy(const SidePair& p) const;
+    RootMove split(const SidePair& p, Bitboard empty, int n, const MoveList& list, int next,
+                   const std::array<int8_t, 64>& ceiling, int alpha, RootMove best);
+    void workOn(SplitPoint& sp);
+    bool helpOnce(const SplitPoint* under);
     void countMove();
 
     DeepTable table_;
     DeepShared& shared_;
     int thread_;
+    const SplitPoint* current_ = nullptr; // the split point this thread works under
     uint64_t nodes_ = 0;
 };
 

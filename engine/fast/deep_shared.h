@@ -27,11 +27,12 @@ struct DeepShared {
     DeepBucket* buckets;
     uint64_t bucketMask; // bucket count - 1, a power of two minus one
     bool stop;           // set (atomically) to end every thread's search
-    // With several threads: the hashes of the positions some thread is searching now, by
-    // their low bits (BusyMask), so that another thread at the same node takes other moves
-    // first; nullptr with one thread.
-    uint64_t* busy;
-    static constexpr uint64_t BusyMask = (uint64_t{1} << 16) - 1;
+    // With several threads: the nodes whose remaining moves any thread may take (split
+    // points, young brothers wait), each slot guarded by its lock; `threads` 1 shares none.
+    int threads;
+    static constexpr int SplitSlots = 64;
+    void* splits[SplitSlots];
+    int splitLocks[SplitSlots];
 };
 
 // One thread's work: the root and which helper it is (0 is the main thread, whose answer

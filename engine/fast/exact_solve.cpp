@@ -106,9 +106,7 @@ class FirstAnswer {
 ExactResult solveExact(const Board& board, Side side, const ExactOptions& options) {
     assert(options.threads >= 1);
     DeepMemory memory(tableMegabytes(board, options));
-    std::vector<uint64_t> busy(options.threads > 1 ? DeepShared::BusyMask + 1 : 0);
-    DeepShared shared{memory.buckets, memory.count - 1, false,
-                      busy.empty() ? nullptr : busy.data()};
+    DeepShared shared{memory.buckets, memory.count - 1, false, options.threads, {}, {}};
     const Kernel& kernel = activeKernel();
     FirstAnswer first(shared);
     {
