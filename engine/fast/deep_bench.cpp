@@ -58,9 +58,8 @@ DeepBenchResult runDeepBench(const ExactOptions& options) {
         totalMs += ms;
         char line[200];
         std::snprintf(line, sizeof line, "%2zu deep %s %s: move %s value %d nodes %llu ms %llu",
-                      i + 1, p.board, p.side,
-                      r.move.row == 0 ? "-" : squareText(r.move).c_str(), r.value,
-                      static_cast<unsigned long long>(r.nodes),
+                      i + 1, p.board, p.side, r.move.row == 0 ? "-" : squareText(r.move).c_str(),
+                      r.value, static_cast<unsigned long long>(r.nodes),
                       static_cast<unsigned long long>(ms));
         result.lines.push_back(r.complete ? line : std::string(line) + " (incomplete)");
     }
@@ -68,7 +67,10 @@ DeepBenchResult runDeepBench(const ExactOptions& options) {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(result.signature));
     result.lines.push_back("bench --deep: " + std::to_string(nodes) + " nodes " +
-                           std::to_string(totalMs) + " ms " + hex);
+                           std::to_string(totalMs) + " ms " + hex +
+                           (result.signature == RecordedDeepBenchSignature
+                                ? ""
+                                : " (differs from the recorded signature)"));
     return result;
 }
 

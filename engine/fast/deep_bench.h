@@ -12,8 +12,9 @@
 
 namespace flipdom::fast {
 
-// The signature of the values of the deep bench positions.
-constexpr uint64_t RecordedDeepBenchSignature = 0;
+// The signature of the values of the deep bench positions; the bench's last line says when
+// a run gives another.
+constexpr uint64_t RecordedDeepBenchSignature = 0x5a14cc25dae066a3ULL;
 
 struct DeepBenchResult {
     std::vector<std::string> lines;

@@ -18,8 +18,8 @@ constexpr uint64_t StopInterval = 4096; // moves between two looks at the stop f
 constexpr int ParityEmpties = 6;        // up to here moves go by quadrant parity, unsorted
 constexpr int TableEmpties = 10;        // from here on positions are remembered
 constexpr int EtcEmpties = 12;          // from here on the table is asked about every child first
-constexpr int SplitEmpties = 12; // from here on a null-window node shares its moves
-constexpr uint64_t CutInterval = 256; // moves between two looks at the split points above
+constexpr int SplitEmpties = 12;        // from here on a null-window node shares its moves
+constexpr uint64_t CutInterval = 256;   // moves between two looks at the split points above
 static_assert(SplitEmpties >= EtcEmpties, "a split point's moves are sorted by the ETC pass");
 constexpr int Lowest = -DeepInfinite;
 
@@ -111,7 +111,7 @@ void DeepSearch::workOn(SplitPoint& sp) {
             const int key = packed({v, m.square});
             int seen = loaded(sp.best);
             while (key > seen && !__atomic_compare_exchange_n(&sp.best, &seen, key, true,
-                                                             __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {
+                                                              __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {
             }
             if (v > sp.alpha) __atomic_store_n(&sp.cut, true, __ATOMIC_RELEASE);
         }
@@ -128,9 +128,8 @@ void DeepSearch::workOn(SplitPoint& sp) {
 
 // Shares the moves of a null-window node from `next` on, `best` being what the moves before
 // gave, and works on them with the helpers that join; returns once every helper has left.
-RootMove DeepSearch::split(const SidePair& p, Bitboard empty, int n, const MoveList& list,
-                           int next, const std::array<int8_t, 64>& ceiling, int alpha,
-                           RootMove best) {
+RootMove DeepSearch::split(const SidePair& p, Bitboard empty, int n, const MoveList& list, int next,
+                           const std::array<int8_t, 64>& ceiling, int alpha, RootMove best) {
     (void)p;
     SplitPoint sp{empty, n, alpha, &list, &ceiling, current_, next, packed(best), 0, false};
     int slot = -1;

@@ -57,7 +57,7 @@ std::string runSolve(std::span<const std::string_view> words) {
     const fast::ExactOptions options = exactOptionsOf(args);
     const int emptyCount = static_cast<int>(
         std::count(position.board.cells.begin(), position.board.cells.end(), Empty));
-    if (emptyCount < 1) throw BadInput("solve needs an empty square, the board has none");
+    if (emptyCount < 1) throw BadInput("solve needs 1 or more empty squares, the board has none");
     if (emptyCount > UnlimitedReach && !options.timeLimit)
         throw BadInput("solve of " + std::to_string(emptyCount) +
                        " empty squares needs --time SECONDS (without it, at most " +
