@@ -190,7 +190,7 @@ TEST(AcceptedKeys, TheShapesKeysThenTheAnswersWithTheGamepadOnTheSameRoles) {
     EXPECT_TRUE(padKeys({}, PadButton::B).front().escape);
 }
 
-TEST(WindowPlacement, LargestWholeMultipleCentredInTheUsableArea) {
+TEST(WindowPlacement, LargestSharpSizeCentredInTheUsableArea) {
     struct Case {
         ScreenRect usable;
         WindowFrame frame;
@@ -202,15 +202,21 @@ TEST(WindowPlacement, LargestWholeMultipleCentredInTheUsableArea) {
     };
     const WindowFrame none{}, openbox{1, 20, 1, 5};
     const Case cases[] = {
-        {{0, 0, 1024, 768}, none, 0, {}, {192, 144, 640, 480}, {640, 480}, false},
+        // Multiples of 320x240 from 640x480 up.
+        {{0, 0, 1024, 768}, none, 0, {}, {32, 24, 960, 720}, {640, 480}, false},
+        {{0, 0, 1024, 768}, openbox, 0, {}, {32, 31, 960, 720}, {640, 480}, false},
+        {{0, 0, 800, 600}, none, 0, {}, {80, 60, 640, 480}, {640, 480}, false},
         {{0, 0, 1920, 1080}, none, 0, {}, {320, 60, 1280, 960}, {640, 480}, false},
         {{0, 0, 1920, 1080}, openbox, 0, {}, {320, 67, 1280, 960}, {640, 480}, false},
-        {{0, 0, 1600, 1200}, none, 0, {}, {160, 120, 1280, 960}, {640, 480}, false},
+        {{0, 0, 1600, 1200}, none, 0, {}, {0, 0, 1600, 1200}, {640, 480}, false},
+        {{0, 0, 3840, 2160}, none, 0, {}, {480, 0, 2880, 2160}, {640, 480}, false},
         // The frame does not fit around 1280 on a 1280 wide display.
-        {{0, 0, 1280, 1024}, openbox, 0, {}, {320, 279, 640, 480}, {640, 480}, false},
+        {{0, 0, 1280, 1024}, openbox, 0, {}, {160, 159, 960, 720}, {640, 480}, false},
         // A panel at the top.
         {{0, 30, 1920, 1050}, none, 0, {}, {320, 75, 1280, 960}, {640, 480}, false},
-        {{0, 0, 1024, 768}, none, 3, {}, {192, 144, 640, 480}, {640, 480}, true},
+        // A scale asked for is a whole multiple of 640x480; too large, the default.
+        {{0, 0, 1024, 768}, none, 3, {}, {32, 24, 960, 720}, {640, 480}, true},
+        {{0, 0, 1024, 768}, none, 1, {}, {192, 144, 640, 480}, {640, 480}, false},
         {{0, 0, 1920, 1080}, none, 2, {}, {320, 60, 1280, 960}, {640, 480}, false},
         {{0, 0, 1920, 1080}, none, 1, {{5, 5, 900, 700}}, {640, 300, 640, 480}, {640, 480}, false},
         // A display too small for 640x480: the largest 4:3 size that fits.
@@ -232,8 +238,8 @@ TEST(WindowPlacement, LargestWholeMultipleCentredInTheUsableArea) {
          {112, 84, 800, 600},
          {640, 480},
          false},
-        {{0, 0, 1024, 768}, none, 0, {{0, 0, 2000, 1500}}, {192, 144, 640, 480}, {640, 480}, false},
-        {{0, 0, 1024, 768}, none, 0, {{0, 0, 300, 200}}, {192, 144, 640, 480}, {640, 480}, false},
+        {{0, 0, 1024, 768}, none, 0, {{0, 0, 2000, 1500}}, {32, 24, 960, 720}, {640, 480}, false},
+        {{0, 0, 1024, 768}, none, 0, {{0, 0, 300, 200}}, {32, 24, 960, 720}, {640, 480}, false},
     };
     for (const Case& c : cases) {
         const Placement p = placeWindow(c.usable, c.frame, c.scale, c.remembered);
@@ -247,7 +253,7 @@ TEST(WindowPlacement, LargestWholeMultipleCentredInTheUsableArea) {
     }
     EXPECT_EQ(placeWindow({0, 0, 1024, 768}, none, 3, {}).notice,
               "--scale 3 (1920x1440) does not fit on the screen (1024x768 free): the window "
-              "opens at 640x480");
+              "opens at 960x720");
 }
 
 TEST(Scaling, BoxesOfTheThreeModes) {
@@ -259,11 +265,17 @@ TEST(Scaling, BoxesOfTheThreeModes) {
     const Case cases[] = {
         {Scaling::Sharp, {1280, 960}, {640, 350}, {0, 0, 1280, 960}},
         {Scaling::Nearest, {1920, 1080}, {640, 350}, {240, 0, 1440, 1080}},
-        {Scaling::Pixel, {1280, 960}, {640, 350}, {0, 130, 1280, 700}},
-        {Scaling::Pixel, {1920, 1080}, {640, 350}, {320, 15, 1280, 1050}},
-        {Scaling::Pixel, {1920, 1440}, {640, 350}, {0, 20, 1920, 1400}},
-        {Scaling::Pixel, {1280, 960}, {640, 200}, {0, 80, 1280, 800}},
-        {Scaling::Pixel, {500, 400}, {640, 350}, {0, 12, 500, 375}}, // less than one multiple
+        // Pixel: the rows a whole multiple, 4:3 kept.
+        {Scaling::Pixel, {1280, 960}, {640, 350}, {173, 130, 933, 700}},
+        {Scaling::Pixel, {1920, 1080}, {640, 350}, {260, 15, 1400, 1050}},
+        {Scaling::Pixel, {1920, 1440}, {640, 350}, {26, 20, 1867, 1400}},
+        {Scaling::Pixel, {3840, 2160}, {640, 350}, {520, 30, 2800, 2100}},
+        {Scaling::Pixel, {1280, 960}, {640, 200}, {106, 80, 1067, 800}},
+        {Scaling::Pixel, {1280, 700}, {640, 350}, {173, 0, 933, 700}}, // exactly two rows
+        {Scaling::Pixel, {1280, 699}, {640, 350}, {174, 0, 932, 699}}, // less: the letterbox
+        // One row each would make the picture narrower than its 640 columns.
+        {Scaling::Pixel, {640, 480}, {640, 350}, {0, 0, 640, 480}},
+        {Scaling::Pixel, {500, 400}, {640, 350}, {0, 12, 500, 375}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pictureBox(c.scaling, c.output, c.picture), c.box)
