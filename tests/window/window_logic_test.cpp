@@ -15,6 +15,7 @@
 #include "platform/screenshot_key.h"
 #include "platform/sharp_scale.h"
 #include "platform/video.h"
+#include "platform/window/window_keeper.h"
 #include "platform/window/window_placement.h"
 #include "platform/window/window_settings.h"
 #include "tests/support/png_reader.h"
@@ -254,6 +255,88 @@ TEST(WindowPlacement, LargestSharpSizeCentredInTheUsableArea) {
     EXPECT_EQ(placeWindow({0, 0, 1024, 768}, none, 3, {}).notice,
               "--scale 3 (1920x1440) does not fit on the screen (1024x768 free): the window "
               "opens at 960x720");
+}
+
+// One run of the window as a desktop with a window manager's frame treats it: until the
+// window has been framed out of full screen, a request to place its inside places the frame
+// there instead (the inside lands the frame's left and top lower right); after that, the
+// window system knows the frame and the inside goes where it is asked. The run starts with the
+// remembered settings, switches full screen once when `toggle`, and returns what is written
+// at its close and where its inside was seen out of full screen.
+struct WindowRun {
+    WindowSettings written;
+    std::vector<ScreenRect> seen;
+};
+
+WindowRun windowRun(const WindowSettings& remembered, bool toggle) {
+    const ScreenRect usable{0, 0, 1920, 1080};
+    const WindowFrame frame{1, 20, 1, 5};
+    const WindowSettings start = startingSettings(remembered, Options{});
+    WindowKeeper keeper(usable, 0, start.geometry);
+    WindowSettings atStart = start;
+    atStart.geometry = keeper.first().geometry;
+    ScreenRect windowed = *atStart.geometry;
+    bool framed = false, full = start.fullscreen;
+    uint64_t now = 0;
+    WindowRun run;
+    auto showWindowed = [&] {
+        ScreenRect inside = windowed;
+        if (!framed) inside.x += frame.left, inside.y += frame.top;
+        framed = true;
+        keeper.shownWindowed(now);
+        keeper.moved(inside); // the window manager's move, during the check
+        if (const std::optional<Placement> p = keeper.check(frame, inside, now += 50)) {
+            inside = p->geometry;
+            atStart.geometry = inside;
+        }
+        windowed = inside;
+        run.seen.push_back(inside);
+    };
+    if (!full) showWindowed();
+    if (toggle) {
+        full = !full;
+        if (full)
+            keeper.wentFullscreen();
+        else
+            showWindowed();
+    }
+    WindowSettings atClose = atStart;
+    atClose.fullscreen = full;
+    atClose.geometry = windowed;
+    run.written = settingsToRemember(remembered, atStart, atClose);
+    return run;
+}
+
+TEST(WindowKeeper, FiveRunsInAndOutOfFullScreenNeitherCreepNorShift) {
+    const ScreenRect centred{320, 67, 1280, 960}, moved{151, 60, 1280, 960};
+    for (const std::optional<ScreenRect>& place : {std::optional<ScreenRect>{}, {moved}}) {
+        WindowSettings settings;
+        settings.geometry = place;
+        for (int run = 1; run <= 5; ++run) {
+            const WindowRun r = windowRun(settings, true);
+            for (const ScreenRect& seen : r.seen)
+                EXPECT_EQ(seen, place.value_or(centred))
+                    << "run " << run << ": " << seen.x << "," << seen.y;
+            EXPECT_EQ(r.written.geometry, place) << "run " << run;
+            EXPECT_EQ(r.written.fullscreen, run % 2 == 1) << "run " << run;
+            settings = r.written;
+        }
+    }
+    // A player's move out of full screen is kept; the moves of the window manager while the
+    // place is checked are not.
+    WindowKeeper keeper({0, 0, 1920, 1080}, 0, std::nullopt);
+    keeper.moved(moved);
+    keeper.shownWindowed(0);
+    keeper.moved({0, 0, 1280, 960});
+    const std::optional<Placement> back = keeper.check({1, 20, 1, 5}, {152, 80, 1280, 960}, 10);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->geometry, moved);
+    // Without a frame within the wait (no window manager), nothing is moved.
+    keeper.shownWindowed(100);
+    EXPECT_EQ(keeper.check({}, {5, 5, 1280, 960}, 500), std::nullopt);
+    EXPECT_EQ(keeper.check({1, 20, 1, 5}, {5, 5, 1280, 960}, 100 + WindowKeeper::FrameWaitMs + 1),
+              std::nullopt);
+    EXPECT_FALSE(keeper.checking());
 }
 
 TEST(Scaling, BoxesOfTheThreeModes) {
