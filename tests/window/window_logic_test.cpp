@@ -420,6 +420,7 @@ TEST(WindowSettings, TextRoundTripAndWhatIsPassedOver) {
         {"mute = yes\nmute = no", "line 2: \"mute\" is given twice"},
         {"[window]\nmute = no", "line 1: not a line \"key = value\""},
         {"\x89PNG\r\n\x1a\n", "line 1: not a line \"key = value\""},
+        {"scaling = \x1b[31mred", "line 1: scaling is sharp, pixel or nearest, not \"?[31mred\""},
     };
     for (const auto& [text, problem] : bad) {
         const WindowSettingsRead r = parseWindowSettings(text);
@@ -436,7 +437,17 @@ TEST(WindowSettings, FileIsWrittenWholeAndReadWithoutTrust) {
     settings.geometry = ScreenRect{51, 60, 800, 600};
     settings.mute = true;
     ASSERT_EQ(writeWindowSettings(file, settings), "");
+    // What a save killed before its rename leaves is swept by the next; another file stays.
+    dir.write("config/flipdom/.flipdom.conf.0123abcd.tmp", "geometry 1 2");
+    dir.write("config/flipdom/.flipdom.conf.notmine.tmp", "kept");
+    ASSERT_EQ(writeWindowSettings(file, settings), "");
+    EXPECT_EQ(dir.read("config/flipdom/.flipdom.conf.0123abcd.tmp"), "");
+    EXPECT_EQ(dir.read("config/flipdom/.flipdom.conf.notmine.tmp"), "kept");
+    std::filesystem::remove(file.parent_path() / ".flipdom.conf.notmine.tmp");
     EXPECT_EQ(readWindowSettings(file).settings, settings);
+    for (const std::filesystem::path& made : {file.parent_path(), file.parent_path().parent_path()})
+        EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all)
+            << "the folders made are the user's own: " << made;
     int entries = 0;
     for ([[maybe_unused]] const auto& entry :
          std::filesystem::directory_iterator(file.parent_path()))
@@ -472,6 +483,8 @@ TEST(WindowSettings, FileLivesUnderXdgConfigHomeElseHomeConfig) {
     EXPECT_EQ(windowSettingsFile(), "/home/player/.config/flipdom/flipdom.conf");
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(windowSettingsFile(), "/home/player/.config/flipdom/flipdom.conf");
+    setenv("HOME", "player", 1);
+    EXPECT_EQ(windowSettingsFile(), "") << "a relative HOME names no folder of the player's";
     unsetenv("HOME");
     EXPECT_EQ(windowSettingsFile(), "");
     savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
