@@ -33,15 +33,14 @@ void quitOnHangUpAndQuit() {
     }
 }
 
-// How long a notice stays in the title, and how long the window manager's frame is waited for.
+// How long a notice stays in the title.
 constexpr uint64_t TitleNoticeMs = 2000;
-constexpr uint64_t FrameWaitMs = 1000;
 
 } // namespace
 
 SdlMachine::SdlMachine(const Options& options, WindowMemory memory)
     : mouse_(options.mouse), requestedScale_(options.scale), memory_(std::move(memory)),
-      atStart_(startingSettings(memory_.remembered, options)), rememberedPlace_(atStart_.geometry),
+      atStart_(startingSettings(memory_.remembered, options)),
       pc_(*this, *this, *this, options.adapter, options.directory) {
     startVideo();
     openWindow(atStart_);
@@ -93,8 +92,8 @@ ScreenRect SdlMachine::usableArea(const std::optional<ScreenRect>& remembered) c
 }
 
 void SdlMachine::openWindow(const WindowSettings& start) {
-    usable_ = usableArea(start.geometry);
-    const Placement placement = placeWindow(usable_, {}, requestedScale_, start.geometry);
+    keeper_.emplace(usableArea(start.geometry), requestedScale_, start.geometry);
+    const Placement placement = keeper_->first();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (start.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const ScreenRect& g = placement.geometry;
@@ -109,7 +108,7 @@ void SdlMachine::openWindow(const WindowSettings& start) {
     if (start.fullscreen && !mouse_) SDL_ShowCursor(SDL_DISABLE);
     SDL_ShowWindow(window_);
     SDL_StartTextInput();
-    frameWaitEnds_ = start.fullscreen ? 0 : SDL_GetTicks64() + FrameWaitMs;
+    if (!start.fullscreen) keeper_->shownWindowed(SDL_GetTicks64());
 }
 
 // The place and size are the program's own choice, not the player's: they count as the start.
@@ -127,20 +126,17 @@ void SdlMachine::applyPlacement(const Placement& placement) {
 }
 
 void SdlMachine::placeAgainWithFrame() {
-    if (frameWaitEnds_ == 0) return;
-    if (fullscreen() || SDL_GetTicks64() > frameWaitEnds_) {
-        frameWaitEnds_ = 0;
-        return;
-    }
+    if (!keeper_->checking() || fullscreen()) return;
     // Before the window manager has framed the window (and without one) there is no frame.
     WindowFrame frame;
-    const bool framed = SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom,
-                                                 &frame.right) == 0 &&
-                        (frame.top | frame.left | frame.bottom | frame.right) != 0;
-    if (!framed) return;
-    frameWaitEnds_ = 0;
-    const Placement placement = placeWindow(usable_, frame, requestedScale_, rememberedPlace_);
-    if (placement.geometry != windowed_) applyPlacement(placement);
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) !=
+        0)
+        frame = {};
+    ScreenRect inside{};
+    SDL_GetWindowPosition(window_, &inside.x, &inside.y);
+    SDL_GetWindowSize(window_, &inside.width, &inside.height);
+    if (const std::optional<Placement> placement = keeper_->check(frame, inside, SDL_GetTicks64()))
+        applyPlacement(*placement);
 }
 
 // About 800 Hz for a quarter second, through the sound card unless muted.
@@ -197,6 +193,10 @@ void SdlMachine::updateTitle() {
 void SdlMachine::toggleFullscreen() {
     const bool full = !fullscreen();
     SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (full)
+        keeper_->wentFullscreen();
+    else
+        keeper_->shownWindowed(SDL_GetTicks64());
     SDL_ShowCursor(full && !mouse_ ? SDL_DISABLE : SDL_ENABLE);
     repaint_ = true;
 }
@@ -250,6 +250,7 @@ void SdlMachine::handleWindowEvent(const SDL_Event& event) {
         !fullscreen()) {
         SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
         SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+        keeper_->moved(windowed_);
     }
     repaint_ = true;
 }

@@ -26,7 +26,7 @@
 #include "platform/window/sdl_keys.h"
 #include "platform/window/sdl_picture.h"
 #include "platform/window/sdl_sound.h"
-#include "platform/window/window_placement.h"
+#include "platform/window/window_keeper.h"
 #include "platform/window/window_settings.h"
 
 struct SDL_Window;
@@ -81,8 +81,8 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     // place, else the first.
     ScreenRect usableArea(const std::optional<ScreenRect>& remembered) const;
     void applyPlacement(const Placement& placement);
-    // Once the window manager has framed the window, its place is worked out again with the
-    // frame, so that the frame fits and the whole window is centred.
+    // Once the window manager has framed the window (after it opened, and after full screen),
+    // its place is checked with the frame and corrected (window_keeper.h).
     void placeAgainWithFrame();
 
     // One event, and all waiting events: keys into the keyboard, clicks into the keys they
@@ -114,10 +114,8 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     int requestedScale_;
     WindowMemory memory_;
     WindowSettings atStart_;
-    std::optional<ScreenRect> rememberedPlace_; // the place and size the window was to keep
-    ScreenRect usable_{};
-    ScreenRect windowed_{};      // the window's inside out of full screen, as last seen
-    uint64_t frameWaitEnds_ = 0; // until then the frame is looked for; 0: done
+    std::optional<WindowKeeper> keeper_;
+    ScreenRect windowed_{}; // the window's inside out of full screen, as last seen
     bool noticeGiven_ = false;
     std::string titleNotice_;
     uint64_t titleNoticeEnds_ = 0;

@@ -4,8 +4,8 @@
 //
 // Sharp scaling runs on the renderer in two passes: the page is drawn with nearest-neighbour
 // into a texture of the largest whole multiple of its size that fits the 4:3 box, and that
-// texture is drawn into the box with linear filtering. A renderer without render targets
-// falls back to nearest-neighbour.
+// texture is drawn into the box with linear filtering. The pixel mode does the same in its own
+// box. A renderer without render targets falls back to nearest-neighbour.
 
 #include <cstdint>
 #include <optional>

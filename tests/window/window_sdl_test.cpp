@@ -5,9 +5,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/window/sdl_backend.h"
+#include "platform/window/sdl_picture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_events.h"
 
@@ -74,7 +76,7 @@ TEST_F(WindowTest, SettingsAreWrittenAtTheCloseAndRestoredAtTheStart) {
     const std::filesystem::path file = dir.path() / "flipdom" / "flipdom.conf";
     {
         SdlMachine pc(Options{}, {file, {}});
-        EXPECT_EQ(pc.settingsNow().geometry, (ScreenRect{192, 144, 640, 480}));
+        EXPECT_EQ(pc.settingsNow().geometry, (ScreenRect{32, 24, 960, 720}));
         pushKey(SDLK_m, KMOD_RCTRL);
         pushKey(SDLK_RETURN, KMOD_LALT);
         pc.machine().keyboard.poll();
@@ -99,6 +101,86 @@ TEST_F(WindowTest, SettingsAreWrittenAtTheCloseAndRestoredAtTheStart) {
     }
     EXPECT_EQ(readWindowSettings(file).settings, read.settings)
         << "--fullscreen was for that run only";
+}
+
+// The picture as each scaling mode draws it into an output of the given size, on SDL's
+// software renderer (which needs no display), read back: the 0xRRGGBB output pixels.
+struct Drawn {
+    int width, height;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+};
+
+Drawn drawnPicture(Scaling scaling, PictureSize output, const std::vector<uint32_t>& picture,
+                   PictureSize size) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    Drawn drawn{output.width, output.height, {}};
+    {
+        SdlPicture shown(nullptr, renderer, scaling);
+        shown.draw(picture, size);
+        SDL_LockSurface(surface);
+        for (int y = 0; y < output.height; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+            drawn.pixels.insert(drawn.pixels.end(), row, row + output.width);
+        }
+        SDL_UnlockSurface(surface);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    for (uint32_t& pixel : drawn.pixels) pixel &= 0xFFFFFFu;
+    return drawn;
+}
+
+// The bounding box of the pixels that are not black.
+ScreenRect litBox(const Drawn& drawn) {
+    int left = drawn.width, top = drawn.height, right = -1, bottom = -1;
+    for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x)
+            if (drawn.at(x, y) != 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// Every mode shows the 640x350 and 640x200 screens at 4:3, at three sizes of the window; in
+// the pixel mode each emulated row also takes the same whole number of window rows.
+TEST(SdlPicture, EveryModeShowsTheScreenAtFourToThree) {
+    for (const PictureSize size : {PictureSize{640, 350}, PictureSize{640, 200}}) {
+        std::vector<uint32_t> white(static_cast<std::size_t>(size.width * size.height), 0xFFFFFFu);
+        // Alternate rows white and blue: the rows' heights show in a column.
+        std::vector<uint32_t> stripes = white;
+        for (int y = 1; y < size.height; y += 2)
+            std::fill_n(stripes.begin() + y * size.width, size.width, 0x0000FFu);
+        for (const PictureSize output :
+             {PictureSize{1024, 768}, PictureSize{1280, 720}, PictureSize{1000, 1000}}) {
+            for (const Scaling scaling : {Scaling::Sharp, Scaling::Pixel, Scaling::Nearest}) {
+                const std::string what = std::to_string(size.height) + " rows in " +
+                                         std::to_string(output.width) + "x" +
+                                         std::to_string(output.height) + " mode " +
+                                         std::to_string(static_cast<int>(scaling));
+                const ScreenRect box = litBox(drawnPicture(scaling, output, white, size));
+                const double aspect = double(box.width) / box.height;
+                EXPECT_NEAR(aspect, 4.0 / 3.0, 0.005) << what;
+                if (scaling != Scaling::Pixel) continue;
+                const Drawn rows = drawnPicture(scaling, output, stripes, size);
+                std::vector<int> runs{1};
+                const int x = box.x + box.width / 2;
+                for (int y = box.y + 1; y < box.y + box.height; ++y)
+                    if (rows.at(x, y) == rows.at(x, y - 1))
+                        ++runs.back();
+                    else
+                        runs.push_back(1);
+                EXPECT_EQ(static_cast<int>(runs.size()), size.height) << what;
+                EXPECT_EQ(*std::min_element(runs.begin(), runs.end()),
+                          *std::max_element(runs.begin(), runs.end()))
+                    << what;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -151,12 +151,12 @@ TEST(RealWindow, FitsIsCentredAndTakesClicksAndTheScreenshotKey) {
     ASSERT_FALSE(window.empty()) << flipdom.errors();
     const std::string id = window.substr(0, window.find('\n'));
 
-    // 1024x768 holds one 640x480, centred.
+    // 1024x768 holds 960x720 (three times 320x240), centred.
     std::map<std::string, int> g = geometry(id);
-    EXPECT_EQ(g["WIDTH"], 640);
-    EXPECT_EQ(g["HEIGHT"], 480);
-    EXPECT_EQ(g["X"], 192);
-    EXPECT_EQ(g["Y"], 144);
+    EXPECT_EQ(g["WIDTH"], 960);
+    EXPECT_EQ(g["HEIGHT"], 720);
+    EXPECT_EQ(g["X"], 32);
+    EXPECT_EQ(g["Y"], 24);
 
     // Each click waits until the screen that takes it shows: a click that comes while the game
     // is still drawing finds a screen that accepts nothing, and does nothing.
@@ -165,14 +165,14 @@ TEST(RealWindow, FitsIsCentredAndTakesClicksAndTheScreenshotKey) {
         return std::count(shot.pixels.begin(), shot.pixels.end(), 0xAAAAAAu) > 10000;
     };
     ASSERT_EQ(screenshotWhen(shots, settingsScreen).size(), 2u) << flipdom.errors();
-    // The start item, at (430,132) on the 640x350 screen, which the window shows 480 high.
-    xdotool("mousemove --window " + id + " 430 181 click 1");
+    // The start item, at (430,132) on the 640x350 screen, which the window shows 960x720.
+    xdotool("mousemove --window " + id + " 645 272 click 1");
     auto cursorOn44 = [](const flipdom::test::Picture& shot) {
         return shot.width == 640 && shot.at(332, 177) == 0xFFFFFFu && shot.at(287, 142) == 0u;
     };
     ASSERT_EQ(screenshotWhen(shots, cursorOn44).size(), 2u) << flipdom.errors();
     // Square (3,4), whose middle is (286,107).
-    xdotool("mousemove --window " + id + " 286 147 click 1");
+    xdotool("mousemove --window " + id + " 429 220 click 1");
     auto blackOn34 = [](const flipdom::test::Picture& shot) {
         return shot.width == 640 && shot.at(286, 107) == 0u;
     };
