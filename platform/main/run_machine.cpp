@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/headless/headless.h"
 #include "platform/install_paths.h"
+#include "platform/left_game.h"
 #include "platform/main/command_line.h"
 #include "platform/screenshot.h"
 #include "platform/seed_game_directory.h"
@@ -50,12 +51,18 @@ int runHeadless(const Options& options, const Program& program) {
         reportLine(error.what());
         return 2;
     }
+    // A script that closes the window keeps the game left open, as the window does.
+    bool closes = false;
+    for (std::size_t i = 0; i < script.size() && !closes; ++i)
+        closes = script.kind(i) == ScriptStep::Kind::Close;
     HeadlessMachine pc(std::move(script), options.directory, options.adapter, options.clockSeconds);
     pc.machine().archive.setEnabled(options.record);
     pc.machine().disk.readOnlyFilesFrom(options.data, readOnlyDataFiles());
+    startJournal(pc.machine(), options, closes);
     const RunEnd end = runProgram(pc.machine(), program);
     reportLine(end.message);
     reportLine(pc.machine().archive.exitLine());
+    reportLine(keepOrForgetLeftGame(pc.machine()));
     std::string error;
     if (options.screenshot) error = saveScreenshot(pc.machine().video, *options.screenshot);
     if (error.empty() && options.screenText)
@@ -87,6 +94,22 @@ void prepareDirectories(Options& options) {
     seedGameDirectory(options.data, options.directory);
 }
 
+// With --resume, the game left open, on the adapter it was played on; without, a line that
+// says there is one to continue.
+void resumeOrOffer(Options& options) {
+    if (options.resume) {
+        try {
+            options.resumed = readLeftGame(options.directory);
+        } catch (const PlatformFailure& failure) {
+            throw UsageError(std::string("--resume: ") + failure.what());
+        }
+        options.adapter = options.resumed->adapter;
+    } else if (leftGameKept(options.directory)) {
+        reportLine("a game was left open when the window last closed; flipdom --resume "
+                   "continues it");
+    }
+}
+
 } // namespace
 
 void reportLine(const std::string& message) {
@@ -116,6 +139,7 @@ int runMachine(int argc, char** argv, const Program& program, WindowBackend wind
     }
     try {
         prepareDirectories(options);
+        resumeOrOffer(options);
     } catch (const UsageError& error) {
         reportLine(error.what());
         return 2;
