@@ -71,11 +71,11 @@ int runHeadless(const Options& options, const Program& program) {
     return error.empty() || end.status != 0 ? end.status : 1;
 }
 
-// The game directory and the data directory of the run. Without --dir: the player's own,
-// made and given what it lacks from the data directory, which the read-only files are read
-// from. With --dir: that folder as it is, never the data directory, and the read-only files
-// from --data when it is given, else from the folder too.
-void prepareDirectories(Options& options) {
+// The game directory and the data directory of the run; true when the game directory is to be
+// made ready (seedPlayerDirectory). Without --dir: the player's own, which the read-only files
+// are read beside from the data directory. With --dir: that folder as it is, never the data
+// directory, and every file from there.
+bool chooseDirectories(Options& options) {
     if (!options.directory.empty()) {
         std::filesystem::path data = options.data;
         if (data.empty()) try {
@@ -87,11 +87,26 @@ void prepareDirectories(Options& options) {
         } catch (const PlatformFailure& failure) {
             throw UsageError("--dir " + options.directory.string() + ": " + failure.reason());
         }
-        return;
+        return false;
     }
     if (options.data.empty()) options.data = findDataDirectory();
     options.directory = playerGameDirectory();
-    seedGameDirectory(options.data, options.directory);
+    return true;
+}
+
+// The player's game directory made and given what it lacks from the data directory. A folder
+// that cannot be made or used there (a read-only home) is told with the ways round it.
+void seedPlayerDirectory(const Options& options) {
+    try {
+        seedGameDirectory(options.data, options.directory);
+    } catch (const PlatformFailure& failure) {
+        if (failure.operation().starts_with("read data") ||
+            failure.operation() == "use game directory")
+            throw;
+        throw PlatformFailure(failure.operation(), failure.subject(),
+                              failure.reason() + "; --dir DIR plays in a game directory of your "
+                                                 "choice, XDG_DATA_HOME moves the default one");
+    }
 }
 
 // With --resume, the game left open, on the adapter it was played on; without, a line that
@@ -137,8 +152,10 @@ int runMachine(int argc, char** argv, const Program& program, WindowBackend wind
         std::printf("flipdom %s\n", FLIPDOM_VERSION);
         return 0;
     }
+    bool seed = false;
     try {
-        prepareDirectories(options);
+        seed = chooseDirectories(options);
+        if (seed && options.headless) seedPlayerDirectory(options);
         resumeOrOffer(options);
     } catch (const UsageError& error) {
         reportLine(error.what());
@@ -147,7 +164,14 @@ int runMachine(int argc, char** argv, const Program& program, WindowBackend wind
         reportLine(failure.what());
         return 1;
     }
-    return options.headless ? runHeadless(options, program) : window(options, program);
+    if (options.headless) return runHeadless(options, program);
+    if (!seed) return window(options, program);
+    // The window's game directory is made once the window is open: without a display nothing
+    // is made. A failure then ends the run as any other (status 1, its line).
+    return window(options, [&options, &program](Machine& pc) {
+        seedPlayerDirectory(options);
+        program(pc);
+    });
 }
 
 } // namespace platform
