@@ -36,11 +36,19 @@ bool writeSvg(const std::string& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: flipdom-icons DIR\n");
+    constexpr const char* Usage =
+        "Usage: flipdom-icons DIR\n"
+        "Paints the game's icon into the folder DIR: flipdom-N.png for every installed size\n"
+        "and flipdom.svg (dist/icons/ is made this way).\n";
+    const std::string dir = argc == 2 ? argv[1] : "";
+    if (dir == "--help" || dir == "-h") {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (argc != 2 || dir.starts_with("-")) {
+        std::fputs(Usage, stderr);
         return 2;
     }
-    const std::string dir = argv[1];
     for (int size : platform::IconSizes)
         if (!writePng(dir + "/flipdom-" + std::to_string(size) + ".png", size)) return 1;
     return writeSvg(dir + "/flipdom.svg") ? 0 : 1;

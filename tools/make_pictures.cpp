@@ -19,12 +19,22 @@ constexpr flipdom::SettingsValues ShippedSettings{0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: flipdom-pictures DIR\n";
+    constexpr const char* Usage =
+        "Usage: flipdom-pictures DIR\n"
+        "Draws the game's pictures into the folder DIR (flipdom.ega, flipdom.cga, fdmlab.ega,\n"
+        "scrn.ega, chk.ega) with the settings file fdm.par that the game ships (data/ is made\n"
+        "this way).\n";
+    const std::string dirName = argc == 2 ? argv[1] : "";
+    if (dirName == "--help" || dirName == "-h") {
+        std::cout << Usage;
+        return 0;
+    }
+    if (argc != 2 || dirName.starts_with("-")) {
+        std::cerr << Usage;
         return 2;
     }
     try {
-        std::filesystem::path dir = argv[1];
+        const std::filesystem::path dir = dirName;
         platform::Video video;
         flipdom::savePicture(dir / "flipdom.ega", flipdom::drawEgaSquare(video));
         flipdom::savePicture(dir / "flipdom.cga", flipdom::drawCgaSquare(video));

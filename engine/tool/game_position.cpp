@@ -1,6 +1,8 @@
 #include "engine/tool/game_position.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,7 +38,8 @@ std::string readGameFile(const std::string& path) {
     if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode))
         throw BadInput("game file " + quoted(path) + " is not a regular file");
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw BadInput("cannot open game file " + quoted(path));
+    if (fd < 0)
+        throw BadInput("cannot open game file " + quoted(path) + ": " + std::strerror(errno));
     struct stat info {};
     std::string text;
     bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode), failed = false;
@@ -75,7 +78,8 @@ FileGame loadFileGame(std::string_view choice) {
     const int number = wanted == 0 ? static_cast<int>(entries.size()) : wanted;
     if (number > static_cast<int>(entries.size()))
         throw BadInput("game file " + quoted(path) + " holds " + std::to_string(entries.size()) +
-                       " records, not " + std::to_string(number));
+                       (entries.size() == 1 ? " record, not " : " records, not ") +
+                       std::to_string(number));
     const records::ReadRecord& entry = entries[static_cast<size_t>(number - 1)];
     if (!entry.game) throw BadInput("game file " + quoted(path) + ": " + entry.problem);
     return {*entry.game, path + ":" + std::to_string(number), number};

@@ -67,8 +67,12 @@ void SdlMachine::startVideo() {
         throw NoDisplay("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     if (!namedDriver && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     nameWindowClass();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        // SDL says only that its X11 driver is not available when the display is not there.
+        if (!namedDriver && !SDL_getenv("WAYLAND_DISPLAY"))
+            throw NoDisplay(std::string("cannot open display ") + SDL_getenv("DISPLAY"));
         throw NoDisplay(std::string("no display (SDL: ") + SDL_GetError() + ")");
+    }
     quitOnHangUpAndQuit();
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (!namedDriver && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))

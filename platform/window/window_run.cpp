@@ -3,6 +3,7 @@
 #include "platform/window/window_run.h"
 
 #include "platform/install_paths.h"
+#include "platform/left_game.h"
 #include "platform/window/sdl_backend.h"
 
 namespace platform {
@@ -27,14 +28,16 @@ WindowMemory windowMemory() {
 
 int runInWindow(const Options& options, const Program& program) {
     RunEnd end;
-    std::string records;
+    std::string records, leftGame;
     try {
         SdlMachine pc(options, windowMemory());
         pc.machine().archive.setEnabled(options.record);
         pc.machine().disk.readOnlyFilesFrom(options.data, readOnlyDataFiles());
+        startJournal(pc.machine(), options, true);
         // Closing the window ends the program at once (see runProgram).
         end = runProgram(pc.machine(), program);
         records = pc.machine().archive.exitLine();
+        leftGame = keepOrForgetLeftGame(pc.machine());
     } catch (const NoDisplay& error) {
         reportLine(std::string("cannot open a window: ") + error.what() +
                    "; flipdom --headless --keys FILE runs without a window");
@@ -42,6 +45,7 @@ int runInWindow(const Options& options, const Program& program) {
     }
     reportLine(end.message);
     reportLine(records);
+    reportLine(leftGame);
     return end.status;
 }
 
