@@ -37,6 +37,10 @@ void PrintTo(const Target& c, std::ostream* os) {
 // Where the screenshot is asked for: at the end (--screenshot) or in the script (<shot:FILE>).
 enum class Asked { AtTheEnd, InTheScript };
 
+void PrintTo(Asked asked, std::ostream* os) {
+    *os << (asked == Asked::AtTheEnd ? "AtTheEnd" : "InTheScript");
+}
+
 using TargetCase = std::tuple<Target, Asked>;
 
 class ScreenshotTargetTest : public testing::TestWithParam<TargetCase> {};

@@ -115,3 +115,13 @@ TEST_F(ThoughtsBoxTest, SolverLineEndNeverScrollsTheScreen) {
     EXPECT_EQ(pc.text.cursorRow(), 19);
     EXPECT_EQ(pc.text.cursorCol(), 1);
 }
+
+// The box is drawn over the one before it: a shorter value leaves none of the longer one's
+// digits behind.
+TEST_F(ThoughtsBoxTest, AShorterValueLeavesNoDigitOfTheLongerOne) {
+    line[1] = line[2] = 1;
+    drawThoughtsBox(pc.text, EgaPath, 2, -30000, line, empties);
+    drawThoughtsBox(pc.text, EgaPath, 2, 7, line, empties);
+    EXPECT_EQ(box(13), "\xDD   7     \xDE");
+    EXPECT_EQ(pc.text.gridRow(13).substr(13, 4), "    ");
+}

@@ -173,6 +173,9 @@ TEST(GameRuns, ExitKeysLeadThroughBothClosingPages) {
     flipdom::test::expectScreen(r, "exit_second_page");
     r = end.run(keys + " x <Esc>", "--adapter cga");
     EXPECT_EQ(r.status, 0) << r.errors;
+    EXPECT_EQ(r.rows.size(), 25u);
+    EXPECT_EQ(r.screen.find_first_not_of(" \n"), std::string::npos) << "left on the screen:\n"
+                                                                    << r.screen;
 }
 
 namespace {
@@ -243,6 +246,26 @@ TEST(GameRuns, SetUpPositionWhereTheHumanPassesThenPlayAgain) {
     EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
     EXPECT_EQ(r.errors.find("waits for"), std::string::npos) << r.errors;
     flipdom::test::expectScreen(r, "set_up_human_passes");
+}
+
+// Nothing of a game carries over into the next one after "Play again": a Novice game, whose
+// computer plays with weights drawn at random, then a Master game with the thoughts shown,
+// which plays with even weights, shows what the same Master game shows in a run of its own.
+TEST(GameRuns, AGameAfterPlayAgainPlaysAsInARunOfItsOwn) {
+    // Novice, Black, set up: White takes c1, then nobody can move.
+    const std::string novice = "y <Enter> y <Enter> n <Enter> y <Enter> " + HumanCannotMove +
+                               "<Up> <Enter> <Enter> <wait:\"Computer Wins\"> y\n";
+    // Master at depth 2 with the thoughts shown, Black, set up: a Black disc added on d1, which
+    // leaves the book; the human plays d3 and the computer searches.
+    const std::string master = "y <Enter> n <Enter> n <Enter> y <Enter> 2 <Enter> y <Enter> "
+                               "n <Enter> y <Enter> <Up> <Up> <Up> b <Enter> <Down> <Down> <Enter>";
+    GameRun again, alone;
+    const GameRunResult afterNovice = again.run(novice + master, "--adapter cga");
+    const GameRunResult ownRun = alone.run(master, "--adapter cga");
+    EXPECT_EQ(afterNovice.status, ScriptRanOut) << afterNovice.errors;
+    EXPECT_EQ(ownRun.status, ScriptRanOut) << ownRun.errors;
+    ASSERT_NE(ownRun.screen.find("Value"), std::string::npos) << ownRun.screen;
+    EXPECT_EQ(afterNovice.screen, ownRun.screen);
 }
 
 TEST(GameRuns, SetUpPositionThatEndsInATie) {

@@ -49,7 +49,8 @@ struct Carried {
 
 // One computer turn on `board` with the book given; `carried` goes on to the next turn.
 ComputerTurnResult turn(const Board& board, Side side, LevelPlay level, Carried& carried,
-                        const OpeningBook& book = {}, UniformSource* random = nullptr) {
+                        const OpeningBook& book = {}, UniformSource* random = nullptr,
+                        const Player& player = referencePlayer()) {
     EngineRequest engine = requestFor(board, side, tables());
     engine.searchDepth = level.searchDepth;
     engine.weights = carried.weights;
@@ -63,7 +64,7 @@ ComputerTurnResult turn(const Board& board, Side side, LevelPlay level, Carried&
     ScriptedUniform unused({0.5, 0.5, 0.5, 0.5, 0.5});
     EngineHooks quiet;
     const ComputerTurnResult result =
-        chooseComputerMove(request, referencePlayer(), quiet, random ? *random : unused);
+        chooseComputerMove(request, player, quiet, random ? *random : unused);
     carried = {result.bookProgress, result.weights, result.passCode};
     return result;
 }
@@ -180,6 +181,39 @@ TEST(Choose, SolverTakesOverAtTheThreshold) {
           Case{7, Intermediate, MoveSource::Search}, Case{6, Intermediate, MoveSource::Solve}}) {
         const test::GamePosition p = positionWith(c.empties);
         EXPECT_EQ(turn(p.board, p.side, c.level, state).source, c.source) << c.empties;
+    }
+}
+
+// The reference player, counting the searches and the solves asked of it.
+int searches = 0, solves = 0;
+Player countingPlayer() {
+    return {referencePlayer().evaluate,
+            [](const EngineRequest& request, EngineHooks& hooks) {
+                ++searches;
+                return referencePlayer().search(request, hooks);
+            },
+            [](const EngineRequest& request, EngineHooks& hooks) {
+                ++solves;
+                return referencePlayer().solve(request, hooks);
+            }};
+}
+
+// At the threshold the solver alone answers: a search before it would only cost the
+// computer's clock its time.
+TEST(Choose, AtTheThresholdNoSearchRunsBeforeTheSolver) {
+    struct Case {
+        int empties;
+        LevelPlay level;
+        int searches, solves;
+    };
+    for (const Case& c : {Case{3, Novice, 0, 1}, Case{4, Novice, 1, 0}, Case{10, Master, 0, 1},
+                          Case{11, Master, 1, 0}}) {
+        const test::GamePosition p = positionWith(c.empties);
+        Carried state;
+        searches = solves = 0;
+        turn(p.board, p.side, c.level, state, {}, nullptr, countingPlayer());
+        EXPECT_EQ(searches, c.searches) << c.empties;
+        EXPECT_EQ(solves, c.solves) << c.empties;
     }
 }
 

@@ -28,4 +28,26 @@ TEST(FastSolve, MoveAfterWhichTheOpponentPasses) {
     EXPECT_EQ(r.passCode, PassCode::HumanMustPass);
 }
 
+// Neither side can move with squares still empty (White has no disc left): the game is over,
+// which the solver says, with the disc difference as its value.
+TEST(FastSolve, FinishedGameWithEmptySquares) {
+    const Board b = test::boardFrom("--XXXXXX"
+                                    "XXXXXXXX"
+                                    "XXXXXXXX"
+                                    "XXXXXXXX"
+                                    "XXXXXXXX"
+                                    "XXXXXXXX"
+                                    "XXXXXXXX"
+                                    "XXXXXXX-");
+    for (const PassCode before : {PassCode::None, PassCode::HumanMustPass}) {
+        EngineRequest request = requestFor(b, Side::White, loadBuiltInTables());
+        request.searchDepth = 2;
+        request.passCode = before;
+        EngineHooks hooks;
+        const EngineResult r = fast::solveEndgame(request, hooks);
+        EXPECT_EQ(r.passCode, PassCode::NeitherSideCanMove);
+        EXPECT_EQ(r.value, -61);
+    }
+}
+
 } // namespace

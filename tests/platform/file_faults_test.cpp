@@ -1,25 +1,31 @@
 // Writes that fail after their new file exists: the disk fills while it is written, the sync
 // fails, the rename fails. Each is made to happen by a failure injected into one system call;
-// the old file must stay whole and the new one must be gone.
+// the old file must stay whole and the new one must be gone. And reads whose file changes
+// between the look at its name and its opening.
 //
-// The injection is a link-time seam: this program defines write, fsync and renameat itself, so
-// that the platform code linked into it calls these, which pass every call on to the kernel
-// except the one armed to fail.
+// The injection is a link-time seam: this program defines write, fsync, renameat and openat
+// itself, so that the platform code linked into it calls these, which pass every call on to
+// the kernel except the one armed to fail (or, for openat, to change the file first).
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 
 #include "platform/failure.h"
+#include "platform/file_io.h"
 #include "platform/files.h"
 #include "platform/screenshot.h"
 #include "platform/video.h"
@@ -56,6 +62,26 @@ extern "C" int renameat(int fromDirectory, const char* from, int toDirectory,
                         const char* to) noexcept {
     if (failsNow(Call::Rename)) return -1;
     return static_cast<int>(syscall(SYS_renameat2, fromDirectory, from, toDirectory, to, 0));
+}
+
+namespace {
+
+// Run by the next openat, before the kernel's: a change to the file between the look at its
+// name and its opening.
+std::function<void()> beforeOpen;
+
+} // namespace
+
+extern "C" int openat(int directory, const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = static_cast<mode_t>(va_arg(rest, unsigned));
+        va_end(rest);
+    }
+    if (beforeOpen) std::exchange(beforeOpen, nullptr)();
+    return static_cast<int>(syscall(SYS_openat, directory, path, flags, mode));
 }
 
 namespace {
@@ -118,6 +144,21 @@ TEST_P(FileFaultTest, LeavesTheOldFileWholeAndNoNewFile) {
     EXPECT_EQ(names, std::vector<std::string>{writer.file}) << "the new file is removed";
 }
 
+// Where no file stood before, the failed write leaves none, and speaks of no old file.
+TEST_P(FileFaultTest, WithoutAnOldFileLeavesNoFileAndNamesNone) {
+    const auto& [writer, fault] = GetParam();
+    TempDir dir;
+    armedError = fault.error;
+    armed = fault.call;
+    const std::string message = writer.write(dir);
+    EXPECT_EQ(armed, Call::None) << "the write never made the call that was to fail";
+    armed = Call::None;
+
+    EXPECT_NE(message.find(std::strerror(fault.error)), std::string::npos) << message;
+    EXPECT_EQ(message.find("old file"), std::string::npos) << message;
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, FileFaultTest,
     testing::Combine(
@@ -140,3 +181,71 @@ INSTANTIATE_TEST_SUITE_P(
                         Fault{"SyncFails", Call::Sync, EIO},
                         Fault{"RenameFails", Call::Rename, EROFS})),
     caseName);
+
+namespace {
+
+// A socket bound under the name; closed, it stays there as a name no one can open.
+void plantSocket(const fs::path& where) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(where.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, where.c_str());
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+// The failure's reason when the file is read, or "read" when it was.
+std::string readFailure(const TempDir& dir, const std::string& name) {
+    try {
+        const platform::FileDescriptor directory = platform::openDirectory(dir.path());
+        platform::readRegularFile(directory.get(), name, 100, platform::Excess::Fails);
+        return "read";
+    } catch (const platform::PlatformFailure& failure) {
+        return failure.reason();
+    }
+}
+
+} // namespace
+
+// A regular file when its name is looked at, something else by the time it is opened: the
+// read fails, and says what lies there now.
+TEST(FileChangesBeforeItsOpening, TheReadSaysWhatLiesThereNow) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> change;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a socket",
+         [](const fs::path& file) {
+             fs::remove(file);
+             plantSocket(file);
+         },
+         "a socket, not a regular file"},
+        {"a directory",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_directory(file);
+         },
+         "a directory, not a regular file"},
+        {"a link to nothing",
+         [](const fs::path& file) {
+             fs::remove(file);
+             fs::create_symlink("gone", file);
+         },
+         "a link to a file that does not exist"},
+        {"gone", [](const fs::path& file) { fs::remove(file); }, std::strerror(ENOENT)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir dir;
+        dir.write("open.pos", "a book");
+        const fs::path file = dir.path() / "open.pos";
+        beforeOpen = [&] { c.change(file); };
+        EXPECT_EQ(readFailure(dir, "open.pos"), c.reason);
+        EXPECT_FALSE(beforeOpen) << "the read never opened the file";
+        beforeOpen = nullptr;
+    }
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/window/sdl_keys.h"
 #include "platform/window/window_run.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_events.h"
@@ -26,6 +27,28 @@ using flipdom::test::pushQuit;
 using flipdom::test::pushText;
 
 class SdlTest : public flipdom::test::WindowTest {};
+
+// A text event gives one key for each character the PC has, and nothing more: each key takes
+// a place in the keyboard's buffer of 15.
+TEST(PcKeyMap, TextGivesOneKeyForEachCharacterThePcHas) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> codes;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"y", {"y"}},
+        {"yes", {"y", "e", "s"}},
+        {"W\xC3\xA4\xE2\x82\xAC", {"W", "\x84"}}, // W, a umlaut; the euro sign the PC lacks
+        {"\xE2\x82\xAC", {}},
+    };
+    for (const Case& c : cases) {
+        platform::PcKeyMap map;
+        std::vector<std::string> codes;
+        for (const platform::Key& key : map.text(c.text)) codes.push_back(key.code);
+        EXPECT_EQ(codes, c.codes) << c.text;
+    }
+}
 
 std::string ext(int scan) {
     return std::string(1, '\0') + static_cast<char>(scan);

@@ -70,6 +70,12 @@ TEST(GameRecords, TheToolReadsBackWhatTheGameKept) {
         {"the window closed after a move and the computer's reply",
          NoviceAsBlack + "<tick:4> <Up> <Enter> <close>", "--adapter cga",
          "PB[Human]PW[Flipdom Novice depth 2]RE[?]TB[0:04]TW[0:00]", "\"d3", "", 0},
+        {"each move's own time: 4 seconds for d3, then 7 for d6 after the refused squares",
+         NoviceAsBlack + "<tick:4> <Up> <Enter> <tick:7> " + flipdom::test::blindSweep(1) + "q",
+         "--adapter cga",
+         "TB[0:11]TW[0:00]TY[8]BO[8 -------- -------- -------- ---O*--- ---*O--- "
+         "-------- -------- -------- *]B[d3//4.00]W[c5//0.00]B[d6//7.00]W[c7//0.00]B[d7//0.00]",
+         "\"d3c5d6c7d7", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -145,6 +145,8 @@ TEST(GgfReader, NamesTheRecordAndTheMoveThatCannotBeRead) {
         {good + "(;GM[Othello]BO[8 ---];)", "record 2: the board BO[8 ---] is not 8, 64 squares"},
         {good + "(;GM[Othello]BO[8 " + std::string(64, '#') + " *];)", "holds '#'"},
         {good + "(;GM[Othello]PB[Hu", "record 2: damaged: the value of PB has no closing ]"},
+        {good + "(;GM[Othello]B[f5]", "record 2: damaged: it ends before its closing ;)"},
+        {good + "(;GM[Othello]B[f5] \n", "record 2: damaged: it ends before its closing ;)"},
         {good + "(;GM[Othello]PB[Hu" + good, "record 2: damaged: a new record begins inside"},
         {good + "(;GM[Othello] ? ;)" + good, "record 2: damaged: '?' where a field should begin"},
     };

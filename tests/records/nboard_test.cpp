@@ -53,4 +53,36 @@ TEST(Nboard, QuitEndsTheSession) {
     EXPECT_EQ(run.out, "set myname Flipdom\n");
 }
 
+// The answers to a few lines of the GUI, the counts of nodes and the times left out.
+std::string answersTo(const std::string& lines) {
+    const flipdom::test::TempDir dir;
+    dir.write("lines", lines);
+    const flipdom::test::ProgramRun run =
+        flipdom::test::runEngine({"nboard"}, dir.path() / "lines");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    return masked(run.out);
+}
+
+// Black, to move, has no move (White's a1 cannot be flanked, and Black's b1 flanks nothing);
+// White has c1. The hint and the move are the pass.
+TEST(Nboard, WhereTheMoverMustPassTheHintAndTheMoveArePass) {
+    const std::string answers = answersTo("nboard 2\nset depth 2\n"
+                                          "set game (;GM[Othello]TY[8]BO[8 OX" +
+                                          std::string(62, '-') + " *];)\nhint 1\ngo\n");
+    EXPECT_NE(answers.find("\nsearch PA-C1 -300.00 0 2 search\nnodestats N T\n"), std::string::npos)
+        << answers;
+    EXPECT_NE(answers.find("\n=== PA"), std::string::npos) << answers;
+}
+
+// A line of 1 MiB is read; a longer one is left out with a word to the GUI, and the session
+// goes on.
+TEST(Nboard, LinesOfOverOneMebibyteAreLeftOut) {
+    constexpr size_t MiB = size_t{1} << 20;
+    const std::string answers = answersTo("nboard 2\nping 1" + std::string(MiB - 6, ' ') +
+                                          "\nping 2" + std::string(MiB - 5, ' ') + "\nping 3\n");
+    EXPECT_EQ(answers, "set myname Flipdom\npong 1\nstatus Flipdom cannot follow a line of over "
+                       "1 MiB; it is left out\npong 3\n");
+}
+
 } // namespace
