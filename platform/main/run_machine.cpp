@@ -52,6 +52,7 @@ int runHeadless(const Options& options, const Program& program) {
     }
     HeadlessMachine pc(std::move(script), options.directory, options.adapter, options.clockSeconds);
     pc.machine().archive.setEnabled(options.record);
+    pc.machine().disk.readOnlyFilesFrom(options.data, readOnlyDataFiles());
     const RunEnd end = runProgram(pc.machine(), program);
     reportLine(end.message);
     reportLine(pc.machine().archive.exitLine());
@@ -63,11 +64,27 @@ int runHeadless(const Options& options, const Program& program) {
     return error.empty() || end.status != 0 ? end.status : 1;
 }
 
-// The player's game directory, made and given what it lacks from the data directory.
-std::filesystem::path preparePlayerDirectory(const std::filesystem::path& data) {
-    std::filesystem::path game = playerGameDirectory();
-    seedGameDirectory(data.empty() ? findDataDirectory() : data, game);
-    return game;
+// The game directory and the data directory of the run. Without --dir: the player's own,
+// made and given what it lacks from the data directory, which the read-only files are read
+// from. With --dir: that folder as it is, never the data directory, and the read-only files
+// from --data when it is given, else from the folder too.
+void prepareDirectories(Options& options) {
+    if (!options.directory.empty()) {
+        std::filesystem::path data = options.data;
+        if (data.empty()) try {
+                data = findDataDirectory();
+            } catch (const PlatformFailure&) {
+            }
+        try {
+            refuseDataDirectoryAsGameDirectory(data, options.directory);
+        } catch (const PlatformFailure& failure) {
+            throw UsageError("--dir " + options.directory.string() + ": " + failure.reason());
+        }
+        return;
+    }
+    if (options.data.empty()) options.data = findDataDirectory();
+    options.directory = playerGameDirectory();
+    seedGameDirectory(options.data, options.directory);
 }
 
 } // namespace
@@ -97,13 +114,14 @@ int runMachine(int argc, char** argv, const Program& program, WindowBackend wind
         std::printf("flipdom %s\n", FLIPDOM_VERSION);
         return 0;
     }
-    if (options.directory.empty()) {
-        try {
-            options.directory = preparePlayerDirectory(options.data);
-        } catch (const PlatformFailure& failure) {
-            reportLine(failure.what());
-            return 1;
-        }
+    try {
+        prepareDirectories(options);
+    } catch (const UsageError& error) {
+        reportLine(error.what());
+        return 2;
+    } catch (const PlatformFailure& failure) {
+        reportLine(failure.what());
+        return 1;
     }
     return options.headless ? runHeadless(options, program) : window(options, program);
 }

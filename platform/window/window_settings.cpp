@@ -12,6 +12,7 @@
 
 #include "platform/failure.h"
 #include "platform/file_io.h"
+#include "platform/files.h"
 
 namespace platform {
 
@@ -200,7 +201,13 @@ std::string writeWindowSettings(const std::filesystem::path& file, const WindowS
     if (error) return failed + error.message();
     const std::string text = windowSettingsText(settings);
     try {
+        // Windows closing at once take turns, and under the lock the new files of a save that
+        // was killed before its rename are swept away.
         const FileDescriptor folder = openDirectory(file.parent_path());
+        if (!lockDirectory(folder.get(), WriteLockWaitSeconds))
+            return failed + "another flipdom has been saving there for " +
+                   std::to_string(WriteLockWaitSeconds) + " seconds";
+        removeLeftovers(folder.get(), file.filename().string());
         replaceFile(folder.get(), file.filename().string(),
                     std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } catch (const PlatformFailure& failure) {

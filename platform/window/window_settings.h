@@ -52,7 +52,10 @@ std::filesystem::path windowSettingsFile();
 // A missing file gives the defaults and no problem; a problem names the file.
 WindowSettingsRead readWindowSettings(const std::filesystem::path& file);
 
-// Writes the file (and its folder when missing). Empty on success, else the message.
+// Writes the file (and its folder when missing), under the lock on the folder that sweeps what
+// killed saves left; one that finds the lock held for WriteLockWaitSeconds writes nothing.
+// Empty on success, else the message.
+constexpr int WriteLockWaitSeconds = 3;
 std::string writeWindowSettings(const std::filesystem::path& file, const WindowSettings& settings);
 
 // What a run starts with: the remembered settings, each overridden by its option. A scale on

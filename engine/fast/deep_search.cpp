@@ -1,0 +1,289 @@
+#include "engine/fast/deep_search.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/fast/last_flips.h"
+#include "engine/fast/moves.h"
+#include "engine/fast/parity.h"
+#include "engine/fast/stability.h"
+
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
+namespace {
+
+constexpr uint64_t StopInterval = 4096; // moves between two looks at the stop flag
+constexpr int ParityEmpties = 6;        // up to here moves go by quadrant parity, unsorted
+constexpr int TableEmpties = 10;        // from here on positions are remembered
+constexpr int EtcEmpties = 12;          // from here on the table is asked about every child first
+constexpr int DeferEmpties = 10;        // from here on a thread leaves a move another is searching
+constexpr int Lowest = -DeepInfinite;
+
+// The lowest alpha at which the opponent's stable discs are worth counting at n empty squares:
+// with fewer empty squares the count is cheaper and a cut-off likelier.
+constexpr int stabilityThreshold(int n) {
+    return std::min(64, 2 * n - 4);
+}
+
+// A little against the squares next to a corner, for the corners.
+constexpr std::array<int8_t, 64> SquareCost{-8, 3, 0, 0, 0, 0, 3, -8, //
+                                            3,  4, 1, 1, 1, 1, 4, 3,  //
+                                            0,  1, 0, 0, 0, 0, 1, 0,  //
+                                            0,  1, 0, 0, 0, 0, 1, 0,  //
+                                            0,  1, 0, 0, 0, 0, 1, 0,  //
+                                            0,  1, 0, 0, 0, 0, 1, 0,  //
+                                            3,  4, 1, 1, 1, 1, 4, 3,  //
+                                            -8, 3, 0, 0, 0, 0, 3, -8};
+
+// Every square next to one of `discs`.
+Bitboard neighbours(Bitboard discs) {
+    const Bitboard side = ((discs << 1) & NotColumn1) | ((discs >> 1) & NotColumn8);
+    const Bitboard row = discs | side;
+    return side | (row << 8) | (row >> 8);
+}
+
+// The moves of a node with many empty squares, cheapest first: the remembered best, then
+// those that leave the opponent the fewest moves (a corner counting more) and the fewest
+// empty squares next to the mover's discs (its moves to come), then parity and the square.
+MoveList deepOrder(const SidePair& p, Bitboard moves, int first, Bitboard empty) {
+    const Bitboard odd = oddQuadrants(empty);
+    MoveList list;
+    for (; moves; moves &= moves - 1) { // takes the lowest set bit each time
+        const int s = lowestIndex(moves);
+        const SidePair child = afterMove(p, s);
+        const Bitboard replies = legalMoves(child.own, child.other);
+        const Bitboard open = neighbours(child.other) & emptyOf(child);
+        const int cost = s == first
+                             ? -1000
+                             : 16 * popCount(replies) + 8 * popCount(replies & CornerSquares) +
+                                   2 * popCount(open) - static_cast<int>(odd >> s & 1) * 8 +
+                                   SquareCost[s];
+        list.add({child, replies, s, cost});
+    }
+    return list;
+}
+
+} // namespace
+
+void DeepSearch::countMove() {
+    if (++nodes_ % StopInterval == 0 && __atomic_load_n(&shared_.stop, __ATOMIC_RELAXED))
+        throw DeepStopped{};
+}
+
+int DeepSearch::value(const SidePair& p, int alpha, int beta) {
+    const Bitboard empty = emptyOf(p);
+    return below(p, empty, popCount(empty), alpha, beta);
+}
+
+// The score of p, which has n empty squares, by the routine for their number.
+int DeepSearch::below(const SidePair& p, Bitboard empty, int n, int alpha, int beta) {
+    if (n == 0) return finalScore(p);
+    if (n == 1) return lastSquare(p, lowestIndex(empty));
+    if (n == 2) return twoLeft(p, empty, alpha, beta);
+    if (n <= ParityEmpties) return byParity(p, empty, n, alpha, beta);
+    // However the game goes on, each stable disc of the opponent stays the opponent's.
+    if (alpha >= stabilityThreshold(n) && 64 - 2 * popCount(p.other) <= alpha) {
+        const int upper = 64 - 2 * popCount(stableDiscs(p.other, p.own | p.other));
+        if (upper <= alpha) return upper;
+        beta = std::min(beta, upper);
+    }
+    const Bitboard moves = legalMoves(p.own, p.other);
+    if (!moves) return passed(p, empty, n, alpha, beta);
+    if (n >= TableEmpties) return withTable(p, empty, n, moves, alpha, beta);
+    return sorted(p, empty, n, moves, alpha, beta);
+}
+
+// p.own has no move: the other side moves on, or the game is over.
+int DeepSearch::passed(const SidePair& p, Bitboard empty, int n, int alpha, int beta) {
+    const SidePair other{p.other, p.own};
+    if (!legalMoves(other.own, other.other)) return finalScore(p);
+    return -below(other, empty, n, -beta, -alpha);
+}
+
+// The score after move m of a node with n empty squares: with a null window, or for the first
+// move of an open window with that window; a later move of an open window is searched with a
+// null window first, and again with the open one only when it beats alpha.
+int DeepSearch::search(const OrderedMove& m, Bitboard empty, int n, bool first, int alpha,
+                       int beta) {
+    countMove();
+    const Bitboard rest = empty & ~bitAt(m.square);
+    if (first || beta - alpha == 1) return -below(m.child, rest, n - 1, -beta, -alpha);
+    const int v = -below(m.child, rest, n - 1, -alpha - 1, -alpha);
+    if (v <= alpha || v >= beta) return v;
+    return -below(m.child, rest, n - 1, -beta, -alpha);
+}
+
+// Whether another thread is searching p now.
+bool DeepSearch::busy(const SidePair& p) const {
+    const uint64_t h = DeepTable::hashOf(p);
+    return __atomic_load_n(&shared_.busy[h & DeepShared::BusyMask], __ATOMIC_RELAXED) == h;
+}
+
+// search(), with the child marked busy for the other threads while it lasts.
+int DeepSearch::marked(const OrderedMove& m, Bitboard empty, int n, bool first, int alpha,
+                       int beta) {
+    if (!shared_.busy || n <= DeferEmpties) return search(m, empty, n, first, alpha, beta);
+    const uint64_t h = DeepTable::hashOf(m.child);
+    uint64_t& slot = shared_.busy[h & DeepShared::BusyMask];
+    __atomic_store_n(&slot, h, __ATOMIC_RELAXED);
+    const int v = search(m, empty, n, first, alpha, beta);
+    uint64_t expected = h; // cleared unless another thread has taken the slot since
+    __atomic_compare_exchange_n(&slot, &expected, 0, false, __ATOMIC_RELAXED, __ATOMIC_RELAXED);
+    return v;
+}
+
+// The one empty square s, taken by the side to move if it can, else by the other side; the
+// difference changes by the flipped discs twice plus the new disc. When neither can take it,
+// it goes to the winner (63 discs never draw).
+int DeepSearch::lastSquare(const SidePair& p, int s) {
+    const int diff = 2 * popCount(p.own) - 63;
+    if (const int n = lastMoveFlips(s, p.own)) {
+        countMove();
+        return diff + 2 * n + 1;
+    }
+    if (const int n = lastMoveFlips(s, p.other)) {
+        countMove();
+        return diff - 2 * n - 1;
+    }
+    return diff > 0 ? diff + 1 : diff - 1;
+}
+
+// Two empty squares: each move leaves the other square last. When the side to move has
+// neither, the other side chooses (the lower score for p.own), or the game is over.
+int DeepSearch::twoLeft(const SidePair& p, Bitboard empty, int alpha, int beta) {
+    const int a = lowestIndex(empty), b = lowestIndex(empty & (empty - 1));
+    int best = Lowest;
+    if (const Bitboard f = flipsOf(a, p.own, p.other)) {
+        countMove();
+        best = -lastSquare(played(p, a, f), b);
+        if (best >= beta) return best;
+    }
+    if (const Bitboard f = flipsOf(b, p.own, p.other)) {
+        countMove();
+        best = std::max(best, -lastSquare(played(p, b, f), a));
+    }
+    if (best > Lowest) return best;
+    const SidePair other{p.other, p.own};
+    int worst = DeepInfinite;
+    if (const Bitboard f = flipsOf(a, other.own, other.other)) {
+        countMove();
+        worst = lastSquare(played(other, a, f), b);
+        if (worst <= alpha) return worst;
+    }
+    if (const Bitboard f = flipsOf(b, other.own, other.other)) {
+        countMove();
+        worst = std::min(worst, lastSquare(played(other, b, f), a));
+    }
+    return worst < DeepInfinite ? worst : finalScore(p);
+}
+
+// A few empty squares: the moves in odd quadrants first, found by trying each empty square.
+int DeepSearch::byParity(const SidePair& p, Bitboard empty, int n, int alpha, int beta) {
+    const Bitboard odd = oddQuadrants(empty);
+    int best = Lowest;
+    for (Bitboard group : {empty & odd, empty & ~odd}) {
+        for (; group; group &= group - 1) { // takes the lowest set bit each time
+            const int s = lowestIndex(group);
+            const Bitboard flips = flipsOf(s, p.own, p.other);
+            if (!flips) continue;
+            countMove();
+            const int v = -below(played(p, s, flips), empty & ~bitAt(s), n - 1, -beta,
+                                 -std::max(alpha, best));
+            if (v > best) {
+                best = v;
+                if (best >= beta) return best;
+            }
+        }
+    }
+    if (best > Lowest) return best;
+    return passed(p, empty, n, alpha, beta);
+}
+
+// Moves sorted by the replies they leave, nothing remembered.
+int DeepSearch::sorted(const SidePair& p, Bitboard empty, int n, Bitboard moves, int alpha,
+                       int beta) {
+    MoveList list = orderedMoves(p, moves, -1, EndgameWeights, oddQuadrants(empty));
+    int best = Lowest;
+    for (int i = 0; i < list.count(); ++i) {
+        const int v = search(list.pick(i), empty, n, i == 0, std::max(alpha, best), beta);
+        if (v > best) {
+            best = v;
+            if (best >= beta) break;
+        }
+    }
+    return best;
+}
+
+// Many empty squares: the table first, then whether a move leads to a position known to be
+// good enough, then the moves sorted by the replies they leave, the remembered best first.
+int DeepSearch::withTable(const SidePair& p, Bitboard empty, int n, Bitboard moves, int alpha,
+                          int beta) {
+    const DeepBounds known = table_.probe(p);
+    if (known.lower >= beta || known.lower == known.upper) return known.lower;
+    if (known.upper <= alpha) return known.upper;
+    const int lo = std::max(alpha, known.lower), hi = std::min(beta, known.upper);
+    MoveList list = deepOrder(p, moves, known.move, empty);
+    if (n >= EtcEmpties) {
+        for (int i = 0; i < list.count(); ++i) {
+            const OrderedMove& m = list.pick(i);
+            if (const int v = -table_.probe(m.child).upper; v >= hi) {
+                table_.store(p, lo, hi, v, m.square, n);
+                return v;
+            }
+        }
+    }
+    // Moves another thread is searching wait until the others are done: by then that thread
+    // may have put their scores in the table.
+    std::array<int8_t, 64> deferred;
+    int deferredCount = 0;
+    int best = Lowest, bestMove = -1;
+    for (int i = 0; i < list.count() && best < hi; ++i) {
+        const OrderedMove& m = list.pick(i);
+        if (i > 0 && shared_.busy && n > DeferEmpties && busy(m.child)) {
+            deferred[deferredCount++] = static_cast<int8_t>(i);
+            continue;
+        }
+        const int v = marked(m, empty, n, i == 0, std::max(lo, best), hi);
+        if (v > best) {
+            best = v;
+            bestMove = m.square;
+        }
+    }
+    for (int k = 0; k < deferredCount && best < hi; ++k) {
+        const OrderedMove& m = list.pick(deferred[k]);
+        const int v = marked(m, empty, n, false, std::max(lo, best), hi);
+        if (v > best) {
+            best = v;
+            bestMove = m.square;
+        }
+    }
+    table_.store(p, lo, hi, best, bestMove, n);
+    return best;
+}
+
+RootMove DeepSearch::root(const SidePair& p, int alpha, int beta) {
+    const Bitboard empty = emptyOf(p);
+    const int n = popCount(empty);
+    const DeepBounds known = table_.probe(p);
+    MoveList list = orderedMoves(p, legalMoves(p.own, p.other), known.move, EndgameWeights,
+                                 oddQuadrants(empty));
+    // The helper threads start their walk at other moves, so that they fill the table where
+    // the main thread goes next.
+    for (int i = 0; i < list.count(); ++i) list.pick(i);
+    const int start = thread_ % list.count();
+    int best = Lowest, bestMove = -1;
+    for (int i = 0; i < list.count(); ++i) {
+        const OrderedMove& m = list.pick((i + start) % list.count());
+        const int v = search(m, empty, n, i == 0, std::max(alpha, best), beta);
+        if (v > best) {
+            best = v;
+            bestMove = m.square;
+            if (best >= beta) break;
+        }
+    }
+    table_.store(p, alpha, beta, best, bestMove, n);
+    return {best, bestMove};
+}
+
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast

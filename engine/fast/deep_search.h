@@ -1,0 +1,68 @@
+#pragma once
+// The deep solver's search (exact_solve.h): the final score of a position with perfect play,
+// by the rule of the Othello world (squares left empty at the end go to the winner). A
+// principal variation search: the first move of a node with an open window is searched with
+// it, the others with a null window first, again with the open one only when they beat it.
+//
+// What each node spends on saving work below it grows with the empty squares: the last two
+// squares have routines of their own, a few more go by quadrant parity, more still are sorted
+// by the replies they leave (fastest first), and from TableEmpties on the table is asked about
+// the node and its children, and the opponent's stable discs may show that the node cannot
+// reach its window.
+
+#include <cstdint>
+
+#include "engine/fast/deep_table.h"
+#include "engine/fast/move_order.h"
+
+namespace flipdom::fast {
+inline namespace FLIPDOM_KERNEL {
+
+// Thrown out of the search when the shared flag says stop.
+struct DeepStopped {};
+
+// The score of a finished game for p.own: the empty squares go to the winner.
+inline int finalScore(const SidePair& p) {
+    const int own = popCount(p.own), other = popCount(p.other);
+    const int diff = own - other, empty = 64 - own - other;
+    return diff > 0 ? diff + empty : diff < 0 ? diff - empty : 0;
+}
+
+struct RootMove {
+    int value;
+    int move;
+};
+
+class DeepSearch {
+  public:
+    DeepSearch(DeepShared& shared, int thread) : table_(shared), shared_(shared), thread_(thread) {}
+
+    // The final score of p in (alpha, beta), or a bound beyond the side of the window it fell
+    // on; and the move that gives it (-1 when p.own must pass).
+    RootMove root(const SidePair& p, int alpha, int beta);
+
+    int value(const SidePair& p, int alpha, int beta);
+
+    uint64_t nodes() const { return nodes_; }
+
+  private:
+    int below(const SidePair& p, Bitboard empty, int n, int alpha, int beta);
+    int passed(const SidePair& p, Bitboard empty, int n, int alpha, int beta);
+    int sorted(const SidePair& p, Bitboard empty, int n, Bitboard moves, int alpha, int beta);
+    int withTable(const SidePair& p, Bitboard empty, int n, Bitboard moves, int alpha, int beta);
+    int byParity(const SidePair& p, Bitboard empty, int n, int alpha, int beta);
+    int twoLeft(const SidePair& p, Bitboard empty, int alpha, int beta);
+    int lastSquare(const SidePair& p, int s);
+    int search(const OrderedMove& m, Bitboard empty, int n, bool first, int alpha, int beta);
+    int marked(const OrderedMove& m, Bitboard empty, int n, bool first, int alpha, int beta);
+    bool busy(const SidePair& p) const;
+    void countMove();
+
+    DeepTable table_;
+    DeepShared& shared_;
+    int thread_;
+    uint64_t nodes_ = 0;
+};
+
+} // namespace FLIPDOM_KERNEL
+} // namespace flipdom::fast
