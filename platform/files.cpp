@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/failure.h"
@@ -216,7 +215,7 @@ std::vector<int16_t> Disk::readIntegers(std::string_view name, int count) const 
     return values;
 }
 
-void Disk::writeIntegers(std::string_view name, std::span<const int16_t> values) const {
+std::string Disk::writeIntegers(std::string_view name, std::span<const int16_t> values) const {
     const std::string file = checkedName("write integers", name);
     std::string line;
     for (int16_t v : values) line += numberText(v);
@@ -226,12 +225,9 @@ void Disk::writeIntegers(std::string_view name, std::span<const int16_t> values)
         return;
     }
     const FileDescriptor directory = openGameDirectory("write integers", file);
-    if (!lockDirectory(directory.get(), WriteLockWaitSeconds)) {
-        std::fprintf(stderr,
-                     "flipdom: %s not saved: another game has been writing in %s for %d seconds\n",
-                     file.c_str(), directory_.c_str(), WriteLockWaitSeconds);
-        return;
-    }
+    if (!lockDirectory(directory.get(), WriteLockWaitSeconds))
+        return file + " not saved: another game has been writing in " + directory_.string() +
+               " for " + std::to_string(WriteLockWaitSeconds) + " seconds";
     removeLeftovers(directory.get(), file);
     try {
         replaceFile(directory.get(), file,
@@ -239,6 +235,7 @@ void Disk::writeIntegers(std::string_view name, std::span<const int16_t> values)
     } catch (const PlatformFailure& failure) {
         throw PlatformFailure("write integers", file, failure.reason());
     }
+    return "";
 }
 
 } // namespace platform

@@ -81,9 +81,9 @@ class Disk {
     // at once (see replaceFile): a reader sees the old file or the new one, and a program killed
     // at any moment leaves one of them. Writes of two games on one directory take turns under
     // a lock on the directory; the one that finds it held for WriteLockWaitSeconds (a stopped
-    // game) writes nothing and says so in one line on standard error. A write that fails is a
-    // PlatformFailure.
-    void writeIntegers(std::string_view name, std::span<const int16_t> values) const;
+    // game) writes nothing and returns the line that says so. Empty when written; a write that
+    // fails is a PlatformFailure.
+    std::string writeIntegers(std::string_view name, std::span<const int16_t> values) const;
     static constexpr int WriteLockWaitSeconds = 3;
 
   private:

@@ -7,6 +7,7 @@
 #include "platform/game_archive.h"
 #include "platform/input_journal.h"
 #include "platform/keyboard.h"
+#include "platform/notices.h"
 #include "platform/screen_input.h"
 #include "platform/text.h"
 #include "platform/video.h"
@@ -26,6 +27,8 @@ struct Machine {
     ScreenInput& screenInput;
     // The inputs the program read since its start, kept for a later run to replay.
     InputJournal& journal;
+    // The port's own lines to the player, beside the game.
+    const Notices& notices;
 };
 
 } // namespace platform

@@ -26,8 +26,9 @@ struct PcParts {
     Disk disk;
     GameArchive archive;
     ScreenInput screenInput;
-    Machine machine{video,   text, keyboard, clock,       random,
-                    speaker, disk, archive,  screenInput, journal};
+    Notices notices;
+    Machine machine{video, text,    keyboard,    clock,   random, speaker,
+                    disk,  archive, screenInput, journal, notices};
 };
 
 } // namespace platform

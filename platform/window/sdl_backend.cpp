@@ -33,8 +33,9 @@ void quitOnHangUpAndQuit() {
     }
 }
 
-// How long a notice stays in the title.
+// How long a notice stays in the title (the port's own notices, longer, are read longer).
 constexpr uint64_t TitleNoticeMs = 2000;
+constexpr uint64_t PortNoticeMs = 6000;
 
 } // namespace
 
@@ -45,6 +46,7 @@ SdlMachine::SdlMachine(const Options& options, WindowMemory memory)
     startVideo();
     openWindow(atStart_);
     sound_ = std::make_unique<SdlSound>(atStart_.mute);
+    pc_.notices.showWith([this](const std::string& line) { showTitleNotice(line, PortNoticeMs); });
     updateTitle();
 }
 
@@ -214,9 +216,14 @@ void SdlMachine::toggleMute() {
 void SdlMachine::saveScreenshots() {
     const SavedScreenshots saved =
         saveScreenshotPair(pc_.video, pc_.disk.directory(), localTimeNow());
-    titleNotice_ = saved.error.empty() ? "Screenshot saved" : "Screenshot not saved";
     if (!saved.error.empty()) reportLine(saved.error);
-    titleNoticeEnds_ = SDL_GetTicks64() + TitleNoticeMs;
+    showTitleNotice(saved.error.empty() ? "Screenshot saved" : "Screenshot not saved",
+                    TitleNoticeMs);
+}
+
+void SdlMachine::showTitleNotice(const std::string& notice, uint64_t milliseconds) {
+    titleNotice_ = notice;
+    titleNoticeEnds_ = SDL_GetTicks64() + milliseconds;
     updateTitle();
 }
 

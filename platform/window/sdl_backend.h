@@ -97,8 +97,10 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     void toggleFullscreen();
     void toggleMute();
     void saveScreenshots();
-    // "Flipdom", with "muted" while it is, and "Screenshot saved" for two seconds after one.
+    // "Flipdom", with "muted" while it is, and a notice for a while after one is given
+    // ("Screenshot saved" for two seconds, the port's notices for six).
     void updateTitle();
+    void showTitleNotice(const std::string& notice, uint64_t milliseconds);
     void rememberSettings() const;
 
     SDL_Window* window_ = nullptr;

@@ -62,8 +62,9 @@ class SoakMachine : private platform::KeySource,
     platform::GameArchive archive_;
     platform::ScreenInput screenInput_;
     platform::InputJournal journal_{*this, *this, *this}; // never recording here
-    platform::Machine machine_{video_,   text_, keyboard_, clock_,       random_,
-                               speaker_, disk_, archive_,  screenInput_, journal_};
+    platform::Notices notices_;
+    platform::Machine machine_{video_, text_,    keyboard_,    clock_,   random_, speaker_,
+                               disk_,  archive_, screenInput_, journal_, notices_};
 };
 
 } // namespace soak

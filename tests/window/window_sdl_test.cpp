@@ -70,6 +70,16 @@ TEST_F(WindowTest, TheScreenshotKeyAndMuteNeverReachTheGame) {
     EXPECT_EQ(files, 4);
 }
 
+// The port's notices (a file not saved) go to standard error and into the title.
+TEST_F(WindowTest, APortNoticeShowsInTheTitle) {
+    SdlMachine pc(Options{});
+    testing::internal::CaptureStderr();
+    pc.machine().notices.tell("fdm.par not saved in /games: Permission denied");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "flipdom: fdm.par not saved in /games: Permission denied\n");
+    EXPECT_EQ(pc.title(), "Flipdom - fdm.par not saved in /games: Permission denied");
+}
+
 // What the player changes in the window is remembered; an option is for its own run.
 TEST_F(WindowTest, SettingsAreWrittenAtTheCloseAndRestoredAtTheStart) {
     TempDir dir;
