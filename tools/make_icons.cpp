@@ -8,7 +8,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/failure.h"
+#include "platform/file_io.h"
 #include "platform/icon.h"
+#include "platform/printable.h"
 
 namespace {
 
@@ -47,6 +50,13 @@ int main(int argc, char** argv) {
     }
     if (argc != 2 || dir.starts_with("-")) {
         std::fputs(Usage, stderr);
+        return 2;
+    }
+    try {
+        platform::openDirectory(dir);
+    } catch (const platform::PlatformFailure& failure) {
+        std::fprintf(stderr, "flipdom-icons: %s: %s\n", platform::printable(dir, 1000).c_str(),
+                     failure.reason().c_str());
         return 2;
     }
     for (int size : platform::IconSizes)

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/failure.h"
+#include "platform/file_io.h"
+#include "platform/printable.h"
 #include "settings/settings_file.h"
 #include "tools/picture_drawings.h"
 #include "tools/picture_file.h"
@@ -33,8 +36,15 @@ int main(int argc, char** argv) {
         std::cerr << Usage;
         return 2;
     }
+    const std::filesystem::path dir = dirName;
     try {
-        const std::filesystem::path dir = dirName;
+        platform::openDirectory(dir);
+    } catch (const platform::PlatformFailure& failure) {
+        std::cerr << "flipdom-pictures: " << platform::printable(dir.string(), 1000) << ": "
+                  << failure.reason() << "\n";
+        return 2;
+    }
+    try {
         platform::Video video;
         flipdom::savePicture(dir / "flipdom.ega", flipdom::drawEgaSquare(video));
         flipdom::savePicture(dir / "flipdom.cga", flipdom::drawCgaSquare(video));
