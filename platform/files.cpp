@@ -222,7 +222,7 @@ std::string Disk::writeIntegers(std::string_view name, std::span<const int16_t> 
     line += "\r\n";
     if (replayedName_ == file) {
         replayedText_ = line;
-        return;
+        return "";
     }
     const FileDescriptor directory = openGameDirectory("write integers", file);
     if (!lockDirectory(directory.get(), WriteLockWaitSeconds))
