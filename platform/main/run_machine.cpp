@@ -41,7 +41,7 @@ std::string readKeyScript(const std::string& name) {
             throw PlatformFailure("read file", name, notRegularReason(info.st_mode));
         return readTextAtMost(file.get(), name, KeyScript::MaxBytes, Excess::Fails);
     } catch (const PlatformFailure& failure) {
-        throw UsageError("--keys " + printable(name) +
+        throw UsageError("--keys " + printable(name, LongestQuotedPath) +
                          ": cannot read the key script: " + failure.reason());
     }
 }
