@@ -25,8 +25,9 @@ struct Question {
 struct Answer {
     Source source = Source::GameOver;
     Square move;        // row 0: none (the side passes, or the game is over)
-    int value = 0;      // for the side to move: a search value or, exact, a disc difference;
-                        // 0 for a book move
+    int value = 0;      // for the side to move: a search value or, exact, the final disc
+                        // difference by the world's count with the best play by that count
+                        // (world_solve.h); 0 for a book move
     bool exact = false; // the value is the solver's, or a finished game's within its reach
     // HumanMustPass: the opponent must pass after the move; NeitherSideCanMove: the game is over.
     PassCode passCode = PassCode::None;

@@ -12,6 +12,7 @@ namespace flipdom::tool {
 struct MoveValue {
     int value = 0; // for the mover: a search value, or exact, a disc difference
     bool exact = false;
+    double discs = 0; // the value as a final disc difference: exact, or expected (disc_estimate.h)
     std::vector<Square> line; // the move and the best play after it, a pass as row 0
     uint64_t nodes = 0;
 };

@@ -338,7 +338,7 @@ TEST(GameRuns, EgaTieShowsWhitesDiscsInTheLevelsColour) {
 // neither side, finds a game that neither side can go on with: it is over at once, from the
 // starting position or from the one set up (where Black keeps the first move), a tie or a human
 // win by the counts. The side panel counts the human as Black, the record names the computer for
-// both sides.
+// both sides and gives the empty squares to the winner, as the Othello world counts.
 TEST(GameRuns, SettingsThatNameNoColourEndTheGameAtOnce) {
     struct Case {
         const char* name; // and its screen's
@@ -348,12 +348,12 @@ TEST(GameRuns, SettingsThatNameNoColourEndTheGameAtOnce) {
     };
     const Case cases[] = {
         {"no_colour_game", " 0  1  0  0  1  0  0  0  0  0  0  0  0  0  1 \r\n", "<Enter>",
-         "PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate depth 2]RE[0.00]TI[0:00]TY[8]"
+         "PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate depth 2]RE[0.00]TY[8]"
          "BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- *];)"},
         // The set-up turns White's d4 Black.
         {"no_colour_set_up", " 0  1  0  1  0  0  0  0  0  0  0  0  0  0  1 \r\n",
          "<Enter> b <Enter>",
-         "PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate depth 2]RE[+2.00]TI[0:00]TY[8]"
+         "PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate depth 2]RE[+62.00]TY[8]"
          "BO[8 -------- -------- -------- ---**--- ---*O--- -------- -------- -------- *];)"},
     };
     for (const Case& c : cases) {

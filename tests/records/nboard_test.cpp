@@ -32,8 +32,11 @@ std::string masked(const std::string& answers) {
 
 // The GUI starts the session, sets a game with a pass in it, asks for three hints and a move,
 // plays one, pings between them, sends lines the protocol does not have or the game does not
-// allow, asks for hints where the solver answers and where the book does, and ends its input
-// without quit.
+// allow, asks for hints where the solver answers and where the book does; sets a game on
+// another board, which leaves no game, so that go, hint and move get a status line and no move;
+// sets a synchro game with a random start; speaks version 1 with a bare move and commands in
+// capitals; pings with a number too long for any integer; asks go on a finished game; and ends
+// its input without quit. Evaluations are in discs.
 TEST(Nboard, AnswersAScriptedSessionInOrder) {
     const flipdom::test::TempDir dir;
     const flipdom::test::ProgramRun run = flipdom::test::runEngine(
