@@ -44,7 +44,7 @@ struct RawRecord {
     std::string damage;
 };
 
-void readField(const Field& field, RawRecord& record);
+void readField(Field& field, RawRecord& record);
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -58,6 +58,14 @@ bool isNameCharacter(char c) {
 std::string shown(char c) {
     if (std::isprint(static_cast<unsigned char>(c))) return std::string("'") + c + "'";
     return "character " + std::to_string(static_cast<unsigned char>(c));
+}
+
+// A value for a message: on one line and not too long.
+std::string quotedValue(std::string_view value) {
+    std::string text;
+    for (char c : value.substr(0, 40))
+        text += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+    return value.size() > 40 ? text + "..." : text;
 }
 
 // Walks the fields of one record from just after its "(;". Returns where the text goes on: after
@@ -93,26 +101,22 @@ class RecordScanner {
 
     // NAME[value], a backslash escaping the character after it. False when it breaks off.
     bool scanField(RawRecord& record) {
+        const size_t nameStart = at_;
+        while (at_ < text_.size() && isNameCharacter(text_[at_])) ++at_;
         Field field;
-        while (at_ < text_.size() && isNameCharacter(text_[at_])) field.name += text_[at_++];
+        field.name = quotedValue(text_.substr(nameStart, at_ - nameStart));
         if (at_ == text_.size() || text_[at_] != '[') {
             damaged(record, "the field " + field.name + " has no [value]");
             return false;
         }
         ++at_;
-        for (;;) {
-            if (at_ == text_.size()) {
-                damaged(record, "the value of " + field.name + " has no closing ]");
-                return false;
-            }
-            if (startsHere("(;")) {
-                damaged(record, "a new record begins inside the value of " + field.name);
-                return false;
-            }
-            char c = text_[at_++];
-            if (c == ']') break;
-            if (c == '\\' && at_ < text_.size()) c = text_[at_++];
-            field.value += c;
+        const size_t valueStart = at_;
+        if (!findValueEnd(record, field.name)) return false;
+        // The value copied once, at its size, its escapes undone.
+        field.value.reserve(at_ - valueStart);
+        for (size_t i = valueStart; i + 1 < at_; ++i) {
+            if (text_[i] == '\\' && i + 2 < at_) ++i;
+            field.value += text_[i];
         }
         if (record.problem.empty()) {
             try {
@@ -122,6 +126,24 @@ class RecordScanner {
             }
         }
         return true;
+    }
+
+    // Moves just past the ] that closes the value, a backslash escaping the character after
+    // it. False, the record damaged, when the value breaks off.
+    bool findValueEnd(RawRecord& record, const std::string& name) {
+        for (;;) {
+            if (at_ == text_.size()) {
+                damaged(record, "the value of " + name + " has no closing ]");
+                return false;
+            }
+            if (startsHere("(;")) {
+                damaged(record, "a new record begins inside the value of " + name);
+                return false;
+            }
+            const char c = text_[at_++];
+            if (c == ']') return true;
+            if (c == '\\' && at_ < text_.size()) ++at_;
+        }
     }
 
     std::string_view text_;
@@ -138,14 +160,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-// A value for a message: on one line and not too long.
-std::string quotedValue(std::string_view value) {
-    std::string text;
-    for (char c : value.substr(0, 40))
-        text += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
-    return value.size() > 40 ? text + "..." : text;
 }
 
 // BO[8 <64 squares> <side>]: '*' 'X' 'x' Black, 'O' 'o' White, '-' '.' empty; blanks anywhere.
@@ -180,7 +194,7 @@ RecordedMove readMove(const Field& field, size_t number) {
     move.side = field.name == "B" ? Side::Black : Side::White;
     const std::string_view value = field.value;
     const size_t slash = value.find('/');
-    const std::string token = lowered(trimmed(value.substr(0, slash)));
+    const std::string token = lowered(trimmed(value.substr(0, slash)).substr(0, 5));
     if (token == "pa" || token == "pass") {
         move.square = {};
     } else if (auto square = parseSquare(token)) {
@@ -245,18 +259,18 @@ void checkType(std::string_view value) {
 // A game holds at most 60 moves and a pass after each: more is no game.
 constexpr size_t MostMoves = 120;
 
-// One field into the record; fields it does not know are skipped.
-void readField(const Field& field, RawRecord& record) {
+// One field into the record, its value taken; fields it does not know are skipped.
+void readField(Field& field, RawRecord& record) {
     GameRecord& game = record.game;
     const std::string& name = field.name;
     if (name == "GM" && lowered(trimmed(field.value)) != "othello")
         throw RecordProblem{"it is a game of " + quotedValue(field.value) + ", not Othello"};
     if (name == "TY") checkType(field.value);
     if (name == "BO") readBoard(field.value, game);
-    if (name == "PC") game.place = field.value;
-    if (name == "DT") game.date = field.value;
-    if (name == "PB") game.black = field.value;
-    if (name == "PW") game.white = field.value;
+    if (name == "PC") game.place = std::move(field.value);
+    if (name == "DT") game.date = std::move(field.value);
+    if (name == "PB") game.black = std::move(field.value);
+    if (name == "PW") game.white = std::move(field.value);
     if (name == "RE") game.result = readResult(field.value);
     if (name == "B" || name == "W") {
         if (game.moves.size() == MostMoves)
