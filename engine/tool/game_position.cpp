@@ -65,7 +65,9 @@ std::string readGameFile(const std::string& path) {
 } // namespace
 
 FileGame loadFileGame(std::string_view choice) {
-    const auto [path, wanted] = splitRecordChoice(choice);
+    const auto choiceParts = splitRecordChoice(choice);
+    const std::string& path = choiceParts.first;
+    const int wanted = choiceParts.second;
     // Only the record asked for is kept (the last one seen, without N).
     std::optional<records::ReadRecord> entry;
     const size_t wantedAt = static_cast<size_t>(wanted);

@@ -193,7 +193,7 @@ TEST(GgfReader, KeepsOnlyTheRecordInHand) {
     std::string empties;
     for (int i = 0; i < 1000; ++i) empties += "(;;)";
     size_t seen = 0;
-    const size_t count = records::forEachGgfRecord(empties, [&](records::ReadRecord record) {
+    const size_t count = records::forEachGgfRecord(empties, [&](const records::ReadRecord& record) {
         EXPECT_TRUE(record.game) << record.problem;
         return ++seen < 10;
     });
