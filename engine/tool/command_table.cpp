@@ -67,7 +67,7 @@ constexpr std::array<Command, 8> Commands{{
      "    input. It answers go and hint as the game's Master level at the depth the GUI\n"
      "    sets (held to 2..9): the opening book of FILE first (the game's is open.pos in\n"
      "    its game directory; none without --book), then the search or, from depth + 6\n"
-     "    empty squares, the exact endgame solver.\n"
+     "    empty squares, the exact endgame solver, best by the world's count.\n"
      "    Evaluations are in discs, from the side to move. An exact value (depth 100%)\n"
      "    is the final disc difference, the empty squares left at the end to the winner;\n"
      "    a search value is the difference its score leads to on average (-64.00 to\n"

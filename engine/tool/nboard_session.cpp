@@ -9,6 +9,7 @@
 #include "engine/tool/disc_estimate.h"
 #include "engine/tool/move_value.h"
 #include "engine/tool/nboard_line.h"
+#include "engine/tool/world_solve.h"
 #include "records/ggf_reader.h"
 
 namespace flipdom::tool {
@@ -172,7 +173,7 @@ void NboardSession::hint(long long count) {
     }
     status("Flipdom is thinking");
     const double start = seconds_();
-    const Answer choice = askComputer(masterQuestion(now.board, now.side, depth_, book_));
+    const Answer choice = engineChoice(now);
     uint64_t nodes = choice.nodes;
     if (choice.source == Source::Pass) {
         say_(valueLine(passValue(now, choice), false));
@@ -213,7 +214,7 @@ void NboardSession::go() {
     }
     status("Flipdom is thinking");
     const double start = seconds_();
-    const Answer choice = askComputer(masterQuestion(now.board, now.side, depth_, book_));
+    const Answer choice = engineChoice(now);
     if (choice.source == Source::Pass) {
         say_("nodestats " + std::to_string(choice.nodes) + " " + secondsText(seconds_() - start));
         say_("=== PA/" + evalText(passValue(now, choice)));
@@ -225,6 +226,18 @@ void NboardSession::go() {
     say_(valueLine(value, choice.source == Source::Book));
     say_("nodestats " + std::to_string(choice.nodes + value.nodes) + " " + secondsText(seconds));
     say_("=== " + upper(choice.move) + "/" + evalText(value) + "/" + secondsText(seconds));
+}
+
+// The computer's move for the GUI: the Master level's, except that where the solver answers
+// it plays the best move by the world's count, by which the GUI scores the game.
+Answer NboardSession::engineChoice(const records::GamePosition& now) const {
+    Answer choice = askComputer(masterQuestion(now.board, now.side, depth_, book_));
+    if (choice.source == Source::Solve) {
+        const WorldValue world = solveByWorldCount(now.board, now.side);
+        choice.move = world.move;
+        choice.nodes += world.nodes;
+    }
+    return choice;
 }
 
 } // namespace flipdom::tool

@@ -1,7 +1,8 @@
 #pragma once
-// The computer player as an engine of an Othello GUI, in the NBoard protocol (version 2): the
-// game the GUI has set and the moves it adds, the Master depth it asks for, and the answers to
-// its hint and go commands, which the computer player gives at the Master level.
+// The computer player as an engine of an Othello GUI, in the NBoard protocol (versions 1 and 2):
+// the game the GUI has set and the moves it adds, the Master depth it asks for, and the answers
+// to its hint and go commands, which the computer player gives at the Master level (within the
+// solver's reach, by the world's count).
 //
 // Evaluations are from the side to move, in discs. An exact value (the solver's, shown with
 // depth 100%) is the final disc difference by the world's count, the empty squares to the
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "engine/book.h"
+#include "engine/tool/computer_player.h"
 #include "engine/tool/move_value.h"
 #include "records/replay.h"
 
@@ -36,6 +38,7 @@ class NboardSession {
     void hint(long long count);
     void go();
     bool haveGame(const char* command);
+    Answer engineChoice(const records::GamePosition& now) const;
     std::string valueLine(const MoveValue& value, bool fromBook) const;
     void status(const std::string& text) { say_("status " + text); }
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <poll.h>
 #include <random>
@@ -177,6 +177,7 @@ TEST(NboardReferee, EveryAnswerOfAMatchIsLegal) {
     for (Engine* engine : {&first, &second})
         EXPECT_EQ(engine->linesUntil("set myname"), std::vector<std::string>{"set myname Flipdom"});
     std::mt19937 random(2027);
+    int checked = 0;
     for (int game = 0; game < gameCount(); ++game) {
         SCOPED_TRACE("game " + std::to_string(game + 1));
         const records::GameRecord opening = randomOpening(random, 4);
@@ -185,7 +186,9 @@ TEST(NboardReferee, EveryAnswerOfAMatchIsLegal) {
             firstIsBlack ? playGame(first, second, opening) : playGame(second, first, opening);
         EXPECT_GE(moves, 20);
         if (testing::Test::HasFailure()) return;
+        checked += moves;
     }
+    std::printf("%d games, %d answers to go, every one legal\n", gameCount(), checked);
 }
 
 } // namespace
