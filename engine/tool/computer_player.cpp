@@ -100,9 +100,14 @@ Answer askComputer(const Question& q) {
     const Player player = fast::fastPlayer();
     EngineHooks quiet;
     if (solverReach) {
-        // The game's solver chooses the move, as the Master would; the value is the world's.
-        const EngineResult r = player.solve(request, quiet);
+        // The value is the world's; the move the game's solver's, as the Master plays, unless
+        // the world's is asked for.
         const WorldValue world = solveByWorldCount(q.board, q.side);
+        if (q.worldMove) {
+            const PassCode pass = passCodeAfter(q.board, q.side, world.move);
+            return {Source::Solve, world.move, world.value, true, pass, {world.move}, world.nodes};
+        }
+        const EngineResult r = player.solve(request, quiet);
         return {Source::Solve, r.move,   world.value,          true,
                 r.passCode,    {r.move}, r.nodes + world.nodes};
     }
@@ -113,7 +118,7 @@ Answer askComputer(const Question& q) {
 }
 
 Question masterQuestion(const Board& board, Side side, int depth, const OpeningBook* book) {
-    return {board, side, depth, depth + 6, book};
+    return {board, side, depth, depth + 6, book, false};
 }
 
 } // namespace flipdom::tool

@@ -20,6 +20,9 @@ struct Question {
     int depth = 4;           // plies of the search, 2..60
     int exactFrom = 0;       // the solver answers at this many empty squares or fewer (at most 15)
     const OpeningBook* book = nullptr; // consulted while at least 40 squares are empty
+    // Within the solver's reach, the move by the world's count instead of the game's (the
+    // value is always the world's).
+    bool worldMove = false;
 };
 
 struct Answer {
@@ -42,7 +45,8 @@ struct Answer {
 // not a legal move counts as a miss, and the book is asked afresh at every question.
 Answer askComputer(const Question& question);
 
-// The Master level at `depth`, as in the game: the solver from depth + 6 empty squares.
+// The Master level at `depth`, as in the game: the solver from depth + 6 empty squares, its
+// move the game's.
 Question masterQuestion(const Board& board, Side side, int depth, const OpeningBook* book);
 
 } // namespace flipdom::tool

@@ -13,7 +13,7 @@ MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int
     const std::optional<Board> after = boardAfterMove(board, move.row, move.col, discValue(side));
     assert(after);
     const Answer reply =
-        askComputer({*after, opponentOf(side), std::max(depth - 1, 2), exactFrom, nullptr});
+        askComputer({*after, opponentOf(side), std::max(depth - 1, 2), exactFrom, nullptr, true});
     int empties = 0;
     for (int16_t cell : after->cells) empties += cell == Empty;
     const double discs = reply.exact ? reply.value : expectedDiscs(reply.value, empties);

@@ -19,7 +19,8 @@ struct MoveValue {
 
 // The position after the move, asked of the computer player without the book and one ply less
 // deep (but at least 2), and seen from the mover's side; exact when the position after the
-// move has `exactFrom` empty squares or fewer. The move must be legal.
+// move has `exactFrom` empty squares or fewer, its line then the best play by the world's count.
+// The move must be legal.
 MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int exactFrom);
 
 } // namespace flipdom::tool

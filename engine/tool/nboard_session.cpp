@@ -9,7 +9,6 @@
 #include "engine/tool/disc_estimate.h"
 #include "engine/tool/move_value.h"
 #include "engine/tool/nboard_line.h"
-#include "engine/tool/world_solve.h"
 #include "records/ggf_reader.h"
 
 namespace flipdom::tool {
@@ -231,13 +230,9 @@ void NboardSession::go() {
 // The computer's move for the GUI: the Master level's, except that where the solver answers
 // it plays the best move by the world's count, by which the GUI scores the game.
 Answer NboardSession::engineChoice(const records::GamePosition& now) const {
-    Answer choice = askComputer(masterQuestion(now.board, now.side, depth_, book_));
-    if (choice.source == Source::Solve) {
-        const WorldValue world = solveByWorldCount(now.board, now.side);
-        choice.move = world.move;
-        choice.nodes += world.nodes;
-    }
-    return choice;
+    Question question = masterQuestion(now.board, now.side, depth_, book_);
+    question.worldMove = true;
+    return askComputer(question);
 }
 
 } // namespace flipdom::tool
