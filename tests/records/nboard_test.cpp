@@ -68,12 +68,13 @@ std::string answersTo(const std::string& lines) {
 }
 
 // Black, to move, has no move (White's a1 cannot be flanked, and Black's b1 flanks nothing);
-// White has c1. The hint and the move are the pass.
+// White has c1, which takes the last black disc: by the world's count Black loses by 64. The
+// hint and the move are the pass.
 TEST(Nboard, WhereTheMoverMustPassTheHintAndTheMoveArePass) {
     const std::string answers = answersTo("nboard 2\nset depth 2\n"
                                           "set game (;GM[Othello]TY[8]BO[8 OX" +
                                           std::string(62, '-') + " *];)\nhint 1\ngo\n");
-    EXPECT_NE(answers.find("\nsearch PA-C1 -300.00 0 2 search\nnodestats N T\n"), std::string::npos)
+    EXPECT_NE(answers.find("\nsearch PA-C1 -64.00 0 2 search\nnodestats N T\n"), std::string::npos)
         << answers;
     EXPECT_NE(answers.find("\n=== PA"), std::string::npos) << answers;
 }
