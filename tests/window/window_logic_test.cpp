@@ -16,6 +16,7 @@
 #include "platform/sharp_scale.h"
 #include "platform/video.h"
 #include "platform/window/window_keeper.h"
+#include "platform/window/window_overlay.h"
 #include "platform/window/window_placement.h"
 #include "platform/window/window_settings.h"
 #include "tests/support/png_reader.h"
@@ -337,6 +338,60 @@ TEST(WindowKeeper, FiveRunsInAndOutOfFullScreenNeitherCreepNorShift) {
     EXPECT_EQ(keeper.check({1, 20, 1, 5}, {5, 5, 1280, 960}, 100 + WindowKeeper::FrameWaitMs + 1),
               std::nullopt);
     EXPECT_FALSE(keeper.checking());
+}
+
+TEST(WindowOverlay, MessagesLastTwoSecondsAndWrapAtBlanks) {
+    HostMessages messages;
+    EXPECT_EQ(messages.current(0), std::nullopt);
+    messages.show("Screenshot saved", 1000);
+    EXPECT_EQ(messages.current(1000), "Screenshot saved");
+    EXPECT_EQ(messages.current(2999), "Screenshot saved");
+    EXPECT_EQ(messages.current(3000), std::nullopt);
+    messages.show("Sound muted", 3500);
+    EXPECT_EQ(messages.current(4000), "Sound muted");
+
+    struct Case {
+        std::string text;
+        int columns;
+        PictureSize size; // 8x14 characters and a margin of 4 around
+    };
+    const Case cases[] = {
+        {"Sound on", 80, {8 * 8 + 8, 14 + 8}},
+        {"fdm.par: cannot save: No space left on device", 24, {24 * 8 + 8, 2 * 14 + 8}},
+        {"fdm.par: cannot save: No space left on device", 20, {19 * 8 + 8, 3 * 14 + 8}},
+        {"/home/\xc3\xa9t\xc3\xa9/flipdom", 80, {17 * 8 + 8, 14 + 8}}, // UTF-8 taken
+        {std::string(30, 'x'), 10, {10 * 8 + 8, 3 * 14 + 8}},          // no blank: cut
+        {"\xff bad", 80, {5 * 8 + 8, 14 + 8}},                         // not UTF-8
+    };
+    for (const Case& c : cases) {
+        const OverlayImage image = messageImage(c.text, c.columns);
+        EXPECT_EQ((PictureSize{image.width, image.height}), c.size) << c.text;
+        EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width * image.height));
+    }
+    EXPECT_EQ(overlayScale({640, 480}), 1);
+    EXPECT_EQ(overlayScale({1920, 1080}), 2);
+    EXPECT_EQ(overlayScale({3840, 2160}), 4);
+    EXPECT_EQ(messagePlace({1920, 1080}, {136, 22}, 2), (ScreenRect{8, 1028, 272, 44}));
+}
+
+TEST(WindowOverlay, ButtonsForTheAnswersTheScreenDoesNotShow) {
+    const KeyChoice shown{"Y", {{"y"}}, KeyChoice::Role::Yes, textCells(24, 13, 14, 14), true};
+    const KeyChoice typed = typedChoice("N", "N", KeyChoice::Role::No, textCells(10, 62, 64, 8));
+    const KeyChoice placeless{"Esc", {{"\x1b", true}}, KeyChoice::Role::Leave, {}, false};
+    const std::vector<KeyChoice> buttons =
+        drawnButtons({std::monostate{}, {shown, typed, placeless}});
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].label, "N");
+    // Row 10, columns 62-64 of the 640x200 screen in a 1280x960 box at (0, 0), and in a box
+    // with borders.
+    EXPECT_EQ(outputRect(*typed.area, {640, 200}, {0, 0, 1280, 960}),
+              (ScreenRect{976, 345, 48, 39}));
+    EXPECT_EQ(outputRect(*typed.area, {640, 200}, {106, 80, 1067, 800}),
+              (ScreenRect{919, 368, 40, 32}));
+    const OverlayImage button = buttonImage("N", 48, 48);
+    EXPECT_EQ(button.pixels.front(), 0xFFAAAAAAu) << "the edge";
+    EXPECT_EQ(std::count(button.pixels.begin(), button.pixels.end(), 0xFFFFFFFFu) > 0, true)
+        << "the label";
 }
 
 TEST(Scaling, BoxesOfTheThreeModes) {

@@ -1,0 +1,62 @@
+#pragma once
+// What the window draws over its output beside the emulated picture, never into it (so never
+// into a screenshot either): the host's messages ("Screenshot saved", "Sound muted", a file
+// that could not be saved), each for two seconds at the bottom left, over the border when it is
+// wide or tall enough and over the picture's corner otherwise; and the buttons of answers the
+// screen takes but does not show (the CGA questions' Y, N and digits), over the places it gives
+// them. Drawn in the PC's own 8x14 characters.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/letterbox.h"
+#include "platform/screen_input.h"
+
+namespace platform {
+
+// The host's messages: the last one shown for MessageMs after it came.
+class HostMessages {
+  public:
+    static constexpr uint64_t MessageMs = 2000;
+
+    void show(std::string text, uint64_t now);
+    // The message to show at `now`, if any.
+    std::optional<std::string> current(uint64_t now) const;
+
+  private:
+    std::string text_;
+    uint64_t until_ = 0;
+};
+
+// An image of 0xAARRGGBB pixels.
+struct OverlayImage {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    bool operator==(const OverlayImage&) const = default;
+};
+
+// A message as a box of light text on dark grey, its lines wrapped to at most `columns`
+// characters (at least 8) at blanks where they can be; characters outside code page 437 show as
+// '?'.
+OverlayImage messageImage(std::string_view utf8, int columns);
+
+// A button: the label centred in a dark blue box with a light edge, `width` x `height` pixels.
+OverlayImage buttonImage(std::string_view label, int width, int height);
+
+// How many output pixels an overlay pixel takes: one per 480 output rows, at least one.
+int overlayScale(PictureSize output);
+
+// Where a message image goes: at the bottom left of the output, a margin away from its edges.
+ScreenRect messagePlace(PictureSize output, PictureSize image, int scale);
+
+// The place of an emulated screen's rectangle in the output, for a picture of `page` pixels
+// shown in `box`.
+ScreenRect outputRect(const PixelRect& area, PictureSize page, const ScreenRect& box);
+
+// The answers that the host draws as buttons: those with a place that the screen does not show.
+std::vector<KeyChoice> drawnButtons(const ScreenAccepts& accepts);
+
+} // namespace platform
