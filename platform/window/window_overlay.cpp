@@ -58,6 +58,12 @@ std::vector<std::string> wrapped(const std::string& text, int columns) {
     return lines;
 }
 
+// The index of pixel (x, y) in an image `width` pixels wide, row after row.
+std::size_t pixelIndex(int width, int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(x);
+}
+
 // One character's glyph into the image, each of its pixels `scale` x `scale`, its top-left
 // pixel at (x, y); what falls outside the image is left out.
 void putGlyph(OverlayImage& image, int x, int y, unsigned char character, int cellHeight,
@@ -68,12 +74,12 @@ void putGlyph(OverlayImage& image, int x, int y, unsigned char character, int ce
             const int at = x + px, down = y + py;
             if (at < 0 || down < 0 || at >= image.width || down >= image.height) continue;
             if (rows[static_cast<std::size_t>(py / scale)] & (0x80 >> (px / scale)))
-                image.pixels[static_cast<std::size_t>(down * image.width + at)] = ink;
+                image.pixels[pixelIndex(image.width, at, down)] = ink;
         }
 }
 
 OverlayImage filled(int width, int height, uint32_t colour) {
-    return {width, height, std::vector<uint32_t>(static_cast<std::size_t>(width * height), colour)};
+    return {width, height, std::vector<uint32_t>(pixelIndex(width, 0, height), colour)};
 }
 
 } // namespace
@@ -107,12 +113,12 @@ OverlayImage buttonImage(std::string_view label, int width, int height) {
     assert(width > 0 && height > 0);
     OverlayImage image = filled(width, height, ButtonPaper);
     for (int x = 0; x < width; ++x) {
-        image.pixels[static_cast<std::size_t>(x)] = ButtonEdge;
-        image.pixels[static_cast<std::size_t>((height - 1) * width + x)] = ButtonEdge;
+        image.pixels[pixelIndex(width, x, 0)] = ButtonEdge;
+        image.pixels[pixelIndex(width, x, height - 1)] = ButtonEdge;
     }
     for (int y = 0; y < height; ++y) {
-        image.pixels[static_cast<std::size_t>(y * width)] = ButtonEdge;
-        image.pixels[static_cast<std::size_t>(y * width + width - 1)] = ButtonEdge;
+        image.pixels[pixelIndex(width, 0, y)] = ButtonEdge;
+        image.pixels[pixelIndex(width, width - 1, y)] = ButtonEdge;
     }
     // The 8-row glyphs, enlarged to about two thirds of the button's height where they fit.
     const std::string text = printableCp437(label);

@@ -182,7 +182,10 @@ TEST_F(WindowTest, SettingsAreWrittenAtTheCloseAndRestoredAtTheStart) {
 struct Drawn {
     int width, height;
     std::vector<uint32_t> pixels;
-    uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    uint32_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
 };
 
 Drawn drawnPicture(Scaling scaling, PictureSize output, const std::vector<uint32_t>& picture,
@@ -197,8 +200,9 @@ Drawn drawnPicture(Scaling scaling, PictureSize output, const std::vector<uint32
         SDL_RenderPresent(renderer);
         SDL_LockSurface(surface);
         for (int y = 0; y < output.height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(
-                static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * surface->pitch);
             drawn.pixels.insert(drawn.pixels.end(), row, row + output.width);
         }
         SDL_UnlockSurface(surface);
@@ -226,7 +230,7 @@ ScreenRect litBox(const Drawn& drawn) {
 // picture untouched.
 TEST(SdlPicture, TheOverlayDrawsOverTheBorderAndThePlacesItIsGiven) {
     const PictureSize page{640, 350}, output{1024, 768};
-    const std::vector<uint32_t> white(640 * 350, 0xFFFFFFu);
+    const std::vector<uint32_t> white(std::size_t{640} * 350, 0xFFFFFFu);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -242,7 +246,8 @@ TEST(SdlPicture, TheOverlayDrawsOverTheBorderAndThePlacesItIsGiven) {
     SDL_LockSurface(surface);
     auto at = [&](int x, int y) {
         return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                 y * surface->pitch)[x] &
+                                                 static_cast<std::ptrdiff_t>(y) *
+                                                     surface->pitch)[x] &
                0xFFFFFFu;
     };
     EXPECT_EQ(box, (ScreenRect{45, 34, 933, 700}));
@@ -265,7 +270,8 @@ TEST(SdlPicture, EveryModeShowsTheScreenAtFourToThree) {
         // Alternate rows white and blue: the rows' heights show in a column.
         std::vector<uint32_t> stripes = white;
         for (int y = 1; y < size.height; y += 2)
-            std::fill_n(stripes.begin() + y * size.width, size.width, 0x0000FFu);
+            std::fill_n(stripes.begin() + static_cast<std::ptrdiff_t>(y) * size.width, size.width,
+                        0x0000FFu);
         for (const PictureSize output :
              {PictureSize{1024, 768}, PictureSize{1280, 720}, PictureSize{1000, 1000}}) {
             for (const Scaling scaling : {Scaling::Sharp, Scaling::Pixel, Scaling::Nearest}) {
