@@ -258,7 +258,7 @@ void SdlMachine::padButton(int button, Keyboard& keyboard) {
     case SDL_CONTROLLER_BUTTON_Y: pad = PadButton::Y; break;
     default: return;
     }
-    const std::vector<Key> keys = padKeys(pc_.screenInput.accepts(), *pad);
+    const std::vector<Key> keys = padFocus_.press(pc_.screenInput.accepts(), *pad);
     if (keys.size() > 1 && keyboard.keyWaiting()) return;
     for (const Key& key : keys) keyboard.press(key);
 }
@@ -344,8 +344,10 @@ void SdlMachine::showMessage(const std::string& text) {
 }
 
 OverlayContent SdlMachine::overlayNow() const {
-    OverlayContent content{messages_.current(SDL_GetTicks64()), {}};
-    if (mouse_) content.buttons = drawnButtons(pc_.screenInput.accepts());
+    OverlayContent content{messages_.current(SDL_GetTicks64()), {}, std::nullopt};
+    const ScreenAccepts& accepts = pc_.screenInput.accepts();
+    content.highlighted = padFocus_.highlighted(accepts);
+    if (mouse_ || content.highlighted) content.buttons = drawnButtons(accepts);
     return content;
 }
 

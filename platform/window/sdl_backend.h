@@ -120,6 +120,7 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     uint64_t lastPump_ = 0;
     PcKeyMap keys_;
     std::map<int, SDL_GameController*> pads_; // by joystick instance
+    PadFocus padFocus_;
     HostMessages messages_;
     OverlayContent overlay_; // as last drawn
     bool silenceTold_ = false;

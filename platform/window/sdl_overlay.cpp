@@ -28,10 +28,14 @@ void drawOverlay(SDL_Renderer* renderer, const OverlayContent& content, PictureS
     SDL_GetRendererOutputSize(renderer, &width, &height);
     const PictureSize output{width, height};
     if (page.width > 0 && page.height > 0)
-        for (const KeyChoice& button : content.buttons) {
+        for (std::size_t i = 0; i < content.buttons.size(); ++i) {
+            const KeyChoice& button = content.buttons[i];
             const ScreenRect place = outputRect(*button.area, page, box);
             if (place.width > 0 && place.height > 0)
-                drawImage(renderer, buttonImage(button.label, place.width, place.height), place);
+                drawImage(
+                    renderer,
+                    buttonImage(button.label, place.width, place.height, content.highlighted == i),
+                    place);
         }
     if (content.message) {
         const int scale = overlayScale(output);

@@ -16,6 +16,7 @@ namespace platform {
 struct OverlayContent {
     std::optional<std::string> message;
     std::vector<KeyChoice> buttons;
+    std::optional<std::size_t> highlighted; // the gamepad's, by index in buttons
     bool operator==(const OverlayContent&) const = default;
 };
 

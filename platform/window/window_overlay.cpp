@@ -15,6 +15,7 @@ namespace {
 constexpr int CellWidth = 8, CellHeight = 14, Margin = 4;
 constexpr uint32_t MessageInk = 0xFFFFFFFFu, MessagePaper = 0xFF303030u;
 constexpr uint32_t ButtonInk = 0xFFFFFFFFu, ButtonPaper = 0xFF0000AAu, ButtonEdge = 0xFFAAAAAAu;
+constexpr uint32_t HighlightEdge = 0xFFFFFF55u;
 
 // The bytes of the UTF-8 character starting at `at`: 1 for a byte that starts none.
 std::size_t characterLength(std::string_view utf8, std::size_t at) {
@@ -109,16 +110,20 @@ OverlayImage messageImage(std::string_view utf8, int columns) {
     return image;
 }
 
-OverlayImage buttonImage(std::string_view label, int width, int height) {
+OverlayImage buttonImage(std::string_view label, int width, int height, bool highlighted) {
     assert(width > 0 && height > 0);
     OverlayImage image = filled(width, height, ButtonPaper);
-    for (int x = 0; x < width; ++x) {
-        image.pixels[pixelIndex(width, x, 0)] = ButtonEdge;
-        image.pixels[pixelIndex(width, x, height - 1)] = ButtonEdge;
-    }
-    for (int y = 0; y < height; ++y) {
-        image.pixels[pixelIndex(width, 0, y)] = ButtonEdge;
-        image.pixels[pixelIndex(width, width - 1, y)] = ButtonEdge;
+    const uint32_t edge = highlighted ? HighlightEdge : ButtonEdge;
+    const int thickness = highlighted ? std::min({2, width, height}) : 1;
+    for (int t = 0; t < thickness; ++t) {
+        for (int x = 0; x < width; ++x) {
+            image.pixels[pixelIndex(width, x, t)] = edge;
+            image.pixels[pixelIndex(width, x, height - 1 - t)] = edge;
+        }
+        for (int y = 0; y < height; ++y) {
+            image.pixels[pixelIndex(width, t, y)] = edge;
+            image.pixels[pixelIndex(width, width - 1 - t, y)] = edge;
+        }
     }
     // The 8-row glyphs, enlarged to about two thirds of the button's height where they fit.
     const std::string text = printableCp437(label);
@@ -158,6 +163,36 @@ std::vector<KeyChoice> drawnButtons(const ScreenAccepts& accepts) {
     for (const KeyChoice& choice : accepts.choices)
         if (choice.area && !choice.shownByScreen) buttons.push_back(choice);
     return buttons;
+}
+
+std::vector<Key> PadFocus::press(const ScreenAccepts& accepts, PadButton button) {
+    const std::vector<KeyChoice> buttons = std::holds_alternative<std::monostate>(accepts.shape)
+                                               ? drawnButtons(accepts)
+                                               : std::vector<KeyChoice>{};
+    if (buttons.empty()) return padKeys(accepts, button);
+    if (buttons != buttons_) {
+        buttons_ = buttons;
+        at_.reset();
+    }
+    const std::size_t count = buttons_.size();
+    switch (button) {
+    case PadButton::Left:
+    case PadButton::Up: at_ = at_ ? (*at_ + count - 1) % count : 0; return {};
+    case PadButton::Right:
+    case PadButton::Down: at_ = at_ ? (*at_ + 1) % count : 0; return {};
+    case PadButton::A:
+        if (at_) return buttons_[*at_].keys;
+        break;
+    default: break;
+    }
+    return padKeys(accepts, button);
+}
+
+std::optional<std::size_t> PadFocus::highlighted(const ScreenAccepts& accepts) const {
+    if (!at_ || !std::holds_alternative<std::monostate>(accepts.shape) ||
+        drawnButtons(accepts) != buttons_)
+        return std::nullopt;
+    return at_;
 }
 
 } // namespace platform

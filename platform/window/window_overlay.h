@@ -43,8 +43,9 @@ struct OverlayImage {
 // '?'.
 OverlayImage messageImage(std::string_view utf8, int columns);
 
-// A button: the label centred in a dark blue box with a light edge, `width` x `height` pixels.
-OverlayImage buttonImage(std::string_view label, int width, int height);
+// A button: the label centred in a dark blue box with a light edge (yellow when highlighted),
+// `width` x `height` pixels.
+OverlayImage buttonImage(std::string_view label, int width, int height, bool highlighted = false);
 
 // How many output pixels an overlay pixel takes: one per 480 output rows, at least one.
 int overlayScale(PictureSize output);
@@ -58,5 +59,20 @@ ScreenRect outputRect(const PixelRect& area, PictureSize page, const ScreenRect&
 
 // The answers that the host draws as buttons: those with a place that the screen does not show.
 std::vector<KeyChoice> drawnButtons(const ScreenAccepts& accepts);
+
+// A gamepad's way through those buttons on a screen without a cursor or a bar of its own (the
+// CGA questions, whose depth has no yes or no for X and Y): the d-pad moves a highlight along
+// them (the first press shows it on the first), A presses the highlighted one. Elsewhere the
+// buttons are padKeys'.
+class PadFocus {
+  public:
+    std::vector<Key> press(const ScreenAccepts& accepts, PadButton button);
+    // The highlighted button, by its index in drawnButtons(accepts); nothing when none is.
+    std::optional<std::size_t> highlighted(const ScreenAccepts& accepts) const;
+
+  private:
+    std::vector<KeyChoice> buttons_; // those the highlight moves along
+    std::optional<std::size_t> at_;
+};
 
 } // namespace platform

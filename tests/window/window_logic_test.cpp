@@ -394,6 +394,37 @@ TEST(WindowOverlay, ButtonsForTheAnswersTheScreenDoesNotShow) {
         << "the label";
 }
 
+// The CGA depth question by gamepad: the d-pad walks the digits' buttons, A types the one
+// highlighted; a new question starts again from none; where a cursor or yes and no are there,
+// the buttons are padKeys'.
+TEST(WindowOverlay, TheGamepadWalksTheButtonsOfAQuestion) {
+    std::vector<KeyChoice> digits;
+    for (int d = 2; d <= 4; ++d)
+        digits.push_back(typedChoice(std::to_string(d), std::to_string(d), KeyChoice::Role::Other,
+                                     textCells(17, 4 * d, 4 * d + 2, 8)));
+    const ScreenAccepts depth{std::monostate{}, digits};
+    PadFocus focus;
+    EXPECT_EQ(focus.highlighted(depth), std::nullopt);
+    EXPECT_EQ(joined(focus.press(depth, PadButton::A)), Enter) << "nothing highlighted yet";
+    EXPECT_EQ(joined(focus.press(depth, PadButton::Right)), "");
+    EXPECT_EQ(focus.highlighted(depth), 0u);
+    focus.press(depth, PadButton::Right);
+    focus.press(depth, PadButton::Down);
+    focus.press(depth, PadButton::Right); // round to the first
+    focus.press(depth, PadButton::Left);  // and back to the last
+    EXPECT_EQ(focus.highlighted(depth), 2u);
+    EXPECT_EQ(joined(focus.press(depth, PadButton::A)), joined(digits[2].keys));
+    EXPECT_EQ(joined(focus.press(depth, PadButton::B)), "\x1b");
+
+    const ScreenAccepts next{std::monostate{}, {digits[0]}};
+    EXPECT_EQ(focus.highlighted(next), std::nullopt);
+    focus.press(next, PadButton::Up);
+    EXPECT_EQ(focus.highlighted(next), 0u);
+    EXPECT_EQ(focus.highlighted(depth), std::nullopt);
+    EXPECT_EQ(joined(focus.press(egaBoard(4, 4), PadButton::Up)), Up);
+    EXPECT_EQ(focus.highlighted(egaBoard(4, 4)), std::nullopt);
+}
+
 TEST(Scaling, BoxesOfTheThreeModes) {
     struct Case {
         Scaling scaling;

@@ -240,7 +240,7 @@ TEST(SdlPicture, TheOverlayDrawsOverTheBorderAndThePlacesItIsGiven) {
         shown.draw(white, page);
         box = shown.box();
         const KeyChoice yes = typedChoice("Y", "Y", KeyChoice::Role::Yes, textCells(25, 1, 3, 14));
-        drawOverlay(renderer, {"Screenshot saved", {yes}}, page, box);
+        drawOverlay(renderer, {"Screenshot saved", {yes}, std::nullopt}, page, box);
         SDL_RenderPresent(renderer);
     }
     SDL_LockSurface(surface);
