@@ -40,7 +40,7 @@ void drawOverlay(SDL_Renderer* renderer, const OverlayContent& content, PictureS
     if (content.message) {
         const int scale = overlayScale(output);
         const OverlayImage image = messageImage(*content.message, width / (8 * scale) - 4);
-        drawImage(renderer, image, messagePlace(output, {image.width, image.height}, scale));
+        drawImage(renderer, image, messagePlace(output, box, {image.width, image.height}));
     }
 }
 

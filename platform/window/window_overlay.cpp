@@ -141,10 +141,22 @@ int overlayScale(PictureSize output) {
     return std::max(1, output.height / 480);
 }
 
-ScreenRect messagePlace(PictureSize output, PictureSize image, int scale) {
-    const int margin = Margin * scale;
-    const int width = image.width * scale, height = image.height * scale;
-    return {margin, std::max(0, output.height - margin - height), width, height};
+ScreenRect messagePlace(PictureSize output, const ScreenRect& picture, PictureSize image) {
+    const int largest = overlayScale(output);
+    for (int scale = largest; scale >= 1; --scale) {
+        const int margin = Margin * scale;
+        const int width = image.width * scale, height = image.height * scale;
+        const int below = output.height - picture.y - picture.height;
+        const bool inBorderBelow = below >= height + 2 * margin && output.width >= width + margin;
+        const bool inBorderLeft = picture.x >= width + 2 * margin;
+        if (inBorderBelow || inBorderLeft)
+            return {margin, output.height - margin - height, width, height};
+    }
+    // Over the picture's bottom right corner, where the game's prompts at the left stay visible.
+    const int margin = Margin * largest;
+    const int width = image.width * largest, height = image.height * largest;
+    return {std::max(0, output.width - margin - width),
+            std::max(0, output.height - margin - height), width, height};
 }
 
 ScreenRect outputRect(const PixelRect& area, PictureSize page, const ScreenRect& box) {

@@ -1,10 +1,10 @@
 #pragma once
 // What the window draws over its output beside the emulated picture, never into it (so never
 // into a screenshot either): the host's messages ("Screenshot saved", "Sound muted", a file
-// that could not be saved), each for two seconds at the bottom left, over the border when it is
-// wide or tall enough and over the picture's corner otherwise; and the buttons of answers the
-// screen takes but does not show (the CGA questions' Y, N and digits), over the places it gives
-// them. Drawn in the PC's own 8x14 characters.
+// that could not be saved), each for two seconds in the border at the bottom left when it is
+// wide or tall enough and over the picture's bottom right corner otherwise; and the buttons of
+// answers the screen takes but does not show (the CGA questions' Y, N and digits), over the places
+// it gives them. Drawn in the PC's own 8x14 characters.
 
 #include <cstdint>
 #include <optional>
@@ -50,8 +50,11 @@ OverlayImage buttonImage(std::string_view label, int width, int height, bool hig
 // How many output pixels an overlay pixel takes: one per 480 output rows, at least one.
 int overlayScale(PictureSize output);
 
-// Where a message image goes: at the bottom left of the output, a margin away from its edges.
-ScreenRect messagePlace(PictureSize output, PictureSize image, int scale);
+// Where a message image goes, a margin away from the output's edges, enlarged by
+// overlayScale(output) or less: at the bottom left in the border below or left of the picture
+// when it fits there at some scale, else over the picture's bottom right corner (away from the
+// prompts that the game prints at the left).
+ScreenRect messagePlace(PictureSize output, const ScreenRect& picture, PictureSize image);
 
 // The place of an emulated screen's rectangle in the output, for a picture of `page` pixels
 // shown in `box`.

@@ -371,7 +371,24 @@ TEST(WindowOverlay, MessagesLastTwoSecondsAndWrapAtBlanks) {
     EXPECT_EQ(overlayScale({640, 480}), 1);
     EXPECT_EQ(overlayScale({1920, 1080}), 2);
     EXPECT_EQ(overlayScale({3840, 2160}), 4);
-    EXPECT_EQ(messagePlace({1920, 1080}, {136, 22}, 2), (ScreenRect{8, 1028, 272, 44}));
+    // "Screenshot saved" (136x22): in the border at the largest scale that fits there, else
+    // over the picture's bottom right corner.
+    struct Place {
+        PictureSize output;
+        ScreenRect picture;
+        ScreenRect place;
+    };
+    const Place places[] = {
+        {{1920, 1080}, {240, 0, 1440, 1080}, {4, 1054, 136, 22}},  // left border, 1x
+        {{2560, 1080}, {560, 0, 1440, 1080}, {8, 1028, 272, 44}},  // left border, 2x
+        {{1280, 960}, {173, 130, 933, 700}, {8, 908, 272, 44}},    // below, 2x
+        {{1024, 768}, {45, 34, 933, 700}, {4, 742, 136, 22}},      // below, 1x
+        {{960, 720}, {0, 0, 960, 720}, {820, 694, 136, 22}},       // no border: the corner
+        {{3840, 2160}, {0, 0, 3840, 2160}, {3280, 2056, 544, 88}}, // the corner, 4x
+    };
+    for (const Place& p : places)
+        EXPECT_EQ(messagePlace(p.output, p.picture, {136, 22}), p.place)
+            << p.output.width << "x" << p.output.height;
 }
 
 TEST(WindowOverlay, ButtonsForTheAnswersTheScreenDoesNotShow) {
