@@ -21,6 +21,8 @@ struct MachineClosed {};
 struct Key {
     std::string code;
     bool escape = false;
+
+    bool operator==(const Key&) const = default;
 };
 
 class Keyboard;

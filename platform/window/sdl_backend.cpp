@@ -11,6 +11,7 @@
 
 #include "platform/main/run_machine.h"
 #include "platform/screenshot_key.h"
+#include "platform/window/sdl_overlay.h"
 #include "platform/window/window_identity.h"
 
 namespace platform {
@@ -46,11 +47,19 @@ SdlMachine::SdlMachine(const Options& options, WindowMemory memory)
     startVideo();
     openWindow(atStart_);
     sound_ = std::make_unique<SdlSound>(atStart_.mute);
-    pc_.notices.showWith([this](const std::string& line) { showTitleNotice(line, PortNoticeMs); });
+    // The port's notices (a settings file not saved) in the title and on screen.
+    pc_.notices.showWith([this](const std::string& line) {
+        showTitleNotice(line, PortNoticeMs);
+        showMessage(line);
+    });
     updateTitle();
+    // What the program reports while the window is up shows on screen as well.
+    setReportListener([this](const std::string& line) { showMessage(line); });
 }
 
 SdlMachine::~SdlMachine() {
+    setReportListener({});
+    for (const auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
     if (window_) rememberSettings();
     sound_.reset();
     picture_.reset();
@@ -79,6 +88,9 @@ void SdlMachine::startVideo() {
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (!namedDriver && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))
         throw NoDisplay("no display (SDL found only its " + driver + " driver)");
+    // Gamepads are optional: without the subsystem the game is played by keyboard and mouse.
+    // Those plugged in now arrive as events, as do those plugged in later.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 ScreenRect SdlMachine::usableArea(const std::optional<ScreenRect>& remembered) const {
@@ -147,6 +159,10 @@ void SdlMachine::placeAgainWithFrame() {
 
 // About 800 Hz for a quarter second, through the sound card unless muted.
 void SdlMachine::beep() {
+    if (!sound_->hasDevice() && !sound_->muted() && !silenceTold_) {
+        showMessage("No sound device: the game is silent");
+        silenceTold_ = true;
+    }
     sound_->beep();
 }
 
@@ -209,6 +225,8 @@ void SdlMachine::toggleFullscreen() {
 
 void SdlMachine::toggleMute() {
     sound_->setMuted(!sound_->muted());
+    const char* const state = sound_->muted() ? "Sound muted" : "Sound on";
+    showMessage(sound_->hasDevice() ? state : std::string(state) + " (no sound device)");
     updateTitle();
 }
 
@@ -216,7 +234,10 @@ void SdlMachine::toggleMute() {
 void SdlMachine::saveScreenshots() {
     const SavedScreenshots saved =
         saveScreenshotPair(pc_.video, pc_.disk.directory(), localTimeNow());
-    if (!saved.error.empty()) reportLine(saved.error);
+    if (saved.error.empty())
+        showMessage("Screenshot saved");
+    else
+        reportLine(saved.error); // on stderr, and on screen through the report listener
     showTitleNotice(saved.error.empty() ? "Screenshot saved" : "Screenshot not saved",
                     TitleNoticeMs);
 }
@@ -235,6 +256,41 @@ void SdlMachine::click(int x, int y, Keyboard& keyboard) {
     if (!pixel) return;
     for (const Key& key : clickKeys(pc_.screenInput.accepts(), pixel->x, pixel->y))
         keyboard.press(key);
+}
+
+// The game reads a gamepad button as the keys it stands for at the moment; a button that
+// stands for several keys (an answer typed in full) waits, as a click does, until no key waits.
+void SdlMachine::padButton(int button, Keyboard& keyboard) {
+    std::optional<PadButton> pad;
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: pad = PadButton::Up; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pad = PadButton::Down; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pad = PadButton::Left; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pad = PadButton::Right; break;
+    case SDL_CONTROLLER_BUTTON_A: pad = PadButton::A; break;
+    case SDL_CONTROLLER_BUTTON_B: pad = PadButton::B; break;
+    case SDL_CONTROLLER_BUTTON_X: pad = PadButton::X; break;
+    case SDL_CONTROLLER_BUTTON_Y: pad = PadButton::Y; break;
+    default: return;
+    }
+    const std::vector<Key> keys = padFocus_.press(pc_.screenInput.accepts(), *pad);
+    if (keys.size() > 1 && keyboard.keyWaiting()) return;
+    for (const Key& key : keys) keyboard.press(key);
+}
+
+// Gamepads come and go while the game runs.
+void SdlMachine::padAdded(int deviceIndex) {
+    if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (!pads_.emplace(id, pad).second) SDL_GameControllerClose(pad);
+    }
+}
+
+void SdlMachine::padRemoved(int instance) {
+    if (const auto found = pads_.find(instance); found != pads_.end()) {
+        SDL_GameControllerClose(found->second);
+        pads_.erase(found);
+    }
 }
 
 void SdlMachine::handleKey(const SDL_Event& event, Keyboard& keyboard) {
@@ -276,6 +332,9 @@ void SdlMachine::handle(const SDL_Event& event, Keyboard& keyboard) {
     case SDL_TEXTINPUT:
         for (const Key& key : keys_.text(event.text.text)) keyboard.press(key);
         break;
+    case SDL_CONTROLLERDEVICEADDED: padAdded(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: padRemoved(event.cdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN: padButton(event.cbutton.button, keyboard); break;
     case SDL_MOUSEBUTTONDOWN:
         if (mouse_ && event.button.button == SDL_BUTTON_LEFT)
             click(event.button.x, event.button.y, keyboard);
@@ -295,10 +354,26 @@ void SdlMachine::pumpEvents(Keyboard& keyboard) {
     }
 }
 
+void SdlMachine::showMessage(const std::string& text) {
+    messages_.show(text, SDL_GetTicks64());
+}
+
+OverlayContent SdlMachine::overlayNow() const {
+    OverlayContent content{messages_.current(SDL_GetTicks64()), {}, std::nullopt};
+    const ScreenAccepts& accepts = pc_.screenInput.accepts();
+    content.highlighted = padFocus_.highlighted(accepts);
+    if (mouse_ || content.highlighted) content.buttons = drawnButtons(accepts);
+    return content;
+}
+
 void SdlMachine::present() {
-    if (!repaint_ && pc_.video.generation() == presentedGeneration_) return;
+    OverlayContent overlay = overlayNow();
+    if (!repaint_ && pc_.video.generation() == presentedGeneration_ && overlay == overlay_) return;
     picture_->draw(pc_.video.shownPicture(), {pc_.video.width(), pc_.video.height()});
+    drawOverlay(renderer_, overlay, picture_->pageSize(), picture_->box());
+    SDL_RenderPresent(renderer_);
     presentedGeneration_ = pc_.video.generation();
+    overlay_ = std::move(overlay);
     repaint_ = false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The PC in an SDL2 window: the shown page scaled to a 4:3 picture, the keyboard (and the
-// mouse, as the keys a click stands for) from the window's events, the host's time of day, and
-// beeps through the sound card.
+// mouse and gamepads, as the keys a click or a button stands for) from the window's events, the
+// host's time of day, and beeps through the sound card.
 //
 // The game polls the keyboard in busy loops and calls the escape check every few thousand
 // search nodes. A poll pumps the window's events, repaints when the picture changed and, when
@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/options.h"
 #include "platform/pc_parts.h"
 #include "platform/window/sdl_keys.h"
+#include "platform/window/sdl_overlay.h"
 #include "platform/window/sdl_picture.h"
 #include "platform/window/sdl_sound.h"
 #include "platform/window/window_keeper.h"
@@ -63,6 +65,8 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     bool fullscreen() const;
     bool muted() const { return sound_->muted(); }
     std::string title() const;
+    // The message the window shows over its picture now, if any.
+    std::optional<std::string> message() const { return overlayNow().message; }
     // The settings as the window has them now (its place and size out of full screen).
     WindowSettings settingsNow() const;
 
@@ -91,9 +95,15 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     void handleKey(const SDL_Event& event, Keyboard& keyboard);
     void handleWindowEvent(const SDL_Event& event);
     void click(int x, int y, Keyboard& keyboard);
+    void padButton(int button, Keyboard& keyboard);
+    void padAdded(int deviceIndex);
+    void padRemoved(int instance);
     void pumpEvents(Keyboard& keyboard);
-    // Copies the shown page into the window when it changed.
+    // Copies the shown page into the window, with the overlay over it, when either changed.
     void present();
+    // A message on screen for two seconds (the overlay), also in full screen.
+    void showMessage(const std::string& text);
+    OverlayContent overlayNow() const;
     void toggleFullscreen();
     void toggleMute();
     void saveScreenshots();
@@ -111,6 +121,11 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     bool repaint_ = true;
     uint64_t lastPump_ = 0;
     PcKeyMap keys_;
+    std::map<int, SDL_GameController*> pads_; // by joystick instance
+    PadFocus padFocus_;
+    HostMessages messages_;
+    OverlayContent overlay_; // as last drawn
+    bool silenceTold_ = false;
 
     bool mouse_;
     int requestedScale_;

@@ -63,7 +63,6 @@ void SdlPicture::draw(const std::vector<uint32_t>& picture, PictureSize size) {
         const SDL_Rect rect{target.x, target.y, target.width, target.height};
         SDL_RenderCopy(renderer_, page_, nullptr, &rect);
     }
-    SDL_RenderPresent(renderer_);
 }
 
 std::optional<PixelPoint> SdlPicture::pixelAt(int x, int y) const {

@@ -16,6 +16,7 @@
 #include "platform/sharp_scale.h"
 #include "platform/video.h"
 #include "platform/window/window_keeper.h"
+#include "platform/window/window_overlay.h"
 #include "platform/window/window_placement.h"
 #include "platform/window/window_settings.h"
 #include "tests/support/png_reader.h"
@@ -337,6 +338,108 @@ TEST(WindowKeeper, FiveRunsInAndOutOfFullScreenNeitherCreepNorShift) {
     EXPECT_EQ(keeper.check({1, 20, 1, 5}, {5, 5, 1280, 960}, 100 + WindowKeeper::FrameWaitMs + 1),
               std::nullopt);
     EXPECT_FALSE(keeper.checking());
+}
+
+TEST(WindowOverlay, MessagesLastTwoSecondsAndWrapAtBlanks) {
+    HostMessages messages;
+    EXPECT_EQ(messages.current(0), std::nullopt);
+    messages.show("Screenshot saved", 1000);
+    EXPECT_EQ(messages.current(1000), "Screenshot saved");
+    EXPECT_EQ(messages.current(2999), "Screenshot saved");
+    EXPECT_EQ(messages.current(3000), std::nullopt);
+    messages.show("Sound muted", 3500);
+    EXPECT_EQ(messages.current(4000), "Sound muted");
+
+    struct Case {
+        std::string text;
+        int columns;
+        PictureSize size; // 8x14 characters and a margin of 4 around
+    };
+    const Case cases[] = {
+        {"Sound on", 80, {8 * 8 + 8, 14 + 8}},
+        {"fdm.par: cannot save: No space left on device", 24, {24 * 8 + 8, 2 * 14 + 8}},
+        {"fdm.par: cannot save: No space left on device", 20, {19 * 8 + 8, 3 * 14 + 8}},
+        {"/home/\xc3\xa9t\xc3\xa9/flipdom", 80, {17 * 8 + 8, 14 + 8}}, // UTF-8 taken
+        {std::string(30, 'x'), 10, {10 * 8 + 8, 3 * 14 + 8}},          // no blank: cut
+        {"\xff bad", 80, {5 * 8 + 8, 14 + 8}},                         // not UTF-8
+    };
+    for (const Case& c : cases) {
+        const OverlayImage image = messageImage(c.text, c.columns);
+        EXPECT_EQ((PictureSize{image.width, image.height}), c.size) << c.text;
+        EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width * image.height));
+    }
+    EXPECT_EQ(overlayScale({640, 480}), 1);
+    EXPECT_EQ(overlayScale({1920, 1080}), 2);
+    EXPECT_EQ(overlayScale({3840, 2160}), 4);
+    // "Screenshot saved" (136x22): in the border at the largest scale that fits there, else
+    // over the picture's bottom right corner.
+    struct Place {
+        PictureSize output;
+        ScreenRect picture;
+        ScreenRect place;
+    };
+    const Place places[] = {
+        {{1920, 1080}, {240, 0, 1440, 1080}, {4, 1054, 136, 22}},  // left border, 1x
+        {{2560, 1080}, {560, 0, 1440, 1080}, {8, 1028, 272, 44}},  // left border, 2x
+        {{1280, 960}, {173, 130, 933, 700}, {8, 908, 272, 44}},    // below, 2x
+        {{1024, 768}, {45, 34, 933, 700}, {4, 742, 136, 22}},      // below, 1x
+        {{960, 720}, {0, 0, 960, 720}, {820, 694, 136, 22}},       // no border: the corner
+        {{3840, 2160}, {0, 0, 3840, 2160}, {3280, 2056, 544, 88}}, // the corner, 4x
+    };
+    for (const Place& p : places)
+        EXPECT_EQ(messagePlace(p.output, p.picture, {136, 22}), p.place)
+            << p.output.width << "x" << p.output.height;
+}
+
+TEST(WindowOverlay, ButtonsForTheAnswersTheScreenDoesNotShow) {
+    const KeyChoice shown{"Y", {{"y"}}, KeyChoice::Role::Yes, textCells(24, 13, 14, 14), true};
+    const KeyChoice typed = typedChoice("N", "N", KeyChoice::Role::No, textCells(10, 62, 64, 8));
+    const KeyChoice placeless{"Esc", {{"\x1b", true}}, KeyChoice::Role::Leave, {}, false};
+    const std::vector<KeyChoice> buttons =
+        drawnButtons({std::monostate{}, {shown, typed, placeless}});
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].label, "N");
+    // Row 10, columns 62-64 of the 640x200 screen in a 1280x960 box at (0, 0), and in a box
+    // with borders.
+    EXPECT_EQ(outputRect(*typed.area, {640, 200}, {0, 0, 1280, 960}),
+              (ScreenRect{976, 345, 48, 39}));
+    EXPECT_EQ(outputRect(*typed.area, {640, 200}, {106, 80, 1067, 800}),
+              (ScreenRect{919, 368, 40, 32}));
+    const OverlayImage button = buttonImage("N", 48, 48);
+    EXPECT_EQ(button.pixels.front(), 0xFFAAAAAAu) << "the edge";
+    EXPECT_EQ(std::count(button.pixels.begin(), button.pixels.end(), 0xFFFFFFFFu) > 0, true)
+        << "the label";
+}
+
+// The CGA depth question by gamepad: the d-pad walks the digits' buttons, A types the one
+// highlighted; a new question starts again from none; where a cursor or yes and no are there,
+// the buttons are padKeys'.
+TEST(WindowOverlay, TheGamepadWalksTheButtonsOfAQuestion) {
+    std::vector<KeyChoice> digits;
+    for (int d = 2; d <= 4; ++d)
+        digits.push_back(typedChoice(std::to_string(d), std::to_string(d), KeyChoice::Role::Other,
+                                     textCells(17, 4 * d, 4 * d + 2, 8)));
+    const ScreenAccepts depth{std::monostate{}, digits};
+    PadFocus focus;
+    EXPECT_EQ(focus.highlighted(depth), std::nullopt);
+    EXPECT_EQ(joined(focus.press(depth, PadButton::A)), Enter) << "nothing highlighted yet";
+    EXPECT_EQ(joined(focus.press(depth, PadButton::Right)), "");
+    EXPECT_EQ(focus.highlighted(depth), 0u);
+    focus.press(depth, PadButton::Right);
+    focus.press(depth, PadButton::Down);
+    focus.press(depth, PadButton::Right); // round to the first
+    focus.press(depth, PadButton::Left);  // and back to the last
+    EXPECT_EQ(focus.highlighted(depth), 2u);
+    EXPECT_EQ(joined(focus.press(depth, PadButton::A)), joined(digits[2].keys));
+    EXPECT_EQ(joined(focus.press(depth, PadButton::B)), "\x1b");
+
+    const ScreenAccepts next{std::monostate{}, {digits[0]}};
+    EXPECT_EQ(focus.highlighted(next), std::nullopt);
+    focus.press(next, PadButton::Up);
+    EXPECT_EQ(focus.highlighted(next), 0u);
+    EXPECT_EQ(focus.highlighted(depth), std::nullopt);
+    EXPECT_EQ(joined(focus.press(egaBoard(4, 4), PadButton::Up)), Up);
+    EXPECT_EQ(focus.highlighted(egaBoard(4, 4)), std::nullopt);
 }
 
 TEST(Scaling, BoxesOfTheThreeModes) {

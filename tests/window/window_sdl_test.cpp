@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/main/run_machine.h"
 #include "platform/window/sdl_backend.h"
+#include "platform/window/sdl_overlay.h"
 #include "platform/window/sdl_picture.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_events.h"
@@ -45,6 +47,78 @@ TEST_F(WindowTest, AClickGivesTheKeysOfTheMomentOnlyWhenNoneWait) {
         }
         EXPECT_EQ(m.keyboard.poll(), "") << (mouse ? "mouse" : "--no-mouse");
     }
+}
+
+// A gamepad plugged in while the game runs (SDL's virtual joystick, which SDL maps as a game
+// controller of the standard layout): the d-pad gives the arrows, A Enter, B Escape, X and Y
+// the yes and no of the question on screen, and none once the pad is unplugged.
+TEST_F(WindowTest, AGamepadPlugsInAndAnswersAsTheKeysOfTheMoment) {
+    SdlMachine pc{Options{}};
+    Machine& m = pc.machine();
+    m.video.setMode(VideoMode::Ega16Colour);
+    EXPECT_EQ(m.keyboard.poll(), "");
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(device);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    EXPECT_EQ(m.keyboard.poll(), ""); // the pad's arrival is taken
+    auto press = [&](SDL_GameControllerButton button) {
+        SDL_JoystickSetVirtualButton(stick, button, 1);
+        SDL_JoystickUpdate();
+        SDL_JoystickSetVirtualButton(stick, button, 0);
+        SDL_JoystickUpdate();
+        std::string keys;
+        for (std::string key; !(key = m.keyboard.poll()).empty();) keys += key;
+        return keys;
+    };
+    {
+        Accepting accepting(m.screenInput,
+                            {std::monostate{},
+                             {KeyChoice{"Y", {{"y"}}, KeyChoice::Role::Yes, {}, true},
+                              KeyChoice{"N", {{"n"}}, KeyChoice::Role::No, {}, true}}});
+        EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_X), "y");
+        EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_Y), "n");
+    }
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_X), "") << "no question on screen";
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_DPAD_UP), Up);
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_DPAD_DOWN), (std::string{'\0', 80}));
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_DPAD_LEFT), (std::string{'\0', 75}));
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), (std::string{'\0', 77}));
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_A), Enter);
+    EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_B), "\x1b");
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(device);
+    EXPECT_EQ(m.keyboard.poll(), "");
+    EXPECT_EQ(SDL_NumJoysticks(), 0);
+}
+
+// The messages shown on screen: the window's own, and every line the program reports while the
+// window is up (a settings file that could not be saved, say).
+TEST_F(WindowTest, MessagesShowOnScreenForTwoSeconds) {
+    for (const bool soundDevice : {true, false}) {
+        setenv("SDL_AUDIODRIVER", soundDevice ? "dummy" : "no-such-driver", 1);
+        TempDir dir;
+        Options options;
+        options.directory = dir.path();
+        SdlMachine pc(options);
+        Machine& m = pc.machine();
+        m.video.setMode(VideoMode::Ega16Colour);
+        EXPECT_EQ(pc.message(), std::nullopt);
+        pushKey(SDLK_F12);
+        m.keyboard.poll();
+        EXPECT_EQ(pc.message(), "Screenshot saved");
+        pushKey(SDLK_m, KMOD_LCTRL);
+        m.keyboard.poll();
+        EXPECT_EQ(pc.message(), soundDevice ? "Sound muted" : "Sound muted (no sound device)");
+        pushKey(SDLK_m, KMOD_LCTRL);
+        m.keyboard.poll();
+        m.speaker.beep();
+        EXPECT_EQ(pc.message(), soundDevice ? "Sound on" : "No sound device: the game is silent");
+        reportLine("fdm.par: cannot save: No space left on device");
+        EXPECT_EQ(pc.message(), "fdm.par: cannot save: No space left on device");
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 TEST_F(WindowTest, TheScreenshotKeyAndMuteNeverReachTheGame) {
@@ -118,7 +192,10 @@ TEST_F(WindowTest, SettingsAreWrittenAtTheCloseAndRestoredAtTheStart) {
 struct Drawn {
     int width, height;
     std::vector<uint32_t> pixels;
-    uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    uint32_t at(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(x)];
+    }
 };
 
 Drawn drawnPicture(Scaling scaling, PictureSize output, const std::vector<uint32_t>& picture,
@@ -130,10 +207,12 @@ Drawn drawnPicture(Scaling scaling, PictureSize output, const std::vector<uint32
     {
         SdlPicture shown(nullptr, renderer, scaling);
         shown.draw(picture, size);
+        SDL_RenderPresent(renderer);
         SDL_LockSurface(surface);
         for (int y = 0; y < output.height; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(
-                static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * surface->pitch);
             drawn.pixels.insert(drawn.pixels.end(), row, row + output.width);
         }
         SDL_UnlockSurface(surface);
@@ -156,6 +235,43 @@ ScreenRect litBox(const Drawn& drawn) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// The overlay over a white picture in a 1024x768 output: the message at the bottom left, in the
+// border below the 640x350 picture's pixel box, the button over its place; the rest of the
+// picture untouched.
+TEST(SdlPicture, TheOverlayDrawsOverTheBorderAndThePlacesItIsGiven) {
+    const PictureSize page{640, 350}, output{1024, 768};
+    const std::vector<uint32_t> white(std::size_t{640} * 350, 0xFFFFFFu);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ScreenRect box{};
+    {
+        SdlPicture shown(nullptr, renderer, Scaling::Pixel);
+        shown.draw(white, page);
+        box = shown.box();
+        const KeyChoice yes = typedChoice("Y", "Y", KeyChoice::Role::Yes, textCells(25, 1, 3, 14));
+        drawOverlay(renderer, {"Screenshot saved", {yes}, std::nullopt}, page, box);
+        SDL_RenderPresent(renderer);
+    }
+    SDL_LockSurface(surface);
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) *
+                                                     surface->pitch)[x] &
+               0xFFFFFFu;
+    };
+    EXPECT_EQ(box, (ScreenRect{45, 34, 933, 700}));
+    EXPECT_EQ(at(6, 760), 0x303030u) << "the message's box, in the border below the picture";
+    EXPECT_EQ(at(500, 760), 0u) << "the border beside the message";
+    EXPECT_EQ(at(45, 706), 0xAAAAAAu) << "the button's edge at its place's corner";
+    EXPECT_EQ(at(47, 708), 0x0000AAu) << "the button's box";
+    EXPECT_EQ(at(45, 705), 0xFFFFFFu) << "the picture above the button";
+    EXPECT_EQ(at(500, 400), 0xFFFFFFu) << "the picture elsewhere";
+    SDL_UnlockSurface(surface);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 // Every mode shows the 640x350 and 640x200 screens at 4:3, at three sizes of the window; in
 // the pixel mode each emulated row also takes the same whole number of window rows.
 TEST(SdlPicture, EveryModeShowsTheScreenAtFourToThree) {
@@ -164,7 +280,8 @@ TEST(SdlPicture, EveryModeShowsTheScreenAtFourToThree) {
         // Alternate rows white and blue: the rows' heights show in a column.
         std::vector<uint32_t> stripes = white;
         for (int y = 1; y < size.height; y += 2)
-            std::fill_n(stripes.begin() + y * size.width, size.width, 0x0000FFu);
+            std::fill_n(stripes.begin() + static_cast<std::ptrdiff_t>(y) * size.width, size.width,
+                        0x0000FFu);
         for (const PictureSize output :
              {PictureSize{1024, 768}, PictureSize{1280, 720}, PictureSize{1000, 1000}}) {
             for (const Scaling scaling : {Scaling::Sharp, Scaling::Pixel, Scaling::Nearest}) {
