@@ -34,7 +34,11 @@ namespace platform {
 namespace {
 
 constexpr double EscapeCheckTurnMs = 15;
+// A key wait sleeps 50 ms while the picture changes, so that the clocks on the screen tick on
+// time; once the screen has stood still for a second, a quarter second, to let the browser idle.
 constexpr int KeyWaitMs = 50;
+constexpr int IdleKeyWaitMs = 250;
+constexpr double StillScreenMs = 1000;
 const std::filesystem::path GameDirectory = "/flipdom";
 const std::filesystem::path ShippedDirectory = "/shipped";
 
@@ -111,6 +115,7 @@ void WebMachine::present() {
     web_pc_present(rgba_.data(), video.width(), video.height(), screenText(pc_.text).c_str());
     presentedGeneration_ = video.generation();
     presented_ = true;
+    lastChange_ = emscripten_get_now();
 }
 
 // A poll draws, stores and sleeps until a key or a click comes; an escape check draws and gives
@@ -128,7 +133,7 @@ void WebMachine::deliver(Keyboard& keyboard, bool programWaits) {
     if (keyboard.keyWaiting()) return;
     present();
     web_pc_keep_store();
-    web_pc_wait(KeyWaitMs);
+    web_pc_wait(emscripten_get_now() - lastChange_ < StillScreenMs ? KeyWaitMs : IdleKeyWaitMs);
     takeInput(keyboard);
     lastTurn_ = emscripten_get_now();
 }

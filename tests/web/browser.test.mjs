@@ -94,6 +94,8 @@ function watch(tab) {
     }
   });
   tab.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  // Leaving a game under way asks first; the tests leave.
+  tab.on('dialog', (dialog) => dialog.accept());
   tab.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
   tab.on('response', (response) => {
     if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
