@@ -209,7 +209,6 @@
   let beeps = 0;
   function setMuted(quiet) {
     muted = quiet;
-    soundButton.textContent = quiet ? 'Sound off' : 'Sound on';
     soundButton.setAttribute('aria-pressed', String(quiet));
     keepSetting('muted', quiet ? 'yes' : 'no');
   }
@@ -489,7 +488,6 @@
   new ResizeObserver(fitView).observe(box);
   window.addEventListener('resize', fitView);
   fitView();
-  canvas.focus({ preventScroll: true });
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     // Every visit asks whether the build changed; a new one is fetched and cached now and

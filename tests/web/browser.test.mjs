@@ -276,6 +276,34 @@ test('clicks choose a settings item and play a move, and the computer replies', 
   await context.close();
 });
 
+test('the page keeps its own keys: Tab, Enter on a button, Ctrl+M, Escape in full screen',
+     async () => {
+  await page.reload();
+  await settle('W E L C O M E');
+  const pressed = (id) => page.$eval(id, (button) => button.getAttribute('aria-pressed'));
+  // Tab leaves the picture for the page's first button, where Enter presses the button.
+  await press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'sound');
+  await press('Enter');
+  assert.equal(await pressed('#sound'), 'true');
+  // Ctrl+M, the desktop's mute, is no Enter (Ctrl+M is a carriage return to a PC).
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.down('Control');
+  await press('m');
+  await page.keyboard.up('Control');
+  assert.equal(await pressed('#sound'), 'false');
+  await settle('W E L C O M E');
+  await expectScreen(headlessScreen(''), 'page-keys');
+  // In full screen, Escape leaves full screen and the game goes on.
+  await press('Enter');
+  await settle('Your move, Black');
+  await page.click('#full-screen');
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await press('Escape');
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await settle('Your move, Black');
+});
+
 // Black to White on the settings screen, then the start item: the settings file is written.
 const playWhite = ['ArrowUp', 'Enter', 'ArrowDown', 'Enter'];
 let settingsAsWhite = null;
