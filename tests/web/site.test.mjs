@@ -13,6 +13,7 @@ import { join } from 'node:path';
 
 import { serveSite } from '../../web/serve.mjs';
 import { launchChromium, openPage, press, records, settle } from './chromium.mjs';
+import { readPng } from './png.mjs';
 
 const site = process.env.FLIPDOM_SITE;
 const data = process.env.FLIPDOM_DATA;
@@ -86,7 +87,7 @@ test('tabs of one browser lose no record and no setting', async (t) => {
   await context.close();
 });
 
-test('the games go out as games.ggf and the settings as fdm.par; a games.ggf comes in',
+test('the games go out as games.ggf, the settings as fdm.par, the screen as two PNGs; a games.ggf comes in',
      async (t) => {
   const context = await browser.createBrowserContext();
   const tab = await openPage(context, problems);
@@ -113,6 +114,9 @@ test('the games go out as games.ggf and the settings as fdm.par; a games.ggf com
                                                       browserContextId: context.id });
   await tab.click('#download-games');
   await tab.click('#download-settings');
+  // F12 saves the screen as the window does: its own pixels, and the 4:3 view at 1280x960.
+  await tab.focus('#screen');
+  await press(tab, 'F12');
   const arrived = (name) => {
     try {
       return readdirSync(downloads).includes(name);
@@ -120,7 +124,16 @@ test('the games go out as games.ggf and the settings as fdm.par; a games.ggf com
       return false;
     }
   };
-  for (let wait = 0; wait < 100 && !(arrived('games.ggf') && arrived('fdm.par')); ++wait) {
+  const shots = () => {
+    try {
+      return readdirSync(downloads).filter((name) => /^flipdom-[-\d]+(-1280x960)?\.png$/.test(name))
+        .sort((a, b) => a.length - b.length);
+    } catch {
+      return [];
+    }
+  };
+  for (let wait = 0; wait < 100 && !(arrived('games.ggf') && arrived('fdm.par') &&
+                                     shots().length === 2); ++wait) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
   const games = records(readFileSync(join(downloads, 'games.ggf'), 'utf8'));
@@ -128,6 +141,14 @@ test('the games go out as games.ggf and the settings as fdm.par; a games.ggf com
   assert.deepEqual(games, [own[0], other]);
   assert.equal(readFileSync(join(downloads, 'fdm.par'), 'utf8'),
                readFileSync(join(data, 'fdm.par'), 'utf8'));
+  const [exact, scaled] = shots().map((name) => readPng(join(downloads, name)));
+  const screen = await tab.evaluate(() => {
+    const { width, height, rgba } = window.flipdom.screen();
+    return { width, height, rgba: Array.from(rgba) };
+  });
+  assert.deepEqual([exact.width, exact.height], [screen.width, screen.height]);
+  assert.ok(Buffer.from(screen.rgba).equals(exact.rgba), 'the PNG holds the emulated screen');
+  assert.deepEqual([scaled.width, scaled.height], [1280, 960]);
   await context.close();
 });
 
