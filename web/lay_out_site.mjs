@@ -63,7 +63,9 @@ const page = readFileSync(join(built, 'index.html'), 'utf8')
   });
 files.set('index.html', Buffer.from(page));
 
-const build = hashOf(Buffer.from([...files.keys()].sort().join('\n')));
+// The build: the hashed names, and the page that names them.
+const build = hashOf(Buffer.concat([Buffer.from([...files.keys()].sort().join('\n')),
+                                   files.get('index.html')]));
 const worker = readFileSync(join(sources, 'sw.js'), 'utf8')
   .replace('@build@', build)
   .replace('@files@', JSON.stringify(['./', ...[...files.keys()].filter((name) =>

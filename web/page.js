@@ -114,7 +114,7 @@
     return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
            (event.metaKey ? 8 : 0);
   }
-  function toGame(name, modifiers = 0) {
+  function toGame(name, modifiers) {
     if (!running) return;
     inputs.push({ name, modifiers });
     wakeSoon();
@@ -326,8 +326,22 @@
     event.preventDefault();
     event.returnValue = '';
   });
+  // The page closing (or reloading) closes the machine: a game under way is recorded as left,
+  // now, before the page goes. The program runs to its end within this handler: its sleep is
+  // ended at once rather than on a later turn.
+  let closing = false;
   window.addEventListener('pagehide', () => {
+    if (!running) return;
+    closing = true;
+    inputs.push({ closed: true });
+    const waiting = sleeper || turnWaiters.shift();
+    if (waiting) waiting();
     if (store) store.keep();
+  });
+  // A page kept by the browser for going back comes back with its program ended: a fresh
+  // start instead.
+  window.addEventListener('pageshow', (event) => {
+    if (event.persisted && closing) location.reload();
   });
 
   // ---- The text for screen readers ----------------------------------------------------------
@@ -362,21 +376,27 @@
   const keyBarChoice = setting('key bar');
   setKeyBar(keyBarChoice ? keyBarChoice === 'yes' : window.matchMedia('(pointer: coarse)').matches);
 
-  // The keys the game takes at this moment, each a button: [label, key name, title].
-  let barKeys = '';
-  function showBarKeys(keys) {
-    const signature = JSON.stringify(keys);
-    if (signature === barKeys) return;
-    barKeys = signature;
-    keyBar.replaceChildren(...keys.map(([label, name, title]) => {
+  // The keys the game takes at this moment (the labels the program gives them), each a button;
+  // a press hands back the button's place and label, which the program checks against what
+  // the screen takes then.
+  const shownLabels = { Up: '\u2191', Down: '\u2193', Left: '\u2190', Right: '\u2192' };
+  let barLabels = '';
+  function showBarKeys(labels) {
+    const signature = labels.join('\n');
+    if (signature === barLabels) return;
+    barLabels = signature;
+    keyBar.replaceChildren(...labels.map((label, index) => {
       const key = document.createElement('button');
       key.type = 'button';
-      key.textContent = label;
-      key.dataset.key = name;
-      if (title) key.title = key.ariaLabel = title;
-      // A tap on a key keeps the focus where it was and the game's cursor where it is.
+      key.textContent = shownLabels[label] || label;
+      if (shownLabels[label]) key.setAttribute('aria-label', label);
+      // A tap on a key leaves the focus where it was.
       key.addEventListener('pointerdown', (event) => event.preventDefault());
-      key.addEventListener('click', () => toGame(name));
+      key.addEventListener('click', () => {
+        if (!running) return;
+        inputs.push({ choice: { index, label } });
+        wakeSoon();
+      });
       return key;
     }));
   }
@@ -399,8 +419,11 @@
       pictureContext.putImageData(new ImageData(screen.rgba, width, height), 0, 0);
       queuePaint();
     },
-    accepts(keys) {
-      showBarKeys(keys);
+    accepts(labels) {
+      showBarKeys(labels);
+    },
+    closing() {
+      return closing;
     },
     nextInput() {
       return inputs.shift() || null;

@@ -30,6 +30,7 @@
 #include "platform/machine.h"
 #include "platform/pc_parts.h"
 #include "platform/run_program.h"
+#include "platform/screen_input.h"
 
 namespace platform {
 
@@ -55,6 +56,10 @@ class WebMachine : private KeySource, private TimeSource, private BeepSink {
     // A left click on pixel (x, y) of the emulated screen: the keys it stands for at this
     // moment, unless keys still wait.
     void click(int x, int y, Keyboard& keyboard);
+    // A button of the page's key bar: the keys of that answer, if the screen still takes it.
+    void choose(std::size_t index, const std::string& label, Keyboard& keyboard);
+    // Tells the page's key bar the keys the screen takes, when they changed.
+    void offerKeys();
     // Hands the shown page and the text grid to the page when they changed.
     void present();
 
@@ -62,7 +67,9 @@ class WebMachine : private KeySource, private TimeSource, private BeepSink {
     uint64_t presentedGeneration_ = 0;
     bool presented_ = false;
     double lastTurn_ = 0;
-    double lastChange_ = 0; // when the picture last changed
+    double lastChange_ = 0;     // when the picture last changed
+    std::string offeredLabels_; // what the key bar shows
+    bool offered_ = false;
 
     PcParts pc_;
 };

@@ -25,20 +25,40 @@ mergeInto(LibraryManager.library, {
                             UTF8ToString(text));
   },
 
-  // The next queued key press or click, -1 when none is queued. A key press: its name
-  // (KeyboardEvent.key) written into `name`, and the modifiers returned as bits (1 Shift,
-  // 2 Ctrl, 4 Alt, 8 Meta). A click: the pixel of the emulated screen written into the two
-  // ints at `point`, and -2 returned.
+  // The next queued input, -1 when none is queued. A key press: its name (KeyboardEvent.key)
+  // written into `name`, and the modifiers returned as bits (1 Shift, 2 Ctrl, 4 Alt, 8 Meta).
+  // A click: the pixel of the emulated screen written into the two ints at `point`, and -2
+  // returned. A key bar button: its place into the first int at `point`, its label into
+  // `name`, and -3 returned. The page closing: -4.
   web_pc_next_input: function (name, size, point) {
     var input = Module['webPc'].nextInput();
     if (!input) return -1;
+    if (input.closed) return -4;
     if (input.click) {
       HEAP32[point >> 2] = input.click.x;
       HEAP32[(point >> 2) + 1] = input.click.y;
       return -2;
     }
+    if (input.choice) {
+      HEAP32[point >> 2] = input.choice.index;
+      stringToUTF8(input.choice.label, name, size);
+      return -3;
+    }
     stringToUTF8(input.name, name, size);
     return input.modifiers;
+  },
+
+  // The labels of the keys the screen takes now, a line each, for the page's key bar; a
+  // button's place among them is what the page hands back when it is pressed.
+  web_pc_accepts: function (labels) {
+    Module['webPc'].accepts(UTF8ToString(labels).split('\n').filter(function (label) {
+      return label !== '';
+    }));
+  },
+
+  // Whether the page is closing: the program then ends at its next check.
+  web_pc_closed: function () {
+    return Module['webPc'].closing() ? 1 : 0;
   },
 
   web_pc_beep: function () {
