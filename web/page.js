@@ -333,6 +333,7 @@
   window.addEventListener('pagehide', () => {
     if (!running) return;
     closing = true;
+    if (store) store.close();
     inputs.push({ closed: true });
     const waiting = sleeper || turnWaiters.shift();
     if (waiting) waiting();

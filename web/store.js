@@ -1,17 +1,26 @@
 // The game directory in the browser's IndexedDB, kept file by file and shared by every tab of
 // the page. The program plays on a directory in memory (Emscripten's MEMFS); this store loads it
 // at the start and, whenever the program waits for a key, saves the files it changed, one by
-// one. games.ggf only ever grows: a save appends this tab's new records to what the store holds
-// now, so a record written by another tab is never lost. The other files (fdm.par, open.pos)
-// are written whole, the newest save winning, as two games on one desktop directory do. Saves
-// take turns under a Web Lock, each in one IndexedDB transaction that reads the stored file
-// before it writes; a tab that saved tells the others (a BroadcastChannel), which read the new
-// files into their memory unless they changed the same file themselves.
+// one. games.ggf only ever grows, and the store keeps it as pieces: a save adds this tab's new
+// records as a piece of their own ("games.ggf:<time>-<tab>"), written without reading anything,
+// so that no save of any tab can take a record away and a save still goes through as the page
+// closes. The other files (fdm.par, open.pos) are written whole, the newest save winning, as two
+// games on one desktop directory do. Saves take turns under a Web Lock; a tab that saved tells
+// the others (a BroadcastChannel), which read the changed files into their memory unless they
+// changed the same file themselves.
 'use strict';
 
 (function () {
   const Records = 'games.ggf';
   const newline = 10;
+  const tabId = Math.random().toString(36).slice(2, 10);
+  let pieces = 0;
+
+  // The key of a new piece of games.ggf: in the order of time, then of the tab's own count.
+  function pieceKey() {
+    pieces += 1;
+    return `${Records}:${String(Date.now()).padStart(15, '0')}-${tabId}-${String(pieces).padStart(6, '0')}`;
+  }
 
   function sameBytes(a, b) {
     if (!a || !b || a.length !== b.length) return false;
@@ -127,6 +136,7 @@
       try {
         if (!window.indexedDB) throw new Error('this browser has no IndexedDB');
         this.db = await openDatabase(this.name);
+        await this.moveInAside();
         let files = await this.readAll();
         if (files.size === 0) {
           files = await earlierFiles(this.directory);
@@ -144,17 +154,21 @@
       }
     }
 
+    // The stored files (only `names`, when given), games.ggf put together from its pieces.
     async readAll(names = null) {
       const store = this.db.transaction('files').objectStore('files');
-      const files = new Map();
-      if (names) {
-        const values = await Promise.all(names.map((name) => request(store.get(name))));
-        names.forEach((name, i) => values[i] && files.set(name, values[i]));
-        return files;
-      }
       const [keys, values] = await Promise.all([request(store.getAllKeys()),
                                                 request(store.getAll())]);
-      keys.forEach((key, i) => files.set(key, values[i]));
+      const files = new Map();
+      const records = [];
+      keys.forEach((key, i) => {
+        const name = String(key);
+        if (name === Records || name.startsWith(Records + ':')) records.push(values[i]);
+        else if (!names || names.includes(name)) files.set(name, values[i]);
+      });
+      if (records.length && (!names || names.includes(Records))) {
+        files.set(Records, records.reduce(appendRecords, new Uint8Array(0)));
+      }
       return files;
     }
 
@@ -216,53 +230,93 @@
     }
 
     queue(work) {
+      const failed = (error) => {
+        this.failed = String(error.message || error);
+        this.onFailure(this.failed);
+      };
+      // As the page goes there is no later turn to wait for: the save starts at once.
+      if (this.closing) {
+        work().catch(failed);
+        return;
+      }
       const locked = () => navigator.locks
         ? navigator.locks.request(this.name, work)
         : work();
-      this.saving = this.saving.then(locked).catch((error) => {
-        this.failed = String(error.message || error);
-        this.onFailure(this.failed);
-      });
+      this.saving = this.saving.then(locked).catch(failed);
     }
 
-    async save(names) {
-      const read = new Map(names.map((name) => [name, this.readLocal(name)]));
-      const transaction = this.db.transaction('files', 'readwrite');
-      const files = transaction.objectStore('files');
-      const written = new Map();
-      for (const name of names) {
-        const local = read.get(name);
-        if (!local) continue;
-        if (name !== Records) {
-          files.put(local, name);
-          written.set(name, local);
-          continue;
+    // The page is going: saves from now on start at once, outside the lock.
+    close() {
+      this.closing = true;
+    }
+
+    // ---- Saves as the page goes -------------------------------------------------------------
+
+    // A browser may cut short a store's transaction when the page goes, so what is saved then
+    // is also put aside where a write is done when it returns: the page's local storage, under
+    // the key it has in the store. The next page of the site to open the store moves it in; a
+    // piece moved twice is the same piece.
+    putAside(bytes, key) {
+      try {
+        let text = '';
+        for (let at = 0; at < bytes.length; at += 0x8000) {
+          text += String.fromCharCode(...bytes.subarray(at, at + 0x8000));
         }
-        const stored = (await request(files.get(name))) || new Uint8Array(0);
-        const merged = appendRecords(stored, addedRecords(local, this.base.get(name) || new Uint8Array(0)));
-        files.put(merged, name);
-        written.set(name, merged);
+        localStorage.setItem(this.asideKey(key), text);
+      } catch {
+        // No local storage, or full: the store's own transaction is all there is.
+      }
+    }
+
+    asideKey(key) {
+      return this.name + ' aside ' + key;
+    }
+
+    async moveInAside() {
+      let keys;
+      try {
+        keys = Object.keys(localStorage).filter((key) => key.startsWith(this.asideKey('')));
+      } catch {
+        return;
+      }
+      if (!keys.length) return;
+      const transaction = this.db.transaction('files', 'readwrite');
+      for (const key of keys) {
+        const text = localStorage.getItem(key);
+        if (text === null) continue;
+        const bytes = Uint8Array.from(text, (c) => c.charCodeAt(0));
+        transaction.objectStore('files').put(bytes, key.slice(this.asideKey('').length));
       }
       await finished(transaction);
-      for (const [name, bytes] of written) this.met(name, bytes, read.get(name));
-      this.tell([...written.keys()]);
+      for (const key of keys) localStorage.removeItem(key);
     }
 
-    // The store now holds `stored` under `name`; the tab's file was `seen` when it read it. The
-    // file in memory takes the stored text unless the program changed it meanwhile; records it
-    // added meanwhile stay after the stored ones.
-    met(name, stored, seen) {
-      const local = this.readLocal(name);
-      if (name === Records && local && seen && startsWith(local, seen)) {
-        this.writeLocal(name, appendRecords(stored, local.subarray(seen.length)));
-        this.base.set(name, stored);
-      } else if (!local || sameBytes(local, seen)) {
-        this.writeLocal(name, stored);
-      } else {
-        this.base.set(name, stored);
+    // Every request is made before the first wait, so that a save begun as the page closes
+    // is whole in the store or not there at all.
+    async save(names) {
+      const transaction = this.db.transaction('files', 'readwrite');
+      const files = transaction.objectStore('files');
+      const kept = new Map();
+      const put = (bytes, key) => {
+        files.put(bytes, key);
+        if (this.closing) this.putAside(bytes, key);
+      };
+      for (const name of names) {
+        const local = this.readLocal(name);
+        if (!local) continue;
+        if (name !== Records) {
+          put(local, name);
+          kept.set(name, local);
+          continue;
+        }
+        const base = this.base.get(name) || new Uint8Array(0);
+        const added = addedRecords(local, base);
+        if (added.length) put(added, pieceKey());
+        kept.set(name, appendRecords(base, added));
       }
-      this.signature = this.localSignature();
-      this.onChange(name);
+      await finished(transaction);
+      for (const [name, bytes] of kept) this.base.set(name, bytes);
+      this.tell([...kept.keys()]);
     }
 
     // ---- The other tabs -------------------------------------------------------------------

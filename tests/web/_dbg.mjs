@@ -1,0 +1,15 @@
+import { serveSite } from '../../web/serve.mjs';
+import { launchChromium, openPage, settle, press } from './chromium.mjs';
+const { server, url } = await serveSite('build-web', 0);
+const browser = await launchChromium('/tmp/explore/p' + Date.now());
+const problems = [];
+const tab = await openPage(browser.defaultBrowserContext(), problems);
+tab.on('console', (m) => console.log('console', m.type(), m.text()));
+await tab.goto(url); await settle(tab, 'W E L C O M E');
+await press(tab, 'Enter'); await settle(tab, 'Your move');
+await tab.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+await new Promise(r => setTimeout(r, 1000));
+console.log(await tab.evaluate(() => [document.getElementById('status').textContent, window.flipdom.text().slice(0, 300)]));
+console.log(await tab.evaluate(() => window.flipdom.file('games.ggf')));
+console.log(problems);
+await browser.close(); server.close();
