@@ -330,25 +330,38 @@ test('the setting survives a restart of the browser too', async () => {
   await expectScreen(settingsAsWhite, 'settings-after-restart');
 });
 
-test('without the browser\'s store the game plays on and the page says what is lost', async () => {
-  const context = await browser.createBrowserContext();
-  const refused = await context.newPage();
-  const warnings = [];
-  refused.on('console', (message) => warnings.push(`${message.type()}: ${message.text()}`));
-  await refused.evaluateOnNewDocument(() => {
-    Object.defineProperty(window, 'indexedDB', {
-      get() { throw new DOMException('The storage is switched off.', 'SecurityError'); },
-    });
+// A browser that refuses the page its store, and one that has none (IndexedDB undefined).
+const noStore = [
+  ['refused', () => Object.defineProperty(window, 'indexedDB', {
+    get() { throw new DOMException('The storage is switched off.', 'SecurityError'); },
+  }), /The storage is switched off/],
+  ['absent', () => Object.defineProperty(window, 'indexedDB', { value: undefined }),
+   /this browser has no IndexedDB/],
+];
+for (const [what, takeStoreAway, reason] of noStore) {
+  test(`without the browser's store (${what}) the game plays on and the page says what is lost`,
+       async () => {
+    const context = await browser.createBrowserContext();
+    const refused = await context.newPage();
+    const warnings = [];
+    refused.on('console', (message) => warnings.push(`${message.type()}: ${message.text()}`));
+    await refused.evaluateOnNewDocument(takeStoreAway);
+    await refused.goto(address);
+    await refused.waitForFunction(() => window.flipdom && window.flipdom.idle() &&
+                                        window.flipdom.text().includes('W E L C O M E'),
+                                  { timeout: 30000, polling: 20 });
+    const said = await refused.$eval('#status', (status) => status.textContent);
+    assert.match(said, /Nothing will be kept after this page closes \(/);
+    assert.match(said, reason);
+    assert.deepEqual(warnings.map((line) => line.replace(/:.*/s, '')), ['warn']);
+    // It plays.
+    await refused.keyboard.press('Enter');
+    await refused.waitForFunction(() => window.flipdom.idle() &&
+                                        window.flipdom.text().includes('Your move, Black'),
+                                  { timeout: 30000, polling: 20 });
+    await context.close();
   });
-  await refused.goto(address);
-  await refused.waitForFunction(() => window.flipdom && window.flipdom.idle() &&
-                                      window.flipdom.text().includes('W E L C O M E'),
-                                { timeout: 30000, polling: 20 });
-  assert.match(await refused.$eval('#status', (status) => status.textContent),
-               /Nothing will be kept after this page closes \(.*The storage is switched off/);
-  assert.deepEqual(warnings.map((line) => line.replace(/:.*/s, '')), ['warn']);
-  await context.close();
-});
+}
 
 test('no error, warning or failed request in the browser', () => {
   assert.deepEqual(problems, []);

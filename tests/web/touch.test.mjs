@@ -84,6 +84,19 @@ async function boardShown() {
   }, squares);
 }
 
+// Waits for the player's turn, on a screen other than `before`: the game waits at move entry or
+// at a pass (its key bar has Esc) or asks to play again; the computer's own pauses also wait
+// for keys, with no key bar.
+function playersTurn(before) {
+  return tab.waitForFunction((before) => {
+    const text = window.flipdom.text();
+    const keys = [...document.querySelectorAll('#key-bar button')]
+      .map((key) => key.getAttribute('aria-label') || key.textContent);
+    return window.flipdom.idle() && text !== before &&
+           (keys.includes('Esc') || (keys.includes('Y') && /Play again\?/.test(text)));
+  }, { timeout: 30000, polling: 20 }, before);
+}
+
 // A square where Black may move on the board, or null.
 function blackMove(board) {
   const at = (row, col) => (row < 0 || row > 7 || col < 0 || col > 7 ? '' : board[row * 8 + col]);
@@ -109,24 +122,31 @@ test('a whole game by touch on a phone, Play again, a set-up and leaving', async
             'a touch device shows the key bar');
   await tapPixel(novice);
   await tapPixel(startGame);
-  await settle(tab, 'Your move, Black');
+  await playersTurn('');
   let moves = 0;
+  let passes = 0;
   for (let turn = 0; turn < 64; ++turn) {
     const text = await tab.evaluate(() => window.flipdom.text());
     if (text.includes('Play again?')) break;
     const board = await boardShown();
     const move = blackMove(board);
-    assert.ok(move, `Black has no move on the board shown:\n${board.match(/.{8}/g).join('\n')}\n${text}`);
-    await tapPixel(squareCentre(...move));
-    moves += 1;
-    await tab.waitForFunction((before) => window.flipdom.idle() &&
-                                          /Your move|Play again\?/.test(window.flipdom.text()) &&
-                                          window.flipdom.text() !== before,
-                              { timeout: 30000, polling: 20 }, text);
-    await settle(tab, '');
+    // With no move, the player's Enter hands the turn to the computer.
+    if (move) {
+      await tapPixel(squareCentre(...move));
+      moves += 1;
+    } else {
+      await tapKey('Enter');
+      passes += 1;
+    }
+    await playersTurn(text).catch(async () => {
+      const now = await boardShown();
+      throw new Error(`the tap on ${move || 'Enter'} played nothing; the board read before:\n` +
+                      `${board.match(/.{8}/g).join('\n')}\nnow:\n${now.match(/.{8}/g).join('\n')}\n` +
+                      await tab.evaluate(() => window.flipdom.text()));
+    });
   }
   await settle(tab, 'Play again? (Y/N)');
-  t.diagnostic(`${moves} moves by touch`);
+  t.diagnostic(`${moves} moves and ${passes} passes by touch`);
 
   await tapKey('Y');
   await settle(tab, 'W E L C O M E');
