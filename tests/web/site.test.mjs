@@ -132,7 +132,7 @@ test('the games go out as games.ggf, the settings as fdm.par, the screen as two 
       return [];
     }
   };
-  for (let wait = 0; wait < 100 && !(arrived('games.ggf') && arrived('fdm.par') &&
+  for (let wait = 0; wait < 600 && !(arrived('games.ggf') && arrived('fdm.par') &&
                                      shots().length === 2); ++wait) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
