@@ -152,6 +152,33 @@ test('the games go out as games.ggf, the settings as fdm.par, the screen as two 
   await context.close();
 });
 
+test('a first visit takes over the game directory that the earlier page kept', async () => {
+  const context = await browser.createBrowserContext();
+  const tab = await openPage(context, problems);
+  // The earlier page kept the whole directory in Emscripten's store, named by the mount point.
+  await tab.goto(address + 'sw.js');
+  const record = '(;GM[Othello]PC[Flipdom]RE[+4.00];)';
+  await tab.evaluate((record) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('/flipdom', 21);
+    opening.onupgradeneeded = () => opening.result.createObjectStore('FILE_DATA');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const files = opening.result.transaction('FILE_DATA', 'readwrite');
+      const bytes = (text) => new TextEncoder().encode(text);
+      files.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 16877 }, '/flipdom');
+      files.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 33206, contents: bytes(record + '\n') },
+                                         '/flipdom/games.ggf');
+      files.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 33206, contents: bytes(' 1  1  1  0  1  1  0  0  0  0  0  0  0  0  1 ') },
+                                         '/flipdom/fdm.par');
+      files.oncomplete = () => resolve();
+    };
+  }), record);
+  await freshStart(tab);
+  assert.deepEqual(await storedRecords(tab), [record]);
+  assert.match(await storedSettings(tab), /^ 1  1  1/);
+  await context.close();
+});
+
 // Every byte the server sends, headers included, from the connections it was given.
 function countBytes(served) {
   const sockets = new Set();
