@@ -462,8 +462,8 @@
         return false;
       }
       if (opened.firstVisit) {
-        say('A fresh game directory for ' + location.origin + folder + ': the browser keeps ' +
-            'one for each address, so games played at another address or port are kept there.');
+        say('First visit at ' + location.host + folder + ': a new game directory. The browser ' +
+            'keeps one for each address and port.');
       }
       if (navigator.storage && navigator.storage.persist) {
         navigator.storage.persist().catch(() => false);

@@ -127,7 +127,6 @@
       this.saving = Promise.resolve();
       this.failed = null;
       this.onFailure = () => {};
-      this.onChange = () => {};
     }
 
     // Loads the directory. Resolves to { kept, firstVisit, reason }: kept false when the
@@ -340,14 +339,13 @@
       const files = await this.readAll(names);
       for (const [name, stored] of files) {
         const local = this.readLocal(name);
-        const base = this.base.get(name);
-        if (name === Records && local && base) {
+        const base = this.base.get(name) || new Uint8Array(0);
+        if (name === Records && local) {
           this.writeLocal(name, appendRecords(stored, addedRecords(local, base)));
           this.base.set(name, stored);
         } else if (!local || sameBytes(local, base)) {
           this.writeLocal(name, stored);
         }
-        this.onChange(name);
       }
       this.signature = this.localSignature();
     }

@@ -154,11 +154,22 @@ test('the games go out as games.ggf, the settings as fdm.par, the screen as two 
 
 test('a first visit takes over the game directory that the earlier page kept', async () => {
   const context = await browser.createBrowserContext();
-  const tab = await openPage(context, problems);
-  // The earlier page kept the whole directory in Emscripten's store, named by the mount point.
-  await tab.goto(address + 'sw.js');
+  // The earlier page kept the whole directory in Emscripten's store, named by the mount point;
+  // a blank page of the site writes one.
+  const blank = await openPage(context, problems);
+  await blank.setRequestInterception(true);
+  blank.on('request', (request) => {
+    if (!request.isInterceptResolutionHandled()) {
+      if (request.url().endsWith('/blank.html')) {
+        request.respond({ contentType: 'text/html', body: '<link rel="icon" href="data:,">' });
+      } else {
+        request.continue();
+      }
+    }
+  });
+  await blank.goto(address + 'blank.html');
   const record = '(;GM[Othello]PC[Flipdom]RE[+4.00];)';
-  await tab.evaluate((record) => new Promise((resolve, reject) => {
+  await blank.evaluate((record) => new Promise((resolve, reject) => {
     const opening = indexedDB.open('/flipdom', 21);
     opening.onupgradeneeded = () => opening.result.createObjectStore('FILE_DATA');
     opening.onerror = () => reject(opening.error);
@@ -173,6 +184,8 @@ test('a first visit takes over the game directory that the earlier page kept', a
       files.oncomplete = () => resolve();
     };
   }), record);
+  await blank.close();
+  const tab = await openPage(context, problems);
   await freshStart(tab);
   assert.deepEqual(await storedRecords(tab), [record]);
   assert.match(await storedSettings(tab), /^ 1  1  1/);
