@@ -347,15 +347,17 @@
 
   // ---- The text for screen readers ----------------------------------------------------------
 
-  // What changed on the 80x25 screen (a move, a prompt, a result), said once the screen has
-  // stood still for a moment: the lines that are new since the last time.
+  // What changed on the 80x25 screen (the disc counts after a move, a prompt, a result), said
+  // once the screen has stood still for a moment: the lines that are new since the last time.
   let spokenLines = [];
   let speakTimer = 0;
   function speakLater() {
     clearTimeout(speakTimer);
     speakTimer = setTimeout(() => {
       const lines = screenText.split('\n').map((line) => line.replace(/\s+/g, ' ').trim());
-      const fresh = lines.filter((line, row) => line && /\w/.test(line) && line !== spokenLines[row]);
+      // The clocks' lines ("White 0: 12") change every second and are left out.
+      const fresh = lines.filter((line, row) => /\w/.test(line) && line !== spokenLines[row] &&
+                                                !/^(White|Black) +\d+: *\d+$/.test(line));
       spokenLines = lines;
       if (fresh.length) liveText.textContent = fresh.slice(0, 6).join('. ');
     }, 400);

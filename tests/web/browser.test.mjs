@@ -206,6 +206,9 @@ test('Enter starts the game; an illegal square beeps, a move is played, the comp
   const text = await page.evaluate(() => window.flipdom.text());
   assert.match(text, /White: 3/);
   assert.match(text, /Your move, Black/);
+  // The screen's text for screen readers says what changed: the counts, not the clocks.
+  await page.waitForFunction(() => /Black: 3/.test(document.getElementById('screen-text').textContent));
+  assert.doesNotMatch(await page.$eval('#screen-text', (live) => live.textContent), /\d: *\d/);
 });
 
 test('Escape reaches the exit pages, and the program ends', async () => {
