@@ -404,6 +404,16 @@
     }));
   }
 
+  // A button pressed with the mouse or a finger gives the keys back to the game at once (one
+  // reached with Tab keeps the focus, for the next Tab); a chosen item closes the Files menu.
+  const filesMenu = button('files');
+  document.querySelector('header').addEventListener('click', (event) => {
+    const control = event.target.closest('button, summary, label');
+    if (!control) return;
+    if (control.closest('.menu')) filesMenu.open = false;
+    if (event.detail > 0) control.blur();
+  });
+
   // ---- The program ------------------------------------------------------------------------
 
   // What the program calls (see web_pc_library.js).

@@ -101,8 +101,12 @@ test('the games go out as games.ggf, the settings as fdm.par, the screen as two 
   writeFileSync(incoming, `${own[0]}\r\nnot a record\n${other}\n`);
   await tab.reload();
   await settle(tab, 'W E L C O M E');
-  await tab.click('#files summary');
-  const [chooser] = await Promise.all([tab.waitForFileChooser(), tab.click('label.file')]);
+  // The Files menu closes once an item is chosen.
+  const fromFiles = async (item) => {
+    await tab.click('#files summary');
+    await tab.click(item);
+  };
+  const [chooser] = await Promise.all([tab.waitForFileChooser(), fromFiles('label.file')]);
   await chooser.accept([incoming]);
   await tab.waitForFunction(() => /records/.test(document.getElementById('status').textContent));
   assert.match(await tab.$eval('#status', (status) => status.textContent),
@@ -112,8 +116,8 @@ test('the games go out as games.ggf, the settings as fdm.par, the screen as two 
   const session = await browser.target().createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads,
                                                       browserContextId: context.id });
-  await tab.click('#download-games');
-  await tab.click('#download-settings');
+  await fromFiles('#download-games');
+  await fromFiles('#download-settings');
   // F12 saves the screen as the window does: its own pixels, and the 4:3 view at 1280x960.
   await tab.focus('#screen');
   await press(tab, 'F12');
