@@ -46,13 +46,17 @@ std::string systemReason() {
 }
 
 // One run-time file of the data directory, whole; only a regular file of sensible size counts
-// (opened without blocking, so that a FIFO cannot hang the start).
+// (looked at before it is opened, so that no device is ever opened, and opened without
+// blocking, so that a FIFO cannot hang the start).
 DataFile readDataFile(int directory, const std::filesystem::path& data, const char* name) {
     auto fail = [&](const std::string& reason) {
         return PlatformFailure("read data file", (data / name).string(), reason);
     };
-    const FileDescriptor file(::openat(directory, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
+    if (::fstatat(directory, name, &status, 0) == 0 && !S_ISREG(status.st_mode))
+        throw fail("not a regular file");
+    const FileDescriptor file(
+        ::openat(directory, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file || ::fstat(file.get(), &status) != 0) throw fail(systemReason());
     if (!S_ISREG(status.st_mode)) throw fail("not a regular file");
     try {

@@ -17,12 +17,16 @@
 #include "platform/install_paths.h"
 #include "platform/left_game.h"
 #include "platform/main/command_line.h"
+#include "platform/printable.h"
 #include "platform/screenshot.h"
 #include "platform/seed_game_directory.h"
 
 namespace platform {
 
 namespace {
+
+// The longest path a message quotes whole.
+constexpr std::size_t LongestQuotedPath = 1000;
 
 // The key script's text, from its file or from standard input ("-"). A script is the user's
 // own input: a pipe or a terminal serves as well as a file, but not a directory, and no more
@@ -37,16 +41,23 @@ std::string readKeyScript(const std::string& name) {
             throw PlatformFailure("read file", name, notRegularReason(info.st_mode));
         return readTextAtMost(file.get(), name, KeyScript::MaxBytes, Excess::Fails);
     } catch (const PlatformFailure& failure) {
-        throw UsageError("--keys " + name + ": cannot read the key script: " + failure.reason());
+        throw UsageError("--keys " + printable(name) +
+                         ": cannot read the key script: " + failure.reason());
     }
 }
 
 // A run without window: the key script drives the program, and the screenshot and screen
 // text are written however it ends (they help to see why a script ran out).
 int runHeadless(const Options& options, const Program& program) {
+    std::error_code noFolder;
+    const std::filesystem::path here = std::filesystem::current_path(noFolder);
+    if (noFolder) {
+        reportLine("the current folder is gone: " + noFolder.message());
+        return 1;
+    }
     KeyScript script;
     try {
-        script = KeyScript(readKeyScript(options.keys), std::filesystem::current_path());
+        script = KeyScript(readKeyScript(options.keys), here);
     } catch (const std::runtime_error& error) {
         reportLine(error.what());
         return 2;
@@ -71,6 +82,22 @@ int runHeadless(const Options& options, const Program& program) {
     return error.empty() || end.status != 0 ? end.status : 1;
 }
 
+// Why the game directory named on the command line cannot serve ("--dir NAME: no such
+// directory"); empty when it opens as a directory, or none is named.
+std::string directoryProblem(const std::filesystem::path& directory) {
+    if (directory.empty()) return "";
+    const std::string named = "--dir " + printable(directory.string(), LongestQuotedPath) + ": ";
+    struct stat info {};
+    if (::stat(directory.c_str(), &info) != 0 && errno == ENOENT)
+        return named + "no such directory";
+    try {
+        openDirectory(directory);
+    } catch (const PlatformFailure& failure) {
+        return named + failure.reason();
+    }
+    return "";
+}
+
 // The game directory and the data directory of the run; true when the game directory is to be
 // made ready (seedPlayerDirectory). Without --dir: the player's own, which the read-only files
 // are read beside from the data directory. With --dir: that folder as it is, never the data
@@ -85,7 +112,8 @@ bool chooseDirectories(Options& options) {
         try {
             refuseDataDirectoryAsGameDirectory(data, options.directory);
         } catch (const PlatformFailure& failure) {
-            throw UsageError("--dir " + options.directory.string() + ": " + failure.reason());
+            throw UsageError("--dir " + printable(options.directory.string(), LongestQuotedPath) +
+                             ": " + failure.reason());
         }
         return false;
     }
@@ -136,9 +164,6 @@ int runMachine(int argc, char** argv, const Program& program, WindowBackend wind
     Options options;
     try {
         options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        if (!options.help && !options.version && !options.directory.empty() &&
-            !std::filesystem::is_directory(options.directory))
-            throw UsageError("--dir " + options.directory.string() + ": no such directory");
     } catch (const UsageError& error) {
         reportLine(error.what());
         std::fprintf(stderr, "Try 'flipdom --help'.\n");
@@ -151,6 +176,11 @@ int runMachine(int argc, char** argv, const Program& program, WindowBackend wind
     if (options.version) {
         std::printf("flipdom %s\n", FLIPDOM_VERSION);
         return 0;
+    }
+    // A directory that cannot serve is a bad argument, but no misuse that --help would mend.
+    if (const std::string problem = directoryProblem(options.directory); !problem.empty()) {
+        reportLine(problem);
+        return 2;
     }
     bool seed = false;
     try {
