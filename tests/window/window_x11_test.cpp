@@ -213,7 +213,7 @@ bool blackOn34(const flipdom::test::Picture& shot) {
 std::string showWindow() {
     const std::string found =
         output("timeout 20 xdotool search --sync --onlyvisible --name '^Flipdom$' | head -n 1");
-    const std::string id = found.substr(0, found.find('\n'));
+    std::string id = found.substr(0, found.find('\n'));
     if (!id.empty()) xdotool("mousemove --window " + id + " 5 5");
     return id;
 }
