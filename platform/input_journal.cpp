@@ -211,7 +211,7 @@ void InputJournal::deliver(Keyboard& keyboard, bool programWaits) {
         idleWaits_ = nextPress_ != before || !programWaits ? 0 : idleWaits_ + 1;
         // A program waiting for a key that reads no clock stays where it is however often it
         // polls, so once the journal has given all it holds the replay ends at the next wait,
-        // exactly where it would have ended; and a journal whose next key lies past millions
+        // exactly where it would have ended; and a journal whose next key lies past 100 million
         // of such polls (no run of this program wrote it) ends there too.
         const bool spent =
             nextPress_ == presses.size() && nextReading_ == replayed_.readings.size();
