@@ -71,9 +71,14 @@ template <class T> T loaded(const T& word) {
     return __atomic_load_n(&word, __ATOMIC_ACQUIRE);
 }
 
-// A spin lock on one split slot: taken by exchanging a 1 in, given back by storing a 0.
+// A spin lock on one split slot: taken by exchanging a 1 in, given back by storing a 0. On
+// x86 the spinning core tells the processor it waits (pause), which lets its twin run.
 void lock(int& word) {
-    while (__atomic_exchange_n(&word, 1, __ATOMIC_ACQUIRE)) __builtin_ia32_pause();
+    while (__atomic_exchange_n(&word, 1, __ATOMIC_ACQUIRE)) {
+#if defined(__x86_64__)
+        __builtin_ia32_pause();
+#endif
+    }
 }
 void unlock(int& word) {
     __atomic_store_n(&word, 0, __ATOMIC_RELEASE);

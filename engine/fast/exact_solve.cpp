@@ -101,6 +101,22 @@ class FirstAnswer {
     uint64_t nodes_ = 0;
 };
 
+// The helper threads 1..count, each running work(its number), joined when it goes.
+class Helpers {
+  public:
+    template <class Work> Helpers(int count, Work work) {
+        for (int t = 1; t <= count; ++t) threads_.emplace_back(work, t);
+    }
+    ~Helpers() {
+        for (std::thread& t : threads_) t.join();
+    }
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
+
+  private:
+    std::vector<std::thread> threads_;
+};
+
 } // namespace
 
 ExactResult solveExact(const Board& board, Side side, const ExactOptions& options) {
@@ -111,11 +127,9 @@ ExactResult solveExact(const Board& board, Side side, const ExactOptions& option
     FirstAnswer first(shared);
     {
         const Alarm alarm(shared, options.timeLimit);
-        std::vector<std::jthread> helpers;
-        for (int t = 1; t < options.threads; ++t)
-            helpers.emplace_back([&, t] {
-                first.offer(kernel.solveDeep({board, side, &shared, t}));
-            });
+        const Helpers helpers(options.threads - 1, [&](int t) {
+            first.offer(kernel.solveDeep({board, side, &shared, t}));
+        });
         first.offer(kernel.solveDeep({board, side, &shared, 0}));
     }
     return first.result();

@@ -40,9 +40,10 @@ constexpr std::array<Command, 8> Commands{{
      "    lower levels draw (default: the time of day); --weights keeps the weights\n"
      "    given, at any level.\n",
      runChoose},
-    {"bench", "[--reference]",
+    {"bench", "[--reference] | --deep [--threads N] [--hash MB]",
      "    The fixed benchmark positions, a line each, then the totals and the\n"
-     "    signature of every answer.\n",
+     "    signature of every answer; with --deep, ten endgame test positions of 14\n"
+     "    to 26 empty squares solved exactly as solve does (one thread by default).\n",
      runBench},
     {"analyze", "FILE[:N] [--depth D] [--book FILE]",
      "    Goes through record N of the GGF file (the last one without N) and prints, for\n"
