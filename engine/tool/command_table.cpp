@@ -22,12 +22,14 @@ constexpr std::array<Command, 8> Commands{{
      "    The middle-game search, D plies deep (2 to 60): the move, its value, the\n"
      "    pass code, the line it expects and the nodes searched.\n",
      runSearch},
-    {"solve", "BOARD SIDE [--threads N] [--hash MB] [--time SECONDS] [--reference]",
+    {"solve",
+     "BOARD SIDE [--threads N] [--hash MB] [--time SECONDS]\n[--game-solver] [--reference]",
      "    The exact endgame solver: a best move, the final disc difference (squares\n"
      "    left empty go to the winner), the pass code and the nodes searched. --threads\n"
      "    (default: every core), --hash MB (the table, default 256) and --time (beyond\n"
-     "    36 empty squares required; \"complete\":false when it runs out). --reference\n"
-     "    is the game's own solver, 1 to 15 empty squares, empty squares for nobody.\n",
+     "    36 empty squares required; \"complete\":false when it runs out).\n"
+     "    --game-solver is the game's own solver (1 to 15 empty squares, squares left\n"
+     "    empty counted for nobody), --reference the same answered by the reference.\n",
      runSolve},
     {"choose",
      "BOARD SIDE --level novice|intermediate|master\n"
