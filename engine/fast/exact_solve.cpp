@@ -24,9 +24,12 @@ struct DeepMemory {
         : count(std::bit_floor(megabytes * 1024 * 1024 / sizeof(DeepBucket))),
           block(std::calloc(count + 1, sizeof(DeepBucket)), &std::free) {
         if (!block) throw std::bad_alloc();
-        // calloc promises 16-byte alignment: the buckets start at the next cache line.
-        const auto address = reinterpret_cast<uintptr_t>(block.get());
-        buckets = reinterpret_cast<DeepBucket*>((address + 63) & ~uintptr_t{63});
+        // calloc promises 16-byte alignment: the buckets start at the next cache line, within
+        // the one bucket of room allocated beyond them.
+        void* start = block.get();
+        size_t room = (count + 1) * sizeof(DeepBucket);
+        buckets = static_cast<DeepBucket*>(
+            std::align(alignof(DeepBucket), count * sizeof(DeepBucket), start, room));
     }
     uint64_t count;
     std::unique_ptr<void, decltype(&std::free)> block;
