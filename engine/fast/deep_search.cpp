@@ -60,7 +60,7 @@ MoveList deepOrder(const SidePair& p, Bitboard moves, int first, Bitboard empty)
         const int cost = s == first
                              ? -1000
                              : 16 * popCount(replies) + 8 * popCount(replies & CornerSquares) +
-                                   2 * popCount(open) - static_cast<int>(odd >> s & 1) * 8 +
+                                   4 * popCount(open) - static_cast<int>(odd >> s & 1) * 8 +
                                    SquareCost[s];
         list.add({child, replies, s, cost});
     }
