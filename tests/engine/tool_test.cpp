@@ -205,6 +205,7 @@ TEST(Tool, RefusesBadInput) {
         {{"solve", SolverCase, "O", "--threads", "0"}, "threads"},
         {{"solve", SolverCase, "O", "--hash", "0"}, "hash"},
         {{"solve", Start, "X", "--reference"}, "1 to 15 empty squares"},
+        {{"solve", Start, "X", "--game-solver"}, "1 to 15 empty squares"},
         {{"bench", "--threads", "2"}, "--deep"},
         {{"perft", "-1"}, "depth"},
         {{"perft", "61"}, "depth"},
