@@ -22,6 +22,8 @@ tool that answers in JSON: for scripts and for measuring, to go through your
 recorded games move by move, and as an engine for Othello programs that speak
 the NBoard protocol.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The programs in /usr/games, the data in /usr/share/games/flipdom.
+set(CPACK_CUSTOM_INSTALL_VARIABLES FLIPDOM_PROGRAM_DIR=games)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

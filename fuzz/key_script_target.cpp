@@ -37,7 +37,8 @@ void requireWellFormed(const KeyScript& steps, std::string_view script) {
             break;
         case ScriptStep::Kind::Wait: fuzz::require(!step.text.empty(), "an empty wait"); break;
         case ScriptStep::Kind::Shot:
-        case ScriptStep::Kind::ScreenshotKey: break;
+        case ScriptStep::Kind::ScreenshotKey:
+        case ScriptStep::Kind::Close: break;
         case ScriptStep::Kind::Click:
             fuzz::require(step.x >= 0 && step.y >= 0, "a click off the screen's corner");
             break;
@@ -46,7 +47,7 @@ void requireWellFormed(const KeyScript& steps, std::string_view script) {
 }
 
 // Plays the keys, waits and clicks (screenshots left out: they would write files) and checks
-// that the program polls exactly the keys pressed, with the Escape trap armed every other key;
+// that the program polls exactly the keys pressed (up to a <close>), with the Escape trap armed every other key;
 // a screen that accepts nothing turns no click into keys.
 void play(KeyScript steps) {
     steps.removeSteps(ScriptStep::Kind::Shot);
@@ -68,6 +69,8 @@ void play(KeyScript steps) {
         } catch (const platform::EscapeTrap&) {
             received += "\x1b";
         } catch (const platform::ScriptExhausted&) {
+            break;
+        } catch (const platform::MachineClosed&) {
             break;
         }
     }

@@ -21,16 +21,28 @@ bool moveCursorByKey(const std::string& key, GameState& g, BoardDrawer& drawer) 
     return true;
 }
 
+// The set-up key that puts the next content of the cycle empty, Black, White on a square.
+char nextContentKey(int16_t square) {
+    return square == Empty ? 'B' : square == BlackDisc ? 'W' : ' ';
+}
+
 // The board as the screen offers it while the cursor loop polls.
 platform::BoardCursor boardCursor(const GameState& g, platform::BoardCursor::Use use) {
     const GeometryRow& geometry = g.screen.geometry;
-    return {geometry.originX,
-            geometry.stepX,
-            geometry.originY,
-            geometry.stepY,
-            g.cursor.row,
-            g.cursor.col,
-            use};
+    platform::BoardCursor board{geometry.originX,
+                                geometry.stepX,
+                                geometry.originY,
+                                geometry.stepY,
+                                g.cursor.row,
+                                g.cursor.col,
+                                use,
+                                {}};
+    if (use == platform::BoardCursor::Use::SetUp)
+        for (int row = 1; row <= 8; ++row)
+            for (int col = 1; col <= 8; ++col)
+                board.nextContent[static_cast<std::size_t>((row - 1) * 8 + col - 1)] =
+                    nextContentKey(g.board.at(row, col));
+    return board;
 }
 
 } // namespace
@@ -45,18 +57,22 @@ void showCursor(GameState& g, BoardDrawer& drawer) {
     g.cursorShown = true;
 }
 
+platform::KeyChoice leaveChoice() {
+    return {"Esc", {platform::Key{"\x1b", true}}, platform::KeyChoice::Role::Leave, {}, false};
+}
+
 bool isEnterKey(const std::string& key) {
     return key == KeypadEnterKey || key == "\r";
 }
 
 void CursorKeyLoop(platform::Machine& pc, GameState& g, BoardDrawer& drawer,
-                   platform::BoardCursor::Use use,
+                   const CursorOffer& offer,
                    const std::function<void(const std::string&)>& otherKey) {
     removeCursor(g, drawer);
     showCursor(g, drawer);
     platform::Accepting accepting(pc.screenInput);
     for (;;) {
-        accepting.update(boardCursor(g, use));
+        accepting.update({boardCursor(g, offer.use), offer.answers});
         std::string key = pc.keyboard.poll();
         if (moveCursorByKey(key, g, drawer)) continue;
         if (isEnterKey(key)) {

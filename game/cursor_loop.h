@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "display/board_drawer.h"
 #include "game/game_state.h"
@@ -17,11 +18,20 @@ void showCursor(GameState& g, BoardDrawer& drawer);
 // Enter, or the keypad's Enter as an extended key.
 bool isEnterKey(const std::string& key);
 
+// The answer that leaves the game: Escape, which the game's Escape trap takes anywhere.
+platform::KeyChoice leaveChoice();
+
+// How the board loop is offered to the PC: `use` tells what Enter means (taking the square in
+// move entry, ending set-up) and `answers` the other keys the screen takes.
+struct CursorOffer {
+    platform::BoardCursor::Use use = platform::BoardCursor::Use::ChooseSquare;
+    std::vector<platform::KeyChoice> answers;
+};
+
 // Shows the cursor on its square and polls the keyboard until Enter; every key other than
-// the arrows and Enter goes to `otherKey`. Returns with the cursor removed. `use` tells the PC
-// what Enter means here: taking the square (move entry) or ending the loop (set-up).
+// the arrows and Enter goes to `otherKey`. Returns with the cursor removed.
 void CursorKeyLoop(platform::Machine& pc, GameState& g, BoardDrawer& drawer,
-                   platform::BoardCursor::Use use,
+                   const CursorOffer& offer,
                    const std::function<void(const std::string&)>& otherKey);
 
 } // namespace flipdom

@@ -29,6 +29,14 @@ bool computerWins(const GameState& g) {
     return computer && g.discsOf(*computer) > g.discsOf(opponentOf(*computer));
 }
 
+// "Play again? (Y/N)" on row 24: a click on "(Y" or "N)" answers it.
+platform::ScreenAccepts playAgainAnswers(int cellHeight) {
+    using Role = platform::KeyChoice::Role;
+    return {std::monostate{},
+            {{"Y", {{"y"}}, Role::Yes, platform::textCells(24, 13, 14, cellHeight), true},
+             {"N", {{"n"}}, Role::No, platform::textCells(24, 16, 17, cellHeight), true}}};
+}
+
 } // namespace
 
 bool endOfGame(platform::Machine& pc, GameState& g) {
@@ -45,6 +53,8 @@ bool endOfGame(platform::Machine& pc, GameState& g) {
         showLevelColour(pc, g);
         text.print(" Human Wins                   ", true);
     }
+    platform::Accepting accepting(pc.screenInput,
+                                  playAgainAnswers(pc.video.height() / platform::Text::Rows));
     for (;;) {
         std::string key = pc.keyboard.poll();
         if (key == "N" || key == "n") throw ExitToPages{};

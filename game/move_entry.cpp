@@ -29,7 +29,8 @@ Square enterHumanMove(platform::Machine& pc, GameState& g) {
     if (g.cursor.col == 0) g.cursor.col = 4;
     BoardDrawer drawer(pc.video, g.screen);
     // An occupied square is refused silently: the cursor comes back on it.
-    do CursorKeyLoop(pc, g, drawer, platform::BoardCursor::Use::ChooseSquare, leaveOnExitKey);
+    const CursorOffer offer{platform::BoardCursor::Use::ChooseSquare, {leaveChoice()}};
+    do CursorKeyLoop(pc, g, drawer, offer, leaveOnExitKey);
     while (g.board.at(g.cursor.row, g.cursor.col) != Empty);
     return g.cursor;
 }
@@ -37,7 +38,7 @@ Square enterHumanMove(platform::Machine& pc, GameState& g) {
 void WaitForEnter(platform::Machine& pc, GameState& g) {
     startClock(pc, g);
     BoardDrawer drawer(pc.video, g.screen);
-    platform::Accepting accepting(pc.screenInput, platform::KeyWait::Enter);
+    platform::Accepting accepting(pc.screenInput, {platform::KeyWait::Enter, {leaveChoice()}});
     for (;;) {
         std::string key = pc.keyboard.poll();
         if (isEnterKey(key)) {

@@ -50,6 +50,11 @@ void runGame(platform::Machine& pc) {
             continue;
         } catch (const platform::EscapeTrap&) {
         } catch (const ExitToPages&) {
+        } catch (const platform::MachineClosed&) {
+            // The window or the page closed: the game is kept as one left early, and the
+            // program ends at once.
+            keepGameRecord(pc, g, false);
+            throw;
         }
         break;
     }

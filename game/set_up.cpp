@@ -16,6 +16,17 @@ std::optional<int16_t> placedBy(const std::string& key) {
     return std::nullopt;
 }
 
+// Set-up's keys for a key bar, and its done line (row 23, "Hit <ENTER> when done.") as the
+// place a click finishes it.
+std::vector<platform::KeyChoice> setUpAnswers(int cellHeight) {
+    using Role = platform::KeyChoice::Role;
+    return {{"B", {{"B"}}, Role::Other, {}, false},
+            {"W", {{"W"}}, Role::Other, {}, false},
+            {"Space", {{" "}}, Role::Other, {}, false},
+            {"Enter", {{"\r"}}, Role::Done, platform::textCells(23, 6, 40, cellHeight), true},
+            leaveChoice()};
+}
+
 } // namespace
 
 void runPositionSetUp(platform::Machine& pc, GameState& g) {
@@ -29,7 +40,9 @@ void runPositionSetUp(platform::Machine& pc, GameState& g) {
     if (g.cursor.row == 0) g.cursor.row = 4;
     if (g.cursor.col == 0) g.cursor.col = 4;
     BoardDrawer drawer(pc.video, g.screen);
-    CursorKeyLoop(pc, g, drawer, platform::BoardCursor::Use::MoveOnly, [&](const std::string& key) {
+    const CursorOffer offer{platform::BoardCursor::Use::SetUp,
+                            setUpAnswers(pc.video.height() / platform::Text::Rows)};
+    CursorKeyLoop(pc, g, drawer, offer, [&](const std::string& key) {
         auto value = placedBy(key);
         if (!value) return;
         // The replacing draw wipes the marker with the old content; the marker goes back on.

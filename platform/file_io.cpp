@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -63,11 +64,12 @@ std::string temporaryName(const std::string& name) {
 
 // A new file for `name`, created exclusively: O_EXCL fails on any existing name, a link
 // included, so nothing planted under the new name is ever written through.
-std::pair<FileDescriptor, std::string> createTemporary(int directory, const std::string& name) {
+std::pair<FileDescriptor, std::string> createTemporary(int directory, const std::string& name,
+                                                       mode_t permissions) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string temporary = temporaryName(name);
         const int fd = ::openat(directory, temporary.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions);
         if (fd >= 0) return {FileDescriptor(fd), std::move(temporary)};
         if (errno != EEXIST)
             throw PlatformFailure(WriteFile, name,
@@ -90,20 +92,33 @@ bool writeAndSync(int fd, std::span<const uint8_t> bytes) {
     return ::fsync(fd) == 0;
 }
 
+// What lies under a name about to be replaced: nothing, a link, or a regular file, whose
+// permissions the new file takes over (a file the user made private stays private).
+struct Replaced {
+    bool exists = false;
+    std::optional<mode_t> permissions;
+};
+
 // A name may be replaced when nothing lies under it, or a regular file, or a link (which is
-// replaced, never followed). Returns whether something lies under it.
-bool requireReplaceable(int directory, const std::string& name) {
+// replaced, never followed).
+Replaced requireReplaceable(int directory, const std::string& name) {
     struct stat info {};
-    if (::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return false;
-    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+    if (::fstatat(directory, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return {};
+    if (S_ISLNK(info.st_mode)) return {true, std::nullopt};
+    if (!S_ISREG(info.st_mode))
         throw PlatformFailure(WriteFile, name,
                               notRegularReason(info.st_mode) + ", so it is left as it is");
-    return true;
+    return {true, info.st_mode & 0777};
 }
 
 // The bytes written whole into a new file for `name`, closed; its name. A failure removes it.
-std::string writeTemporary(int directory, const std::string& name, std::span<const uint8_t> bytes) {
-    auto [file, temporary] = createTemporary(directory, name);
+// The new file has the permissions given, else the usual 0644 less the umask.
+std::string writeTemporary(int directory, const std::string& name, std::span<const uint8_t> bytes,
+                           std::optional<mode_t> permissions = std::nullopt) {
+    auto [file, temporary] = createTemporary(directory, name, permissions.value_or(0644));
+    // The umask may have taken some away. A file system that keeps no permissions refuses this;
+    // the file is written all the same.
+    if (permissions) ::fchmod(file.get(), *permissions);
     const bool written = writeAndSync(file.get(), bytes);
     const int writeError = errno;
     const bool closed = ::close(file.release()) == 0;
@@ -179,32 +194,53 @@ int FileDescriptor::release() {
     return fd;
 }
 
-std::string notRegularReason(mode_t mode) {
-    if (S_ISREG(mode)) return "";
-    if (S_ISDIR(mode)) return "a directory, not a regular file";
-    if (S_ISFIFO(mode)) return "a FIFO (named pipe), not a regular file";
-    if (S_ISCHR(mode)) return "a character device, not a regular file";
-    if (S_ISBLK(mode)) return "a block device, not a regular file";
-    if (S_ISSOCK(mode)) return "a socket, not a regular file";
-    if (S_ISLNK(mode)) return "a link, not a regular file";
-    return "not a regular file";
+std::string kindOfFile(mode_t mode) {
+    if (S_ISREG(mode)) return "a regular file";
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a link";
+    return "a file of an unknown kind";
 }
 
+std::string notRegularReason(mode_t mode) {
+    return S_ISREG(mode) ? "" : kindOfFile(mode) + ", not a regular file";
+}
+
+// O_DIRECTORY refuses anything else before it is opened, so a FIFO or a device under the name
+// is never waited on or set going; the failure then says what it is.
 FileDescriptor openDirectory(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw PlatformFailure("open directory", path.string(), systemReason(errno));
-    return FileDescriptor(fd);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) return FileDescriptor(fd);
+    const int error = errno;
+    struct stat info {};
+    std::string reason = systemReason(error);
+    if (error == ENOTDIR && ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode))
+        reason = kindOfFile(info.st_mode) + ", not a directory";
+    throw PlatformFailure("open directory", path.string(), reason);
 }
 
 // The name is looked at before it is opened, so that a device is never opened at all (opening
 // some has effects of its own); the open itself does not block, and what it opened is looked
 // at again, since the name may have changed in between.
-FileDescriptor openRegularFile(int directory, const std::string& name) {
+FileDescriptor openRegularFile(int directory, const std::string& name, Links links) {
+    const bool follow = links == Links::Followed;
     struct stat info {};
-    if (::fstatat(directory, name.c_str(), &info, 0) == 0 && !S_ISREG(info.st_mode))
-        throw PlatformFailure(ReadFile, name, notRegularReason(info.st_mode));
-    const int fd = ::openat(directory, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw PlatformFailure(ReadFile, name, openFailureReason(directory, name, errno));
+    if (::fstatat(directory, name.c_str(), &info, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISREG(info.st_mode))
+        throw PlatformFailure(ReadFile, name,
+                              S_ISLNK(info.st_mode) ? "a symbolic link"
+                                                    : notRegularReason(info.st_mode));
+    const int fd =
+        ::openat(directory, name.c_str(),
+                 O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
+    if (fd < 0)
+        throw PlatformFailure(ReadFile, name,
+                              !follow && errno == ELOOP
+                                  ? "a symbolic link"
+                                  : openFailureReason(directory, name, errno));
     return requireRegular(FileDescriptor(fd), ReadFile, name);
 }
 
@@ -251,16 +287,16 @@ std::vector<uint8_t> readRegularFile(int directory, const std::string& name, std
 
 // The one way a file is written: a new file beside the target, then a rename over it.
 void replaceFile(int directory, const std::string& name, std::span<const uint8_t> bytes) {
-    const bool replacing = requireReplaceable(directory, name);
+    const Replaced replaced = requireReplaceable(directory, name);
     try {
-        const std::string temporary = writeTemporary(directory, name, bytes);
+        const std::string temporary = writeTemporary(directory, name, bytes, replaced.permissions);
         if (::renameat(directory, temporary.c_str(), directory, name.c_str()) != 0) {
             const std::string reason = openFailureReason(directory, name, errno);
             ::unlinkat(directory, temporary.c_str(), 0);
             throw PlatformFailure(WriteFile, name, reason);
         }
     } catch (const PlatformFailure& failure) {
-        if (!replacing) throw;
+        if (!replaced.exists) throw;
         throw PlatformFailure(WriteFile, name,
                               failure.reason() + "; the old file is left as it was");
     }
@@ -310,10 +346,17 @@ bool isTemporaryNameFor(const std::string& candidate, const std::string& name) {
     return c.substr(prefix, tag).find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-// O_NOFOLLOW refuses a link; O_NONBLOCK keeps a FIFO or a device from being waited on before it
-// is seen for what it is.
+// The name is looked at first, so that a FIFO or a device is never opened; O_NOFOLLOW refuses
+// a link and O_NONBLOCK keeps anything but a regular file that takes the name in between from
+// being waited on before it is seen for what it is.
 FileDescriptor openForAppend(const std::filesystem::path& file) {
     constexpr int Flags = O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // (A directory is harmless to open; its open fails in the system's words.)
+    struct stat before {};
+    if (::lstat(file.c_str(), &before) == 0 && !S_ISREG(before.st_mode) && !S_ISDIR(before.st_mode))
+        throw PlatformFailure(AppendFile, file.string(),
+                              S_ISLNK(before.st_mode) ? "it is a symbolic link"
+                                                      : "it is not a regular file");
     int fd = ::open(file.c_str(), O_RDWR | Flags, 0644);
     if (fd < 0 && errno == EACCES) fd = ::open(file.c_str(), O_WRONLY | Flags, 0644);
     if (fd < 0)
@@ -326,6 +369,16 @@ FileDescriptor openForAppend(const std::filesystem::path& file) {
     if (!S_ISREG(info.st_mode))
         throw PlatformFailure(AppendFile, file.string(), "it is not a regular file");
     return open;
+}
+
+// Each missing folder from the top down, so that every one made gets the mode.
+void makeDirectories(const std::filesystem::path& path, mode_t mode) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : path) {
+        made /= part;
+        if (::mkdir(made.c_str(), mode) == 0 || errno == EEXIST) continue;
+        throw PlatformFailure("make directory", made.string(), systemReason(errno));
+    }
 }
 
 void syncDirectory(const std::filesystem::path& directory) {

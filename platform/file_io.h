@@ -34,12 +34,16 @@ class FileDescriptor {
     int fd_ = -1;
 };
 
+// What a file of this mode is, in words: "a FIFO (named pipe)", "a directory".
+std::string kindOfFile(mode_t mode);
+
 // Why a file of this mode cannot be read as data ("a directory, not a regular file"); empty for
 // a regular file.
 std::string notRegularReason(mode_t mode);
 
 // The directory, opened to reach its files by name (following links: the directory is the
-// user's choice).
+// user's choice). A failure's reason says what is wrong: "a FIFO (named pipe), not a
+// directory", or the system's words ("Too many levels of symbolic links").
 FileDescriptor openDirectory(const std::filesystem::path& path);
 
 // What to do with a file longer than the bytes asked for.
@@ -48,10 +52,15 @@ enum class Excess {
     Ignored, // only its first bytes matter; the rest is never read
 };
 
+// Whether a link under a name is followed to its file, or refused.
+enum class Links { Followed, Refused };
+
 // Opens `name` in the directory for reading without blocking; a missing file, one that is not a
-// regular file, or one that cannot be opened is a PlatformFailure. A link is followed: reading
-// through one can do no harm once the file behind it is known to be a regular file.
-FileDescriptor openRegularFile(int directory, const std::string& name);
+// regular file, or one that cannot be opened is a PlatformFailure, and nothing but a regular
+// file is ever opened. A link is followed unless refused ("a symbolic link"): reading through
+// one can do no harm once the file behind it is known to be a regular file.
+FileDescriptor openRegularFile(int directory, const std::string& name,
+                               Links links = Links::Followed);
 
 // Opens `name` in the directory for reading and writing where the file permits it, else for
 // reading, without blocking. A missing file is created empty in the directory itself,
@@ -74,7 +83,7 @@ std::vector<uint8_t> readRegularFile(int directory, const std::string& name, std
 
 // Replaces the file `name` of the directory with `bytes`. A link under `name` itself is
 // replaced, not followed; a name held by a directory, device or FIFO is left alone and the
-// write fails.
+// write fails. A regular file's permissions pass to the new file (a 0600 file stays 0600).
 void replaceFile(int directory, const std::string& name, std::span<const uint8_t> bytes);
 
 // Adds the file `name` to the directory unless the name is taken: whatever holds it (a file, a
@@ -94,6 +103,11 @@ bool isTemporaryNameFor(const std::string& candidate, const std::string& name);
 // ("append to file") whose reason reads after the file's name: "it is a symbolic link", "it is
 // not a regular file", or the system's words.
 FileDescriptor openForAppend(const std::filesystem::path& file);
+
+// Makes the directory and every missing folder above it with `mode` (0700: the user's own);
+// folders that are there stay as they are. A failure is a PlatformFailure ("make directory",
+// the folder that could not be made).
+void makeDirectories(const std::filesystem::path& path, mode_t mode);
 
 // Makes a new name in the directory durable; a directory that cannot be synced fails nothing.
 void syncDirectory(const std::filesystem::path& directory);

@@ -18,34 +18,6 @@ namespace platform {
 
 namespace {
 
-// Waits, a bounded time, for the lock on the directory that writes of the game's files take
-// turns under; false when another program holds it all that time. The lock goes with the
-// directory's descriptor: closing it, or the end of the program holding it, releases it.
-bool lockDirectory(int directory, int seconds) {
-    constexpr int StepMilliseconds = 10;
-    for (int waited = 0;; waited += StepMilliseconds) {
-        if (::flock(directory, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno != EWOULDBLOCK && errno != EINTR) return true; // no locks here: go on without
-        if (waited >= seconds * 1000) return false;
-        ::usleep(StepMilliseconds * 1000);
-    }
-}
-
-// New files of earlier writes of `name` that were killed before their rename. Only a write
-// holding the directory's lock makes such a file, so under the lock every one found is a
-// leftover.
-void removeLeftovers(int directory, const std::string& name) {
-    const int copy = ::dup(directory);
-    DIR* listing = copy < 0 ? nullptr : ::fdopendir(copy);
-    if (!listing) {
-        if (copy >= 0) ::close(copy);
-        return;
-    }
-    while (const dirent* entry = ::readdir(listing))
-        if (isTemporaryNameFor(entry->d_name, name)) ::unlinkat(directory, entry->d_name, 0);
-    ::closedir(listing);
-}
-
 // Splits the integer text of a file: blanks and line ends before a number are skipped, and a
 // blank, a comma or a line end (or the end of the file) ends it. A DOS end-of-file mark
 // (Ctrl+Z) ends the file.
@@ -102,6 +74,28 @@ class IntegerReader {
 
 } // namespace
 
+bool lockDirectory(int directory, int seconds) {
+    constexpr int StepMilliseconds = 10;
+    for (int waited = 0;; waited += StepMilliseconds) {
+        if (::flock(directory, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return true; // no locks here: go on without
+        if (waited >= seconds * 1000) return false;
+        ::usleep(StepMilliseconds * 1000);
+    }
+}
+
+void removeLeftovers(int directory, const std::string& name) {
+    const int copy = ::dup(directory);
+    DIR* listing = copy < 0 ? nullptr : ::fdopendir(copy);
+    if (!listing) {
+        if (copy >= 0) ::close(copy);
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing))
+        if (isTemporaryNameFor(entry->d_name, name)) ::unlinkat(directory, entry->d_name, 0);
+    ::closedir(listing);
+}
+
 RecordFile::RecordFile(FileDescriptor file, std::string name, int recordLength)
     : file_(std::move(file)), name_(std::move(name)), recordLength_(recordLength) {}
 
@@ -127,6 +121,17 @@ const std::filesystem::path& Disk::directory() const {
     return directory_;
 }
 
+void Disk::readOnlyFilesFrom(std::filesystem::path dataDirectory, std::vector<std::string> names) {
+    dataDirectory_ = std::move(dataDirectory);
+    readOnlyNames_ = std::move(names);
+}
+
+const std::filesystem::path& Disk::directoryOf(const std::string& name) const {
+    const bool readOnly =
+        std::find(readOnlyNames_.begin(), readOnlyNames_.end(), name) != readOnlyNames_.end();
+    return readOnly && !dataDirectory_.empty() ? dataDirectory_ : directory_;
+}
+
 std::string Disk::checkedName(const char* operation, std::string_view name) const {
     if (name.empty() || name.find_first_of("/\\") != std::string_view::npos ||
         name.find("..") != std::string_view::npos || name.find('\0') != std::string_view::npos)
@@ -135,14 +140,15 @@ std::string Disk::checkedName(const char* operation, std::string_view name) cons
     return std::string(name);
 }
 
-// Every operation reaches its file from the game directory opened anew, so that the names
-// are looked up there and nowhere else.
+// Every operation reaches its file from its directory opened anew, so that the names are
+// looked up there and nowhere else.
 FileDescriptor Disk::openGameDirectory(const char* operation, const std::string& name) const {
+    const std::filesystem::path& directory = directoryOf(name);
+    const char* which = &directory == &directory_ ? "the game directory " : "the data directory ";
     try {
-        return openDirectory(directory_);
+        return openDirectory(directory);
     } catch (const PlatformFailure& failure) {
-        throw PlatformFailure(
-            operation, name, "the game directory " + directory_.string() + ": " + failure.reason());
+        throw PlatformFailure(operation, name, which + directory.string() + ": " + failure.reason());
     }
 }
 

@@ -14,6 +14,16 @@
 
 namespace platform {
 
+// Waits, a bounded time, for the lock on a directory that writes of its files take turns
+// under; false when another program holds it all that time. The lock goes with the
+// directory's descriptor: closing it, or the end of the program holding it, releases it.
+bool lockDirectory(int directory, int seconds);
+
+// Removes the new files of earlier writes of `name` that were killed before their rename.
+// Every writer makes such a file only while it holds the directory's lock, so under the lock
+// each one found is a leftover.
+void removeLeftovers(int directory, const std::string& name);
+
 // A file of fixed-length records opened for random access, read-write where the file permits
 // it, else read-only; created empty when missing, in the game directory itself (a link to a
 // missing file is not followed: the game creates nothing through a link).
@@ -36,6 +46,11 @@ class Disk {
   public:
     explicit Disk(std::filesystem::path gameDirectory);
     const std::filesystem::path& directory() const;
+
+    // From now on the files of these names (the read-only files the package ships, the
+    // pictures) are read from the data directory instead: the game opens them by their plain
+    // names as files of its directory as ever, and a fixed file reaches every player.
+    void readOnlyFilesFrom(std::filesystem::path dataDirectory, std::vector<std::string> names);
 
     // A name with a path separator or "..", which would reach outside the game directory, is a
     // PlatformFailure, like a file that can be neither opened nor created.
@@ -65,8 +80,12 @@ class Disk {
     // The name itself, once it is known to be a plain name in the game directory.
     std::string checkedName(const char* operation, std::string_view name) const;
     FileDescriptor openGameDirectory(const char* operation, const std::string& name) const;
+    // The game directory, or the data directory for a read-only file of it.
+    const std::filesystem::path& directoryOf(const std::string& name) const;
 
     std::filesystem::path directory_;
+    std::filesystem::path dataDirectory_;
+    std::vector<std::string> readOnlyNames_;
 };
 
 } // namespace platform

@@ -41,6 +41,10 @@ std::filesystem::path findDataDirectory() {
                               "); --data DIR names one");
 }
 
+std::vector<std::string> readOnlyDataFiles() {
+    return {FLIPDOM_READ_ONLY_FILES};
+}
+
 std::filesystem::path playerGameDirectory() {
     if (const char* dataHome = absolutePathIn("XDG_DATA_HOME"))
         return std::filesystem::path(dataHome) / "flipdom";

@@ -10,6 +10,11 @@ namespace platform {
 // Thrown by the Escape trap when it fires: control leaves whatever runs for the exit pages.
 struct EscapeTrap {};
 
+// Thrown from a poll or an escape check once the machine is switched off: the window closed
+// (its close button, or a signal that ends the program), the browser page closed. The program
+// keeps what it must keep and ends at once, without its exit pages.
+struct MachineClosed {};
+
 // One key press: the characters poll() delivers for it, and whether it is the trap's key
 // (Escape, scan code 1, with no Shift held).
 struct Key {

@@ -9,6 +9,8 @@ RunEnd runProgram(Machine& machine, const Program& program) {
     try {
         program(machine);
         return {0, ""};
+    } catch (const MachineClosed&) {
+        return {0, ""}; // the window closed: the program has kept what it keeps
     } catch (const ProgramStop& stop) {
         return {stop.status(), stop.what()};
     } catch (const PlatformFailure& failure) {

@@ -31,8 +31,9 @@ class ProgramStop : public std::runtime_error {
     int status_;
 };
 
-// Runs the program and turns what escapes it into its end: status 0 when it returned, a
-// ProgramStop's own status, 1 and the failure's line for a PlatformFailure or any other error.
+// Runs the program and turns what escapes it into its end: status 0 when it returned or the
+// machine was closed (MachineClosed), a ProgramStop's own status, 1 and the failure's line for
+// a PlatformFailure or any other error.
 RunEnd runProgram(Machine& machine, const Program& program);
 
 } // namespace platform

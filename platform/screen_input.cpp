@@ -1,10 +1,10 @@
-// Clicks turned into the keys of the moment.
+// Clicks and gamepad buttons turned into the keys of the moment.
 
 #include "platform/screen_input.h"
 
+#include <algorithm>
 #include <cassert>
 #include <deque>
-#include <optional>
 
 namespace platform {
 
@@ -15,7 +15,10 @@ Key extended(int scan) {
 }
 
 const Key EnterKey{"\r"};
+const Key EscapeKey{"\x1b", true};
+const Key BackspaceKey{"\b"};
 const std::array<Key, 4> ArrowKeys{extended(72), extended(80), extended(75), extended(77)};
+const std::array<const char*, 4> ArrowLabels{"Up", "Down", "Left", "Right"};
 
 // The cell of a regular grid that a coordinate falls in: floor((at - origin) / step), so that
 // clicks left of or above the grid give cell 0 or less.
@@ -43,7 +46,15 @@ std::vector<Key> boardKeys(const BoardCursor& board, int x, int y) {
     std::vector<Key> keys;
     appendWrappingSteps(keys, board.row, row, ArrowKeys[MenuBar::Up], ArrowKeys[MenuBar::Down]);
     appendWrappingSteps(keys, board.col, col, ArrowKeys[MenuBar::Left], ArrowKeys[MenuBar::Right]);
-    if (board.use == BoardCursor::Use::ChooseSquare) keys.push_back(EnterKey);
+    switch (board.use) {
+    case BoardCursor::Use::ChooseSquare: keys.push_back(EnterKey); break;
+    case BoardCursor::Use::MoveOnly: break;
+    case BoardCursor::Use::SetUp: {
+        const char next = board.nextContent[static_cast<std::size_t>((row - 1) * 8 + col - 1)];
+        if (next != 0) keys.push_back(Key{std::string(1, next)});
+        break;
+    }
+    }
     return keys;
 }
 
@@ -92,12 +103,85 @@ std::vector<Key> menuKeys(const MenuBar& menu, int x, int y) {
     return *keys;
 }
 
+std::vector<Key> shapeClickKeys(const ScreenShape& shape, int x, int y) {
+    if (const auto* board = std::get_if<BoardCursor>(&shape)) return boardKeys(*board, x, y);
+    if (const auto* menu = std::get_if<MenuBar>(&shape)) return menuKeys(*menu, x, y);
+    if (std::holds_alternative<KeyWait>(shape)) return {EnterKey};
+    return {};
+}
+
+KeyChoice plainKey(std::string label, Key key, KeyChoice::Role role = KeyChoice::Role::Other) {
+    return {std::move(label), {std::move(key)}, role, std::nullopt, false};
+}
+
+void appendArrowsAndEnter(std::vector<KeyChoice>& keys) {
+    for (std::size_t arrow = 0; arrow < 4; ++arrow)
+        keys.push_back(plainKey(ArrowLabels[arrow], ArrowKeys[arrow]));
+    keys.push_back(plainKey("Enter", EnterKey));
+}
+
+std::vector<KeyChoice> shapeKeys(const ScreenShape& shape) {
+    std::vector<KeyChoice> keys;
+    if (std::holds_alternative<BoardCursor>(shape) || std::holds_alternative<MenuBar>(shape))
+        appendArrowsAndEnter(keys);
+    else if (const auto* wait = std::get_if<KeyWait>(&shape))
+        keys.push_back(plainKey(*wait == KeyWait::Enter ? "Enter" : "Any key", EnterKey));
+    return keys;
+}
+
+// The keys of the first choice in the role, nothing when the screen has none.
+std::vector<Key> roleKeys(const ScreenAccepts& accepts, KeyChoice::Role role) {
+    auto found = std::find_if(accepts.choices.begin(), accepts.choices.end(),
+                              [&](const KeyChoice& c) { return c.role == role; });
+    return found == accepts.choices.end() ? std::vector<Key>{} : found->keys;
+}
+
 } // namespace
 
+PixelRect textCells(int row, int firstCol, int lastCol, int cellHeight) {
+    assert(row >= 1 && firstCol >= 1 && firstCol <= lastCol && cellHeight > 0);
+    return {(firstCol - 1) * 8, (row - 1) * cellHeight, lastCol * 8 - 1, row * cellHeight - 1};
+}
+
+KeyChoice typedChoice(std::string label, const std::string& typed, KeyChoice::Role role,
+                      std::optional<PixelRect> area) {
+    std::vector<Key> keys(ClearedCharacters, BackspaceKey);
+    for (char c : typed) keys.push_back(Key{std::string(1, c)});
+    keys.push_back(EnterKey);
+    assert(keys.size() <= 15);
+    return {std::move(label), std::move(keys), role, area, false};
+}
+
 std::vector<Key> clickKeys(const ScreenAccepts& accepts, int x, int y) {
-    if (const auto* board = std::get_if<BoardCursor>(&accepts)) return boardKeys(*board, x, y);
-    if (const auto* menu = std::get_if<MenuBar>(&accepts)) return menuKeys(*menu, x, y);
-    if (std::holds_alternative<KeyWait>(accepts)) return {EnterKey};
+    for (const KeyChoice& choice : accepts.choices)
+        if (choice.area && choice.area->contains(x, y)) return choice.keys;
+    return shapeClickKeys(accepts.shape, x, y);
+}
+
+std::vector<KeyChoice> acceptedKeys(const ScreenAccepts& accepts) {
+    std::vector<KeyChoice> keys = shapeKeys(accepts.shape);
+    keys.insert(keys.end(), accepts.choices.begin(), accepts.choices.end());
+    return keys;
+}
+
+std::vector<Key> padKeys(const ScreenAccepts& accepts, PadButton button) {
+    switch (button) {
+    case PadButton::Up: return {ArrowKeys[MenuBar::Up]};
+    case PadButton::Down: return {ArrowKeys[MenuBar::Down]};
+    case PadButton::Left: return {ArrowKeys[MenuBar::Left]};
+    case PadButton::Right: return {ArrowKeys[MenuBar::Right]};
+    case PadButton::A: return {EnterKey};
+    case PadButton::B: return {EscapeKey};
+    case PadButton::X: {
+        // In set-up, where nothing asks yes or no, X cycles the square under the cursor.
+        const auto* board = std::get_if<BoardCursor>(&accepts.shape);
+        if (board && board->use == BoardCursor::Use::SetUp)
+            return boardKeys(*board, board->originX + board->stepX * board->col,
+                             board->originY + board->stepY * board->row);
+        return roleKeys(accepts, KeyChoice::Role::Yes);
+    }
+    case PadButton::Y: return roleKeys(accepts, KeyChoice::Role::No);
+    }
     return {};
 }
 

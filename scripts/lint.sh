@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_debian_packages clang-format clang-tidy emscripten
+ensure_debian_packages clang-format clang-tidy emscripten git
 build=${1:-build}
 [ -f "$build/compile_commands.json" ] || { echo "lint: no $build/compile_commands.json: build first" >&2; exit 2; }
 

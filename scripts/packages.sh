@@ -1,9 +1,8 @@
 # The Debian packages that building, playing and testing need, installed when missing.
 # Sourced by ./play, ./test, scripts/play_web.sh and scripts/lint.sh.
 
-# No path of those scripts ends without a word: a command that fails names itself and its status
-# (apt-get, cmake and ctest say why above it).
-set -o errtrace
+# No path of those scripts ends without a word: a command of theirs that fails names itself and
+# its status (apt-get, cmake and ctest say why above it). A function that fails is named as one.
 trap 'flipdom_status=$?; echo "${0##*/}: stopped: '"'"'$BASH_COMMAND'"'"' failed (status $flipdom_status)" >&2' ERR
 
 # What building and playing the game needs.

@@ -1,9 +1,11 @@
 #include "settings/text_questionnaire.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/board.h"
 
@@ -94,9 +96,36 @@ std::optional<bool> yesOrNo(std::string_view answer) {
     return std::nullopt;
 }
 
-std::optional<bool> askYesNo(platform::Text& text, int row, std::string_view prompt) {
-    text.locate(row, QuestionCol);
-    return yesOrNo(typedAnswer(text, prompt));
+// The answers a typed question takes, as buttons a few columns past where the answer is typed
+// on the question's row (or at the row's end when the prompt is long).
+platform::ScreenAccepts yesNoAnswers(int row, std::string_view prompt, int cellHeight) {
+    using Role = platform::KeyChoice::Role;
+    const int first = std::min(QuestionCol + static_cast<int>(prompt.size()) + 5, 74);
+    return {std::monostate{},
+            {platform::typedChoice("Y", "Y", Role::Yes,
+                                   platform::textCells(row, first, first + 2, cellHeight)),
+             platform::typedChoice("N", "N", Role::No,
+                                   platform::textCells(row, first + 4, first + 6, cellHeight))}};
+}
+
+// The depth page's digits 2 to 9, as buttons on the row under its prompt.
+platform::ScreenAccepts depthAnswers(int row, int cellHeight) {
+    std::vector<platform::KeyChoice> digits;
+    for (char digit = '2'; digit <= '9'; ++digit) {
+        const int first = QuestionCol + 1 + 4 * (digit - '2');
+        digits.push_back(platform::typedChoice(
+            std::string(1, digit), std::string(1, digit), platform::KeyChoice::Role::Other,
+            platform::textCells(row, first, first + 2, cellHeight)));
+    }
+    return {std::monostate{}, std::move(digits)};
+}
+
+std::optional<bool> askYesNo(platform::Machine& machine, int row, std::string_view prompt) {
+    machine.text.locate(row, QuestionCol);
+    platform::Accepting accepting(
+        machine.screenInput,
+        yesNoAnswers(row, prompt, machine.video.height() / platform::Text::Rows));
+    return yesOrNo(typedAnswer(machine.text, prompt));
 }
 
 // The welcome page in the 640x200 mode, which the CGA game screen uses as well.
@@ -111,9 +140,9 @@ Step welcome(platform::Machine& machine, GameSettings& settings) {
     return Step::Colour;
 }
 
-Step askColour(platform::Text& text, GameSettings& settings) {
+Step askColour(platform::Machine& machine, GameSettings& settings) {
     std::optional<bool> yes =
-        askYesNo(text, 10, "Black moves first.  Would you like to play Black");
+        askYesNo(machine, 10, "Black moves first.  Would you like to play Black");
     if (!yes) return Step::Colour;
     settings.chosenColour = *yes ? Side::Black : Side::White;
     return Step::Novice;
@@ -121,67 +150,71 @@ Step askColour(platform::Text& text, GameSettings& settings) {
 
 // Novice and Intermediate: their values are set whatever the answer, and a later level
 // question overwrites them.
-Step askLowerLevel(platform::Text& text, GameSettings& settings, const LevelQuestion& question,
-                   Level level) {
-    std::optional<bool> yes = askYesNo(text, question.row, question.prompt);
+Step askLowerLevel(platform::Machine& machine, GameSettings& settings,
+                   const LevelQuestion& question, Level level) {
+    std::optional<bool> yes = askYesNo(machine, question.row, question.prompt);
     if (!yes) return Step::Colour;
     applyLevel(settings, level);
     return *yes ? Step::NewGame : question.ifNo;
 }
 
-Step askMaster(platform::Text& text) {
-    std::optional<bool> yes = askYesNo(text, MasterQuestion.row, MasterQuestion.prompt);
+Step askMaster(platform::Machine& machine) {
+    std::optional<bool> yes = askYesNo(machine, MasterQuestion.row, MasterQuestion.prompt);
     if (!yes) return Step::Colour;
     return *yes ? Step::Depth : MasterQuestion.ifNo;
 }
 
 // The depth page replaces the questions so far; only a single digit 2 to 9 is accepted.
-Step askDepth(platform::Text& text, GameSettings& settings) {
+Step askDepth(platform::Machine& machine, GameSettings& settings) {
+    platform::Text& text = machine.text;
     text.clearScreen();
     printLines(text, DepthLines);
+    platform::Accepting accepting(machine.screenInput,
+                                  depthAnswers(static_cast<int>(DepthLines.size()) + 2,
+                                               machine.video.height() / platform::Text::Rows));
     std::string answer = typedAnswer(text, DepthPrompt);
     if (answer.size() != 1 || answer[0] < '2' || answer[0] > '9') return Step::Depth;
     applyLevel(settings, Level::Master, static_cast<int16_t>(answer[0] - '0'));
     return Step::Thoughts;
 }
 
-Step askThoughts(platform::Text& text, GameSettings& settings) {
-    text.locate(18, QuestionCol);
-    text.print("You may elect to see the thinking process of the program.", true);
-    std::optional<bool> yes = askYesNo(text, 19, "Would you like to see the computer's thoughts");
+Step askThoughts(platform::Machine& machine, GameSettings& settings) {
+    machine.text.locate(18, QuestionCol);
+    machine.text.print("You may elect to see the thinking process of the program.", true);
+    std::optional<bool> yes =
+        askYesNo(machine, 19, "Would you like to see the computer's thoughts");
     if (!yes) return Step::Thoughts;
     settings.showThoughts = *yes;
     return Step::NewGame;
 }
 
-Step askNewGame(platform::Text& text, GameSettings& settings) {
-    text.locate(21, QuestionCol);
-    text.print("You may enter your own starting position, or play a new game.", true);
-    std::optional<bool> yes = askYesNo(text, 22, "Would you like to play a new game");
+Step askNewGame(platform::Machine& machine, GameSettings& settings) {
+    machine.text.locate(21, QuestionCol);
+    machine.text.print("You may enter your own starting position, or play a new game.", true);
+    std::optional<bool> yes = askYesNo(machine, 22, "Would you like to play a new game");
     if (!yes) return Step::NewGame;
     settings.setUpRequested = !*yes;
     return Step::Confirm;
 }
 
-Step askConfirmation(platform::Text& text) {
-    std::optional<bool> yes = askYesNo(text, 24, "Are the above statements correct");
+Step askConfirmation(platform::Machine& machine) {
+    std::optional<bool> yes = askYesNo(machine, 24, "Are the above statements correct");
     if (!yes) return Step::Confirm;
     return *yes ? Step::Done : Step::Welcome;
 }
 
 Step runStep(Step step, platform::Machine& machine, GameSettings& settings) {
-    platform::Text& text = machine.text;
     switch (step) {
     case Step::Welcome: return welcome(machine, settings);
-    case Step::Colour: return askColour(text, settings);
-    case Step::Novice: return askLowerLevel(text, settings, NoviceQuestion, Level::Novice);
+    case Step::Colour: return askColour(machine, settings);
+    case Step::Novice: return askLowerLevel(machine, settings, NoviceQuestion, Level::Novice);
     case Step::Intermediate:
-        return askLowerLevel(text, settings, IntermediateQuestion, Level::Intermediate);
-    case Step::Master: return askMaster(text);
-    case Step::Depth: return askDepth(text, settings);
-    case Step::Thoughts: return askThoughts(text, settings);
-    case Step::NewGame: return askNewGame(text, settings);
-    case Step::Confirm: return askConfirmation(text);
+        return askLowerLevel(machine, settings, IntermediateQuestion, Level::Intermediate);
+    case Step::Master: return askMaster(machine);
+    case Step::Depth: return askDepth(machine, settings);
+    case Step::Thoughts: return askThoughts(machine, settings);
+    case Step::NewGame: return askNewGame(machine, settings);
+    case Step::Confirm: return askConfirmation(machine);
     case Step::Done: break;
     }
     return Step::Done;

@@ -30,9 +30,12 @@ std::pair<std::string, int> splitRecordChoice(std::string_view choice) {
 }
 
 // The whole of a regular file of at most 64 MiB. A FIFO or a device is refused without being
-// waited on.
+// opened.
 std::string readGameFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat before {};
+    if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode))
+        throw BadInput("game file " + quoted(path) + " is not a regular file");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) throw BadInput("cannot open game file " + quoted(path));
     struct stat info {};
     std::string text;

@@ -88,6 +88,7 @@ void HeadlessMachine::deliver(Keyboard& keyboard, bool programWaits) {
             pressScreenshotKey();
             ++next_;
             break;
+        case ScriptStep::Kind::Close: ++next_; throw MachineClosed{};
         }
     }
     if (programWaits)

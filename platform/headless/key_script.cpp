@@ -253,10 +253,12 @@ class ScriptReader {
             (this->*reader)();
             return;
         }
-        // F12 is the window's screenshot key, not a key of the game.
-        if (name == "f12") {
+        // F12 is the window's screenshot key, not a key of the game; <close> is its close
+        // button.
+        if (name == "f12" || name == "close") {
             if (token_.hasArgument) fail("takes no argument");
-            script_.add(ScriptStep::Kind::ScreenshotKey, token_.start, 0);
+            script_.add(name == "f12" ? ScriptStep::Kind::ScreenshotKey : ScriptStep::Kind::Close,
+                        token_.start, 0);
             return;
         }
         const std::optional<Key> key = namedKey(name);
@@ -384,7 +386,8 @@ ScriptStep KeyScript::operator[](std::size_t i) const {
         step.x = clicks_[steps_[i].detail].x;
         step.y = clicks_[steps_[i].detail].y;
         break;
-    case ScriptStep::Kind::ScreenshotKey: break;
+    case ScriptStep::Kind::ScreenshotKey:
+    case ScriptStep::Kind::Close: break;
     }
     step.line = lineAt(steps_[i].token);
     step.token = std::string(tokenAt(steps_[i].token));

@@ -16,6 +16,8 @@
 //   <shot:FILE>     saves the shown screen as a PNG when reached
 //   <click:X,Y>     a left click at pixel (X, Y) of the emulated screen, as a mouse gives it
 //   <F12>           the screenshot key: two PNGs in the game directory's screenshots folder
+//   <close>         the window's close button: the machine is switched off (MachineClosed)
+//                   at the program's next poll or escape check
 //   # comment       to the end of the line
 //
 // Seconds are plain numbers, digits with an optional fraction ("2", "0.25"), of at most a day
@@ -39,7 +41,7 @@ namespace platform {
 
 // One step of a script, in full.
 struct ScriptStep {
-    enum class Kind : uint8_t { Press, Tick, Work, Wait, Shot, Click, ScreenshotKey };
+    enum class Kind : uint8_t { Press, Tick, Work, Wait, Shot, Click, ScreenshotKey, Close };
     Kind kind = Kind::Press;
     Key key;                    // Press
     double seconds = 0;         // Tick, Work

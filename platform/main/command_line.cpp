@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/printable.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -42,25 +44,26 @@ Value named(const std::pair<std::string_view, Value> (&names)[N], const std::str
 void setScaling(Options& options, const std::string& name) {
     constexpr std::pair<std::string_view, Scaling> Names[] = {
         {"sharp", Scaling::Sharp}, {"pixel", Scaling::Pixel}, {"nearest", Scaling::Nearest}};
-    options.scaling =
-        named(Names, name, "--scaling " + name + ": the scaling is sharp, pixel or nearest");
+    options.scaling = named(
+        Names, name, "--scaling " + printable(name) + ": the scaling is sharp, pixel or nearest");
 }
 
 void setAdapter(Options& options, const std::string& adapter) {
     constexpr std::pair<std::string_view, Adapter> Names[] = {{"ega", Adapter::Ega},
                                                               {"cga", Adapter::Cga}};
-    options.adapter = named(Names, adapter, "--adapter " + adapter + ": the adapter is ega or cga");
+    options.adapter =
+        named(Names, adapter, "--adapter " + printable(adapter) + ": the adapter is ega or cga");
 }
 
 void setScale(Options& options, const std::string& scale) {
     if (scale.size() != 1 || scale[0] < '1' || scale[0] > '8')
-        throw UsageError("--scale " + scale + ": the scale is a number 1-8");
+        throw UsageError("--scale " + printable(scale) + ": the scale is a number 1-8");
     options.scale = scale[0] - '0';
 }
 
 void setClock(Options& options, const std::string& time) {
     const std::optional<double> seconds = clockTime(time);
-    if (!seconds) throw UsageError("--clock " + time + ": the time is HH:MM:SS");
+    if (!seconds) throw UsageError("--clock " + printable(time) + ": the time is HH:MM:SS");
     options.clockSeconds = *seconds;
 }
 
@@ -259,14 +262,14 @@ Options parseCommandLine(const std::vector<std::string>& arguments) {
         app.parse(words);
     } catch (const CLI::ArgumentMismatch&) {
         // Only an option whose value is missing at the end of the line gets here.
-        throw UsageError(optionWord(arguments.back()) + " needs a value");
+        throw UsageError(printable(optionWord(arguments.back())) + " needs a value");
     } catch (const CLI::ParseError& error) {
-        throw UsageError(error.what());
+        throw UsageError(printable(error.what(), 200));
     }
     if (const std::vector<std::string> extras = app.remaining(); !extras.empty()) {
         const std::string& word = extras.front();
-        throw UsageError(word.rfind('-', 0) == 0 ? "unknown option " + optionWord(word)
-                                                 : "unexpected argument " + word);
+        throw UsageError(word.rfind('-', 0) == 0 ? "unknown option " + printable(optionWord(word))
+                                                 : "unexpected argument " + printable(word));
     }
     Options options;
     applyInOrder(app, options);

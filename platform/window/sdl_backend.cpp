@@ -3,6 +3,7 @@
 #include "platform/window/sdl_backend.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <chrono>
 #include <ctime>
@@ -15,6 +16,22 @@
 namespace platform {
 
 namespace {
+
+// SDL turns SIGINT and SIGTERM into its quit event, so that the window closes as by its close
+// button (the game kept, the window settings written). A hang-up and a quit from the terminal
+// are taken the same way: SDL's own handler is given to them too, unless they are ignored
+// (nohup) or handled already.
+void quitOnHangUpAndQuit() {
+    struct sigaction sdlHandler {};
+    if (::sigaction(SIGTERM, nullptr, &sdlHandler) != 0 || sdlHandler.sa_handler == SIG_DFL ||
+        sdlHandler.sa_handler == SIG_IGN)
+        return;
+    for (const int signal : {SIGHUP, SIGQUIT}) {
+        struct sigaction now {};
+        if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL)
+            ::sigaction(signal, &sdlHandler, nullptr);
+    }
+}
 
 // How long a notice stays in the title, and how long the window manager's frame is waited for.
 constexpr uint64_t TitleNoticeMs = 2000;
@@ -53,6 +70,7 @@ void SdlMachine::startVideo() {
     nameWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         throw NoDisplay(std::string("no display (SDL: ") + SDL_GetError() + ")");
+    quitOnHangUpAndQuit();
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (!namedDriver && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))
         throw NoDisplay("no display (SDL found only its " + driver + " driver)");

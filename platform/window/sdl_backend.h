@@ -37,8 +37,7 @@ struct SDL_Keysym;
 namespace platform {
 
 // Thrown from a poll or an escape check when the window was closed: the program ends at once.
-// It is not an exception the game knows of, so it passes through to runInWindow.
-struct WindowClosed {};
+using WindowClosed = MachineClosed;
 
 // No window can be opened (no display); the message says why.
 class NoDisplay : public std::runtime_error {

@@ -2,6 +2,7 @@
 
 #include "platform/window/window_run.h"
 
+#include "platform/install_paths.h"
 #include "platform/window/sdl_backend.h"
 
 namespace platform {
@@ -30,13 +31,9 @@ int runInWindow(const Options& options, const Program& program) {
     try {
         SdlMachine pc(options, windowMemory());
         pc.machine().archive.setEnabled(options.record);
-        // Closing the window ends the program at once, as it ends a game the player leaves.
-        end = runProgram(pc.machine(), [&program](Machine& machine) {
-            try {
-                program(machine);
-            } catch (const WindowClosed&) {
-            }
-        });
+        pc.machine().disk.readOnlyFilesFrom(options.data, readOnlyDataFiles());
+        // Closing the window ends the program at once (see runProgram).
+        end = runProgram(pc.machine(), program);
         records = pc.machine().archive.exitLine();
     } catch (const NoDisplay& error) {
         reportLine(std::string("cannot open a window: ") + error.what() +

@@ -12,6 +12,8 @@
 
 #include "platform/failure.h"
 #include "platform/file_io.h"
+#include "platform/files.h"
+#include "platform/printable.h"
 
 namespace platform {
 
@@ -76,7 +78,7 @@ class SettingsParser {
         if (equals == std::string_view::npos) throw BadLine{"not a line \"key = value\""};
         const std::string key(trimmed(content.substr(0, equals)));
         const std::string_view value = trimmed(content.substr(equals + 1));
-        if (!seen_.insert(key).second) throw BadLine{"\"" + key + "\" is given twice"};
+        if (!seen_.insert(key).second) throw BadLine{"\"" + printable(key) + "\" is given twice"};
         if (key == "x")
             x_ = coordinate(value);
         else if (key == "y")
@@ -92,33 +94,33 @@ class SettingsParser {
         else if (key == "scaling")
             settings_.scaling = scaling(value);
         else
-            throw BadLine{"unknown setting \"" + key + "\""};
+            throw BadLine{"unknown setting \"" + printable(key) + "\""};
     }
 
     static int coordinate(std::string_view value) {
         const std::optional<int> n = number(value);
         if (!n || *n < -100000 || *n > 100000)
-            throw BadLine{"\"" + std::string(value) + "\" is not a place on the desktop"};
+            throw BadLine{"\"" + printable(value) + "\" is not a place on the desktop"};
         return *n;
     }
 
     static int size(std::string_view value) {
         const std::optional<int> n = number(value);
         if (!n || *n < 1 || *n > 100000)
-            throw BadLine{"\"" + std::string(value) + "\" is not a window size"};
+            throw BadLine{"\"" + printable(value) + "\" is not a window size"};
         return *n;
     }
 
     static bool yesNo(const std::string& key, std::string_view value) {
         if (value == "yes") return true;
         if (value == "no") return false;
-        throw BadLine{key + " is yes or no, not \"" + std::string(value) + "\""};
+        throw BadLine{key + " is yes or no, not \"" + printable(value) + "\""};
     }
 
     static Scaling scaling(std::string_view value) {
         for (const auto& [mode, name] : ScalingNames)
             if (value == name) return mode;
-        throw BadLine{"scaling is sharp, pixel or nearest, not \"" + std::string(value) + "\""};
+        throw BadLine{"scaling is sharp, pixel or nearest, not \"" + printable(value) + "\""};
     }
 
     WindowSettings settings_;
@@ -126,16 +128,14 @@ class SettingsParser {
     std::set<std::string> seen_;
 };
 
-// The file's bytes, read without following a link or waiting on a pipe; nothing when missing.
+// The file's bytes, read without following a link, waiting on a pipe or opening a device;
+// nothing when missing.
 std::optional<std::string> fileText(const std::filesystem::path& file) {
-    const FileDescriptor open(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!open && errno == ENOENT) return std::nullopt;
-    if (!open) throw BadLine{errno == ELOOP ? "a symbolic link" : std::strerror(errno)};
     struct stat info {};
-    if (::fstat(open.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        throw BadLine{"not a regular file"};
+    if (::lstat(file.c_str(), &info) != 0 && errno == ENOENT) return std::nullopt;
     std::string text;
     try {
+        const FileDescriptor open = openRegularFile(AT_FDCWD, file.string(), Links::Refused);
         text = readTextAtMost(open.get(), file.string(), MostBytes + 1, Excess::Ignored);
     } catch (const PlatformFailure& failure) {
         throw BadLine{failure.reason()};
@@ -171,9 +171,12 @@ std::string windowSettingsText(const WindowSettings& settings) {
 std::filesystem::path windowSettingsFile() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::filesystem::path folder;
-    if (config && std::filesystem::path(config).is_absolute()) {
+    const char* home = std::getenv("HOME");
+    // A relative path in either is ignored, as the XDG rules have it: it would name a folder
+    // wherever the game happens to be started.
+    if (config && config[0] == '/') {
         folder = config;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
+    } else if (home && home[0] == '/') {
         folder = std::filesystem::path(home) / ".config";
     } else {
         return {};
@@ -195,12 +198,16 @@ WindowSettingsRead readWindowSettings(const std::filesystem::path& file) {
 
 std::string writeWindowSettings(const std::filesystem::path& file, const WindowSettings& settings) {
     const std::string failed = "cannot save the window settings in " + file.string() + ": ";
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return failed + error.message();
     const std::string text = windowSettingsText(settings);
     try {
+        makeDirectories(file.parent_path(), 0700); // the user's own, as the XDG rules ask
+        // Windows closing at once take turns, and under the lock the new files of a save that
+        // was killed before its rename are swept away.
         const FileDescriptor folder = openDirectory(file.parent_path());
+        if (!lockDirectory(folder.get(), WriteLockWaitSeconds))
+            return failed + "another flipdom has been saving there for " +
+                   std::to_string(WriteLockWaitSeconds) + " seconds";
+        removeLeftovers(folder.get(), file.filename().string());
         replaceFile(folder.get(), file.filename().string(),
                     std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } catch (const PlatformFailure& failure) {

@@ -46,13 +46,16 @@ WindowSettingsRead parseWindowSettings(std::string_view text);
 std::string windowSettingsText(const WindowSettings& settings);
 
 // Where the settings live: under XDG_CONFIG_HOME when that is an absolute path, else under
-// HOME/.config; empty when neither is known, and then nothing is remembered.
+// HOME/.config when HOME is one; empty when neither is, and then nothing is remembered.
 std::filesystem::path windowSettingsFile();
 
 // A missing file gives the defaults and no problem; a problem names the file.
 WindowSettingsRead readWindowSettings(const std::filesystem::path& file);
 
-// Writes the file (and its folder when missing). Empty on success, else the message.
+// Writes the file (and its folders when missing, made 0700; a file that is there keeps its mode),
+// under the lock on the folder that sweeps what killed saves left; one that finds the lock held
+// for WriteLockWaitSeconds writes nothing. Empty on success, else the message.
+constexpr int WriteLockWaitSeconds = 3;
 std::string writeWindowSettings(const std::filesystem::path& file, const WindowSettings& settings);
 
 // What a run starts with: the remembered settings, each overridden by its option. A scale on

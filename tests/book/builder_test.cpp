@@ -48,6 +48,10 @@ TEST(BookSource, RefusesBadLinesNamingTheLineAndTheMove) {
         {"f5d6\nf5z9 Broken", "line 2 \"f5z9 Broken\": move 2 \"z9\" is not a square"},
         {"f5d", "line 1 \"f5d\": move 2 \"d\" is not a square"},
         {"F5D6", "line 1 \"F5D6\": move 1 \"F5\" is not a square"},
+        // a long line is quoted to 80 characters, control characters as '?'
+        {"f5" + std::string(200, 'z'),
+         "line 1 \"f5" + std::string(78, 'z') + "...\": move 2 \"zz\""},
+        {"f5\x1b[2J", "line 1 \"f5?[2J\": move 2 \"?[\" is not a square"},
         {"# c\nf5f5 Twice", "line 2 \"f5f5 Twice\": move 2 f5 is not a legal move for White"},
         {"f5a1", "line 1 \"f5a1\": move 2 a1 is not a legal move for White"},
         {"d5", "line 1 \"d5\": move 1 d5 is not a legal move for Black"},

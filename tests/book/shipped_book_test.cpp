@@ -68,6 +68,13 @@ TEST_F(BookProgram, RefusesABadSourceAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "open.pos"));
 }
 
+TEST_F(BookProgram, HelpIsAnAnswerNotAnError) {
+    const flipdom::test::ProgramRun r = runShell(shellWord(BOOK_PROGRAM) + " --help", dir_.path());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("usage: flipdom-book SOURCE OUTPUT\n", 0), 0u) << r.out;
+    EXPECT_EQ(r.err, "");
+}
+
 TEST(ShippedBook, EveryEntryIsALegalReplyInAPositionOfItsOwn) {
     const OpeningBook book = loadedBook(fileBytes(ShippedBook));
     ASSERT_GT(book.bookCount, 0);

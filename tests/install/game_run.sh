@@ -24,16 +24,15 @@ png_size() {
 }
 
 # flipdom at $1, from a fresh game directory under $2, plays the short game on the EGA path
-# (640x350 shows that the pictures and the settings came into the game directory) and seeds
-# every run-time file, those it did not rewrite as in data directory $3.
+# (640x350 shows that the pictures were read from data directory $3 and the settings came into
+# the game directory), which then holds only the player's own files: the book as shipped, the
+# settings the game saved and the game's record.
 plays_short_game_from_scratch() {
     local flipdom=$1 xdg=$2 data=$3 status=0
     XDG_DATA_HOME=$xdg "$flipdom" --headless --keys "$work/game.keys" || status=$?
     [ "$status" -eq 0 ] || fail "$flipdom: the short game ended with status $status"
     [ "$(png_size "$work/end.png")" = 640x350 ] || fail "the game did not run on the EGA path"
-    for file in "$data"/*; do
-        [ "${file##*/}" = fdm.par ] && continue # the settings screen saved the player's choices
-        cmp -s "$file" "$xdg/flipdom/${file##*/}" || fail "not seeded: ${file##*/}"
-    done
-    [ -f "$xdg/flipdom/fdm.par" ] || fail "not seeded: fdm.par"
+    cmp -s "$data/open.pos" "$xdg/flipdom/open.pos" || fail "not seeded: open.pos"
+    [ "$(ls "$xdg/flipdom" | tr '\n' ' ')" = "fdm.par games.ggf open.pos " ] ||
+        fail "the game directory holds $(ls "$xdg/flipdom")"
 }

@@ -14,7 +14,7 @@ usr=$work/root/usr
 id=org.flipdom.Flipdom
 expected=(
     bin/flipdom bin/flipdom-engine
-    share/flipdom/{fdm.par,open.pos,flipdom.ega,flipdom.cga,fdmlab.ega,scrn.ega,chk.ega}
+    share/games/flipdom/{fdm.par,open.pos,flipdom.ega,flipdom.cga,fdmlab.ega,scrn.ega,chk.ega}
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml
     share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png
     share/icons/hicolor/scalable/apps/$id.svg
@@ -35,22 +35,22 @@ for page in flipdom flipdom-engine; do
 done
 
 short_game_keys "$keys" >"$work/game.keys"
-plays_short_game_from_scratch "$usr/bin/flipdom" "$work/xdg" "$usr/share/flipdom"
+plays_short_game_from_scratch "$usr/bin/flipdom" "$work/xdg" "$usr/share/games/flipdom"
 
 # The second run: the player's settings stay as the first run left them, and a file the player
 # lost comes back. An empty key script stops at the settings screen (status 3).
 game=$work/xdg/flipdom
 cp "$game/fdm.par" "$work/fdm.par.played"
-cmp -s "$game/fdm.par" "$usr/share/flipdom/fdm.par" && fail "the first game saved no settings"
-rm "$game/chk.ega"
+cmp -s "$game/fdm.par" "$usr/share/games/flipdom/fdm.par" && fail "the first game saved no settings"
+rm "$game/open.pos"
 status=0
 XDG_DATA_HOME=$work/xdg "$usr/bin/flipdom" --headless --keys /dev/null || status=$?
 [ "$status" -eq 3 ] || fail "the second run ended with status $status"
 cmp -s "$game/fdm.par" "$work/fdm.par.played" || fail "the second run changed fdm.par"
-cmp -s "$game/chk.ega" "$usr/share/flipdom/chk.ega" || fail "chk.ega was not added back"
+cmp -s "$game/open.pos" "$usr/share/games/flipdom/open.pos" || fail "open.pos was not added back"
 
 # Without a data directory: one line, status 1, no game directory.
-mv "$usr/share/flipdom" "$usr/share/flipdom.away"
+mv "$usr/share/games/flipdom" "$usr/share/games/flipdom.away"
 for data in "" "--data=$work/nowhere"; do
     status=0
     XDG_DATA_HOME=$work/fresh "$usr/bin/flipdom" --headless --keys /dev/null $data \

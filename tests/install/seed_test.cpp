@@ -21,8 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 using flipdom::test::fileText;
 using flipdom::test::namesIn;
+using flipdom::test::shippedFile;
 
 constexpr std::array DataFiles{DATA_FILES};
+constexpr std::array PlayerFiles{PLAYER_FILES};
 
 // A copy of the shipped run-time files, to damage.
 fs::path copyOfData(const flipdom::test::TempDir& dir) {
@@ -36,10 +38,14 @@ TEST(SeedGameDirectory, AFreshDirectoryAppearsWholeWithItsParents) {
     flipdom::test::TempDir dir;
     const fs::path data = copyOfData(dir);
     const fs::path game = dir.path() / "home/.local/share/flipdom";
+    // What a first run killed before its rename left beside it, and a folder of another program.
+    fs::create_directories(game.parent_path() / ".flipdom.Ab3xYz/fdm.par");
+    fs::create_directories(game.parent_path() / ".flipdom.other");
     platform::seedGameDirectory(data, game);
-    for (const char* name : DataFiles) EXPECT_EQ(fileText(game / name), fileText(data / name));
-    EXPECT_EQ(namesIn(game).size(), DataFiles.size());
-    EXPECT_EQ(namesIn(game.parent_path()), std::vector<std::string>{"flipdom"});
+    // Only the player's own files: the pictures are read from the data directory.
+    for (const char* name : PlayerFiles) EXPECT_EQ(fileText(game / name), fileText(data / name));
+    EXPECT_EQ(namesIn(game).size(), PlayerFiles.size());
+    EXPECT_EQ(namesIn(game.parent_path()), (std::vector<std::string>{".flipdom.other", "flipdom"}));
     struct stat status {};
     ASSERT_EQ(::stat(game.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
@@ -52,19 +58,26 @@ TEST(SeedGameDirectory, AnExistingDirectoryGetsOnlyWhatItLacks) {
     fs::create_directory(game);
     dir.write("game/fdm.par", " 9  9 \r\n");                         // the player's own settings
     fs::create_symlink(dir.path() / "elsewhere", game / "open.pos"); // dangling, planted
-    fs::create_directory(game / "scrn.ega");
+    dir.write("game/games.ggf", "(;GM[Othello];)\n");
+    // Copies of the pictures an earlier version seeded: one as shipped, one older or the
+    // player's own, one a link to the shipped one, and a folder under a picture's name.
+    fs::copy_file(data / "flipdom.ega", game / "flipdom.ega");
     dir.write("game/chk.ega", "mine");
+    fs::create_symlink(data / "fdmlab.ega", game / "fdmlab.ega");
+    fs::create_directory(game / "scrn.ega");
 
     platform::seedGameDirectory(data, game);
 
     EXPECT_EQ(fileText(game / "fdm.par"), " 9  9 \r\n");
     EXPECT_TRUE(fs::is_symlink(game / "open.pos"));
     EXPECT_FALSE(fs::exists(dir.path() / "elsewhere"));
-    EXPECT_TRUE(fs::is_directory(game / "scrn.ega"));
+    EXPECT_EQ(fileText(game / "games.ggf"), "(;GM[Othello];)\n");
     EXPECT_EQ(fileText(game / "chk.ega"), "mine");
-    for (const char* name : {"flipdom.ega", "flipdom.cga", "fdmlab.ega"})
-        EXPECT_EQ(fileText(game / name), fileText(data / name)) << name;
-    EXPECT_EQ(namesIn(game).size(), DataFiles.size()); // no temporary file left behind
+    EXPECT_TRUE(fs::is_symlink(game / "fdmlab.ega"));
+    EXPECT_TRUE(fs::is_directory(game / "scrn.ega"));
+    EXPECT_EQ(namesIn(game), (std::vector<std::string>{"chk.ega", "fdm.par", "fdmlab.ega",
+                                                       "games.ggf", "open.pos", "scrn.ega"}));
+    EXPECT_EQ(fileText(data / "fdmlab.ega"), shippedFile("fdmlab.ega"));
 }
 
 TEST(SeedGameDirectory, AMissingOrBadDataDirectoryMakesNothing) {
@@ -102,6 +115,16 @@ TEST(SeedGameDirectory, AMissingOrBadDataDirectoryMakesNothing) {
                 << c.what << ": " << failure.what();
         }
         EXPECT_FALSE(fs::exists(dir.path() / "share")) << c.what;
+    }
+}
+
+TEST(SeedGameDirectory, RefusesTheDataDirectoryUnderAnyName) {
+    flipdom::test::TempDir dir;
+    const fs::path data = copyOfData(dir);
+    fs::create_directory_symlink(data, dir.path() / "link");
+    for (const fs::path& game : {data, dir.path() / "link", dir.path() / "data/../data/"}) {
+        EXPECT_THROW(platform::seedGameDirectory(data, game), platform::PlatformFailure) << game;
+        EXPECT_EQ(namesIn(data).size(), DataFiles.size()) << game;
     }
 }
 

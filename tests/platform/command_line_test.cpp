@@ -51,7 +51,7 @@ TEST(CommandLine, WindowAndHeadlessForms) {
 }
 
 TEST(CommandLine, BadUsageNamesTheWord) {
-    const std::pair<std::vector<std::string>, const char*> cases[] = {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--colour"}, "unknown option --colour"},
         {{"game.dir"}, "unexpected argument game.dir"},
         {{"--dir"}, "--dir needs a value"},
@@ -66,6 +66,10 @@ TEST(CommandLine, BadUsageNamesTheWord) {
         {{"--screenshot", "a.png"}, "--screenshot works only with --headless"},
         {{"--dir", "a", "--dir", "b"}, "--dir is given twice"},
         {{"--scaling", "smooth"}, "--scaling smooth: the scaling is sharp, pixel or nearest"},
+        // a control character in a word would work on the terminal the message goes to
+        {{"--scaling", "sm\x1b[2Jooth"}, "--scaling sm?[2Jooth: the scaling"},
+        {{"--colour\a"}, "unknown option --colour?"},
+        {{"--scale", std::string(100, '9')}, "--scale " + std::string(80, '9') + "...:"},
         {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed exclude each other"},
         {{"--headless", "--keys", "k", "--mute"}, "--mute needs a window"},
         {{"--headless", "--keys", "k", "--no-mouse"}, "--no-mouse needs a window"},

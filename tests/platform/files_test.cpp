@@ -74,6 +74,24 @@ TEST(IntegerFile, ReadsBackWhatWasWritten) {
     EXPECT_EQ(disk.readIntegers("fdm.par", 4), std::vector<int16_t>(values.begin(), values.end()));
 }
 
+// The new file takes the old one's permissions, whatever the umask: a file the player made
+// private stays private.
+TEST(IntegerFile, ASaveKeepsTheFilesPermissions) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const Disk disk(dir.path());
+    const std::array<int16_t, 1> values = {1};
+    for (const fs::perms kept :
+         {fs::perms::owner_read | fs::perms::owner_write,
+          fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read |
+              fs::perms::owner_write | fs::perms::group_write}) {
+        disk.writeIntegers("fdm.par", values);
+        fs::permissions(dir.path() / "fdm.par", kept);
+        disk.writeIntegers("fdm.par", values);
+        EXPECT_EQ(fs::status(dir.path() / "fdm.par").permissions(), kept);
+    }
+}
+
 TEST(IntegerFile, ANameHeldByADirectoryIsLeftAlone) {
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "fdm.par" / "in-use");

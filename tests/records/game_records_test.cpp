@@ -45,7 +45,10 @@ TEST(GameRecords, TheToolReadsBackWhatTheGameKept) {
         std::string fields; // in the record: players, result, start
         std::string moves;  // as the analysis gives them back
         std::string final;  // the board after the last move; empty: not known beforehand
+        int status = ScriptRanOut;
     };
+    std::string thinking = flipdom::test::e2eFile("escape_while_thinking.keys");
+    thinking.replace(thinking.rfind("<Esc>"), 5, "<close>");
     const Case cases[] = {
         {"a set-up start and the computer's pass",
          flipdom::test::e2eFile("set_up_computer_passes.keys"), "--adapter cga",
@@ -67,12 +70,18 @@ TEST(GameRecords, TheToolReadsBackWhatTheGameKept) {
          "TB[0:11]TW[0:00]TY[8]BO[8 -------- -------- -------- ---O*--- ---*O--- "
          "-------- -------- -------- *]B[d3//4.00]W[c5//0.00]B[d6//7.00]W[c7//0.00]B[d7//0.00]",
          "\"d3c5d6c7d7", ""},
+        // The close button, or a signal the window takes as it: no exit pages, status 0.
+        {"the window closed while the computer thinks", thinking, "",
+         "PB[Flipdom Master depth 6]PW[Human]RE[?]", "\"\"", "\"" + Start + "\"", 0},
+        {"the window closed after a move and the computer's reply",
+         NoviceAsBlack + "<tick:4> <Up> <Enter> <close>", "--adapter cga",
+         "PB[Human]PW[Flipdom Novice depth 2]RE[?]TB[0:04]TW[0:00]", "\"d3", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const GameRun game;
         const GameRunResult played = game.run(c.keys, c.options);
-        EXPECT_EQ(played.status, ScriptRanOut) << played.errors;
+        EXPECT_EQ(played.status, c.status) << played.errors;
         const std::string record = onlyRecord(game);
         EXPECT_NE(record.find(c.fields), std::string::npos) << record;
         const ProgramRun analysis =

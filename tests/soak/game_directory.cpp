@@ -2,21 +2,54 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <system_error>
 
 #include "platform/text.h"
 #include "soak_machine.h"
 
 namespace soak {
 
+namespace {
+
+// A failure of the soak's own copying, which is not the game's: what and why.
+[[noreturn]] void failCopy(const std::string& what, const std::error_code& error) {
+    throw std::runtime_error("cannot " + what + ": " + error.message());
+}
+
+// Copies the regular files of one directory into another, which must be new.
+void copyFiles(const std::filesystem::path& from, const std::filesystem::path& into) {
+    std::error_code error;
+    if (!std::filesystem::create_directory(into, error))
+        failCopy("make " + into.string(),
+                 error ? error : std::make_error_code(std::errc::file_exists));
+    std::filesystem::directory_iterator files(from, error);
+    if (error) failCopy("list " + from.string(), error);
+    for (const std::filesystem::directory_entry& file : files) {
+        if (!file.is_regular_file(error)) continue;
+        const std::filesystem::path to = into / file.path().filename();
+        if (!std::filesystem::copy_file(file.path(), to, error))
+            failCopy("copy " + file.path().string() + " to " + to.string(), error);
+    }
+}
+
+} // namespace
+
 GameDirectory::GameDirectory(const std::filesystem::path& dataDirectory, std::filesystem::path path)
     : path_(std::move(path)) {
-    std::filesystem::create_directories(path_);
-    for (const auto& file : std::filesystem::directory_iterator(dataDirectory)) {
-        if (!file.is_regular_file()) continue;
-        std::filesystem::copy_file(file.path(), path_ / file.path().filename());
-        const std::string name = file.path().filename().string();
-        expected_[name] = read(name);
-    }
+    copyFiles(dataDirectory, path_);
+    for (const std::string& name : names()) expected_[name] = read(name);
+}
+
+// The names in the game directory; one that cannot be listed fails the soak.
+std::vector<std::string> GameDirectory::names() const {
+    std::error_code error;
+    std::filesystem::directory_iterator files(path_, error);
+    if (error) throw SoakFailure("the game directory cannot be listed: " + error.message());
+    std::vector<std::string> found;
+    for (const std::filesystem::directory_entry& file : files)
+        found.push_back(file.path().filename().string());
+    return found;
 }
 
 std::string GameDirectory::read(const std::string& name) const {
@@ -33,8 +66,7 @@ void GameDirectory::expectSettings(const flipdom::SettingsValues& values) {
 // Each file against what it should hold, and no file more or less.
 void GameDirectory::check() const {
     std::size_t files = 0;
-    for (const auto& file : std::filesystem::directory_iterator(path_)) {
-        const std::string name = file.path().filename().string();
+    for (const std::string& name : names()) {
         const auto expected = expected_.find(name);
         if (expected == expected_.end())
             throw SoakFailure("the game directory holds a new file " + name);
@@ -46,9 +78,7 @@ void GameDirectory::check() const {
 }
 
 void GameDirectory::copyTo(const std::filesystem::path& into) const {
-    std::filesystem::create_directories(into);
-    for (const auto& file : std::filesystem::directory_iterator(path_))
-        std::filesystem::copy_file(file.path(), into / file.path().filename());
+    copyFiles(path_, into);
 }
 
 } // namespace soak

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "settings/settings_file.h"
 
@@ -13,7 +14,8 @@ namespace soak {
 
 class GameDirectory {
   public:
-    // Copies the files of `dataDirectory` into `path`, which must not exist yet.
+    // Copies the files of `dataDirectory` into `path`, which must not exist yet; a copy that
+    // fails is a std::runtime_error naming the file and the reason.
     GameDirectory(const std::filesystem::path& dataDirectory, std::filesystem::path path);
 
     const std::filesystem::path& path() const { return path_; }
@@ -25,10 +27,13 @@ class GameDirectory {
     // A SoakFailure names the first file that differs from what it should hold.
     void check() const;
 
-    // Copies the files as they are now into `into`, for the replay of a failed session.
+    // Copies the files as they are now into `into` (a new folder), for the replay of a failed
+    // session; std::runtime_error as above.
     void copyTo(const std::filesystem::path& into) const;
 
   private:
+    std::vector<std::string> names() const;
+
     std::filesystem::path path_;
     std::map<std::string, std::string> expected_;
 };

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "memory_use.h"
 #include "player.h"
 #include "soak_options.h"
+#include "work_directory.h"
 
 namespace {
 
@@ -57,8 +58,17 @@ std::string clockText(int seconds) {
 // Leaves what replays a failed session: its key script and its game directory as it started.
 void keepFailure(const Session& session, const SoakMachine& pc, const GameDirectory& directory,
                  const std::string& settingsAtStart, const std::filesystem::path& into) {
-    std::filesystem::remove_all(into);
-    directory.copyTo(into / "dir");
+    std::error_code error;
+    std::filesystem::remove_all(into, error);
+    if (!error) std::filesystem::create_directory(into, error);
+    try {
+        if (error)
+            throw std::runtime_error("cannot make " + into.string() + ": " + error.message());
+        directory.copyTo(into / "dir");
+    } catch (const std::runtime_error& problem) {
+        std::fprintf(stderr, "soak: no replay kept: %s\n", problem.what());
+        return;
+    }
     std::ofstream(into / "dir" / "fdm.par", std::ios::binary) << settingsAtStart;
     std::ofstream(into / "keys.txt", std::ios::binary) << pc.script();
     std::fprintf(stderr, "replay: flipdom --headless --keys %s --dir %s --adapter %s --clock %s\n",
@@ -94,10 +104,7 @@ void report(const SoakCounts& counts, double seconds, MemoryMark atTen, MemoryMa
 
 // Plays sessions until the games are done; 1 at the first failure, with its replay kept.
 int runSoak(const SoakOptions& options) {
-    std::filesystem::path work = options.work;
-    if (work.empty())
-        work = std::filesystem::temp_directory_path() /
-               ("flipdom-soak-" + std::to_string(std::random_device{}()));
+    const std::filesystem::path work = prepareWorkDirectory(options.work);
     GameDirectory directory(options.data, work / "game");
     const SquareLooks egaLooks(directory.path(), flipdom::DisplayPath::Ega),
         cgaLooks(directory.path(), flipdom::DisplayPath::Cga);
@@ -134,7 +141,8 @@ int runSoak(const SoakOptions& options) {
         }
     }
     report(counts, elapsed(), atTen, mark);
-    if (options.work.empty()) std::filesystem::remove_all(work);
+    std::error_code ignored; // a folder of the temporary directory: the system clears it
+    if (options.work.empty()) std::filesystem::remove_all(work, ignored);
     return 0;
 }
 
@@ -147,9 +155,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return runSoak(parseSoakOptions(words, DATA_DIR));
+        const SoakOptions options = parseSoakOptions(words, DATA_DIR);
+        requireDataDirectory(options.data);
+        return runSoak(options);
     } catch (const std::invalid_argument& problem) {
         std::fprintf(stderr, "flipdom-soak: %s\n", problem.what());
         return 2;
+    } catch (const std::runtime_error& failure) {
+        std::fprintf(stderr, "flipdom-soak: %s\n", failure.what());
+        return 1;
     }
 }

@@ -107,9 +107,87 @@ TEST(ClickKeys, APromptTakesEnterAndElsewhereAClickIsNothing) {
     ScreenInput input;
     {
         Accepting accepting(input, KeyWait::Enter);
-        EXPECT_TRUE(std::holds_alternative<KeyWait>(input.accepts()));
+        EXPECT_TRUE(std::holds_alternative<KeyWait>(input.accepts().shape));
     }
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(input.accepts()));
+    EXPECT_TRUE(input.accepts().acceptsNothing());
+}
+
+TEST(ClickKeys, AnswersWithAPlaceComeBeforeTheShapeAndSetUpCyclesASquare) {
+    const Key Yes{"y"}, No{"n"};
+    const KeyChoice yes{"Y", {Yes}, KeyChoice::Role::Yes, textCells(24, 13, 14, 14), true};
+    const KeyChoice no{"N", {No}, KeyChoice::Role::No, textCells(24, 16, 17, 14), true};
+    const KeyChoice leave{"Esc", {Key{"\x1b", true}}, KeyChoice::Role::Leave, {}, false};
+    BoardCursor setUp = egaBoard(4, 4, BoardCursor::Use::SetUp);
+    setUp.nextContent[(3 - 1) * 8 + 4 - 1] = 'W';
+    struct Case {
+        ScreenAccepts accepts;
+        int x, y;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {{std::monostate{}, {yes, no}}, 96, 322, "y"}, // the corners of "(Y"
+        {{std::monostate{}, {yes, no}}, 111, 335, "y"},
+        {{std::monostate{}, {yes, no}}, 128, 330, "n"},
+        {{std::monostate{}, {yes, no}}, 115, 330, ""}, // the slash between them
+        {{std::monostate{}, {yes, no}}, 96, 321, ""},  // the row above
+        {{std::monostate{}, {yes, leave}}, 5, 5, ""},  // a choice without a place is not clicked
+        {{KeyWait::Enter, {yes}}, 100, 330, "y"},
+        {{KeyWait::Enter, {yes}}, 300, 100, Enter},
+        {{egaBoard(4, 4), {leave}}, middleX(4), middleY(3), Up + Enter},
+        {setUp, middleX(4), middleY(3), Up + "W"},
+        {setUp, middleX(5), middleY(4), Right}, // no content key for the square: it only moves
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(joined(clickKeys(c.accepts, c.x, c.y)), c.keys) << c.x << "," << c.y;
+}
+
+TEST(ClickKeys, ATypedAnswerClearsTheLineFirstAndFitsTheKeyBuffer) {
+    const KeyChoice answer = typedChoice("7", "7", KeyChoice::Role::Other, std::nullopt);
+    EXPECT_EQ(joined(answer.keys), times(ClearedCharacters, "\b") + "7" + Enter);
+    EXPECT_LE(answer.keys.size(), 15u);
+    EXPECT_EQ(answer.label, "7");
+}
+
+std::string labels(const std::vector<KeyChoice>& keys) {
+    std::string out;
+    for (const KeyChoice& key : keys) out += key.label + " ";
+    return out;
+}
+
+TEST(AcceptedKeys, TheShapesKeysThenTheAnswersWithTheGamepadOnTheSameRoles) {
+    const KeyChoice yes = typedChoice("Y", "Y", KeyChoice::Role::Yes, std::nullopt);
+    const KeyChoice no = typedChoice("N", "N", KeyChoice::Role::No, std::nullopt);
+    const KeyChoice leave{"Esc", {Key{"\x1b", true}}, KeyChoice::Role::Leave, {}, false};
+    BoardCursor setUp = egaBoard(4, 4, BoardCursor::Use::SetUp);
+    setUp.nextContent[(4 - 1) * 8 + 4 - 1] = ' ';
+    EXPECT_EQ(labels(acceptedKeys({egaBoard(4, 4), {leave}})), "Up Down Left Right Enter Esc ");
+    EXPECT_EQ(labels(acceptedKeys(MenuBar{})), "Up Down Left Right Enter ");
+    EXPECT_EQ(labels(acceptedKeys(KeyWait::AnyKey)), "Any key ");
+    EXPECT_EQ(labels(acceptedKeys({std::monostate{}, {yes, no}})), "Y N ");
+    EXPECT_EQ(labels(acceptedKeys({})), "");
+
+    struct Case {
+        ScreenAccepts accepts;
+        PadButton button;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {{}, PadButton::Up, Up},
+        {{}, PadButton::Down, Down},
+        {{}, PadButton::Left, Left},
+        {{}, PadButton::Right, Right},
+        {{}, PadButton::A, Enter},
+        {{}, PadButton::B, "\x1b"},
+        {{std::monostate{}, {no, yes}}, PadButton::X, joined(yes.keys)},
+        {{std::monostate{}, {no, yes}}, PadButton::Y, joined(no.keys)},
+        {{egaBoard(4, 4), {leave}}, PadButton::X, ""}, // no question: X and Y do nothing
+        {{}, PadButton::Y, ""},
+        {setUp, PadButton::X, " "}, // set-up: X cycles the square under the cursor
+        {setUp, PadButton::Y, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(joined(padKeys(c.accepts, c.button)), c.keys) << static_cast<int>(c.button);
+    EXPECT_TRUE(padKeys({}, PadButton::B).front().escape);
 }
 
 TEST(WindowPlacement, LargestWholeMultipleCentredInTheUsableArea) {
@@ -247,6 +325,7 @@ TEST(WindowSettings, TextRoundTripAndWhatIsPassedOver) {
         {"mute = yes\nmute = no", "line 2: \"mute\" is given twice"},
         {"[window]\nmute = no", "line 1: not a line \"key = value\""},
         {"\x89PNG\r\n\x1a\n", "line 1: not a line \"key = value\""},
+        {"scaling = \x1b[31mred", "line 1: scaling is sharp, pixel or nearest, not \"?[31mred\""},
     };
     for (const auto& [text, problem] : bad) {
         const WindowSettingsRead r = parseWindowSettings(text);
@@ -263,7 +342,17 @@ TEST(WindowSettings, FileIsWrittenWholeAndReadWithoutTrust) {
     settings.geometry = ScreenRect{51, 60, 800, 600};
     settings.mute = true;
     ASSERT_EQ(writeWindowSettings(file, settings), "");
+    // What a save killed before its rename leaves is swept by the next; another file stays.
+    dir.write("config/flipdom/.flipdom.conf.0123abcd.tmp", "geometry 1 2");
+    dir.write("config/flipdom/.flipdom.conf.notmine.tmp", "kept");
+    ASSERT_EQ(writeWindowSettings(file, settings), "");
+    EXPECT_EQ(dir.read("config/flipdom/.flipdom.conf.0123abcd.tmp"), "");
+    EXPECT_EQ(dir.read("config/flipdom/.flipdom.conf.notmine.tmp"), "kept");
+    std::filesystem::remove(file.parent_path() / ".flipdom.conf.notmine.tmp");
     EXPECT_EQ(readWindowSettings(file).settings, settings);
+    for (const std::filesystem::path& made : {file.parent_path(), file.parent_path().parent_path()})
+        EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all)
+            << "the folders made are the user's own: " << made;
     int entries = 0;
     for ([[maybe_unused]] const auto& entry :
          std::filesystem::directory_iterator(file.parent_path()))
@@ -299,6 +388,8 @@ TEST(WindowSettings, FileLivesUnderXdgConfigHomeElseHomeConfig) {
     EXPECT_EQ(windowSettingsFile(), "/home/player/.config/flipdom/flipdom.conf");
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(windowSettingsFile(), "/home/player/.config/flipdom/flipdom.conf");
+    setenv("HOME", "player", 1);
+    EXPECT_EQ(windowSettingsFile(), "") << "a relative HOME names no folder of the player's";
     unsetenv("HOME");
     EXPECT_EQ(windowSettingsFile(), "");
     savedHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");

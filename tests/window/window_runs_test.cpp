@@ -22,10 +22,33 @@ std::string cgaSquare(int row, int col) {
            std::to_string(-15 + 20 * row + 10) + ">";
 }
 
+// The middle of text cell (row, col) on the EGA screen (cells 8x14) and on the CGA one (8x8).
+std::string egaCell(int row, int col) {
+    return "<click:" + std::to_string(8 * col - 4) + "," + std::to_string(14 * row - 7) + ">";
+}
+std::string cgaCell(int row, int col) {
+    return "<click:" + std::to_string(8 * col - 4) + "," + std::to_string(8 * row - 4) + ">";
+}
+
+// "(Y" and "N)" of "Play again? (Y/N)" on row 24; set-up's "Hit <ENTER> when done." on row 23.
+const std::string EgaPlayAgain = egaCell(24, 14), EgaNoMore = egaCell(24, 16);
+const std::string EgaSetUpDone = egaCell(23, 30), CgaSetUpDone = cgaCell(23, 8);
+
 // Points inside settings items 1 (Novice), 4 (set up) and 8 (start the game).
 const std::string ClickNovice = "<click:150,76>";
 const std::string ClickSetUp = "<click:265,76>";
 const std::string ClickStart = "<click:430,132>";
+
+// Set-up by clicks alone: a click puts the next of empty, Black, White on a square (the four
+// middle discs cleared, Black on the corner); the done line ends it; with no move left the
+// game is over at once. The same by keys (set-up is the fourth item of the settings screen).
+const std::string SetUpByClicks = egaSquare(4, 4) + egaSquare(4, 5) + egaSquare(4, 5) +
+                                  egaSquare(5, 4) + egaSquare(5, 4) + egaSquare(5, 5) +
+                                  egaSquare(1, 1) + EgaSetUpDone + "<wait:\"GAME    OVER\">";
+const std::string SetUpByKeys =
+    "<Left> <Up> <Enter> <Right> <Down> <Down> <Enter> <Space> <Right> W <Space> <Down> <Left>"
+    " W <Space> <Right> <Space> <Up> <Up> <Up> <Up> <Left> <Left> <Left> <Left> B <Enter>"
+    " <wait:\"GAME    OVER\">";
 
 struct Twin {
     const char* name;
@@ -50,8 +73,21 @@ const Twin Twins[] = {
      "<Down> <Down> <Down> <Down> <Down> <Right> <Right> <Right> <Right> <Right> w <Enter>",
      ""},
     {"the exit pages", "<Esc> <click:5,5> <click:600,300>", "<Esc> a <Space>", ""},
-    // The CGA path: the questionnaire and "Play again? (Y/N)" take no clicks; set-up and the
-    // human's pass ("Hit <ENTER> to continue") do.
+    // A click on "(Y" or "N)" answers "Play again?".
+    {"set-up and play again by clicks", ClickSetUp + ClickStart + SetUpByClicks + EgaPlayAgain,
+     SetUpByKeys + " y", ""},
+    {"no more games by a click", ClickSetUp + ClickStart + SetUpByClicks + EgaNoMore,
+     SetUpByKeys + " n", ""},
+    // The CGA questionnaire by the buttons a window shows past each question's answer (the
+    // colour, Master, depth 3, no thoughts, own position, confirmed), then set-up as above.
+    {"the CGA questionnaire by clicks",
+     cgaCell(10, 59) + cgaCell(12, 70) + cgaCell(14, 76) + cgaCell(16, 66) + cgaCell(17, 11) +
+         cgaCell(19, 60) + cgaCell(22, 48) + cgaCell(24, 43) + cgaSquare(1, 1) + CgaSetUpDone,
+     "Y <Enter> N <Enter> N <Enter> Y <Enter> 3 <Enter> N <Enter> N <Enter> Y <Enter>"
+     " <Up> <Up> <Up> <Left> <Left> <Left> B <Enter>",
+     "--adapter cga"},
+    // The CGA path: set-up and the human's pass ("Hit <ENTER> to continue") by clicks; clicks
+    // where the questionnaire and "Play again? (Y/N)" show nothing do nothing.
     {"the CGA path",
      "<click:5,5> y <Enter> y <Enter> n <Enter> y <Enter>\n"
      "<Space> <Right> <Space> <Down> <Space> <Left> <Space>\n" +
@@ -91,6 +127,18 @@ TEST(WindowRuns, TheClicksDidWhatTheyStandFor) {
     EXPECT_EQ(std::stoi(r.screen.substr(black + 6)) + std::stoi(r.screen.substr(white + 6)), 6)
         << r.screen;
     EXPECT_EQ(r.beeps, 1) << "the illegal square beeps like Enter on it";
+}
+
+TEST(WindowRuns, TheClickedAnswersWereTaken) {
+    GameRun ega, cga;
+    const GameRunResult again = ega.run(ClickSetUp + ClickStart + SetUpByClicks + EgaPlayAgain);
+    EXPECT_NE(again.screen.find("W E L C O M E"), std::string::npos) << again.screen;
+    const GameRunResult asked =
+        cga.run(cgaCell(10, 59) + cgaCell(12, 70) + cgaCell(14, 76) + cgaCell(16, 66) +
+                    cgaCell(17, 11) + cgaCell(19, 60) + cgaCell(22, 48) + cgaCell(24, 43),
+                "--adapter cga");
+    EXPECT_NE(asked.screen.find("MASTER"), std::string::npos) << asked.screen;
+    EXPECT_NE(asked.screen.find("Setup Mode"), std::string::npos) << asked.screen;
 }
 
 TEST(WindowRuns, TheScreenshotKeyWritesBothPictures) {

@@ -1,6 +1,11 @@
 #include "tools/book/collect.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "tools/book/replay.h"
 #include "tools/book/symmetry.h"
@@ -19,19 +24,38 @@ bool sameReply(const Board& stored, Square a, Square b) {
     return false;
 }
 
-// The stored position this board is an image of, with the symmetry that the lookup finds
-// first: the line's reply mapped by it is what the lookup will hand back mapped the other way.
-BookPosition* storedImage(std::vector<BookPosition>& positions, const Board& board, int16_t side,
-                          int& symmetry) {
-    for (BookPosition& position : positions) {
-        if (position.sideToMove != side) continue;
-        if (const auto k = symmetryOnto(board, position.board)) {
-            symmetry = *k;
-            return &position;
-        }
+// The positions stored so far, each found by its image key: two boards are images of each
+// other exactly when their keys are equal, and a position is stored only when none of its
+// images is, so a key names at most one position (with its side to move).
+class StoredPositions {
+  public:
+    explicit StoredPositions(std::vector<BookPosition>& positions) : positions_(positions) {}
+
+    // The stored position this board is an image of, with the symmetry that the lookup finds
+    // first: the line's reply mapped by it is what the lookup will hand back mapped the other
+    // way. Nothing when none is stored.
+    std::optional<std::pair<BookPosition*, int>> find(const Board& board, int16_t side) {
+        const auto found = indices_[sideIndex(side)].find(imageKey(board));
+        if (found == indices_[sideIndex(side)].end()) return std::nullopt;
+        BookPosition& position = positions_[found->second];
+        const std::optional<int> symmetry = symmetryOnto(board, position.board);
+        assert(symmetry);
+        return std::pair{&position, *symmetry};
     }
-    return nullptr;
-}
+
+    BookPosition& add(BookPosition position) {
+        indices_[sideIndex(position.sideToMove)].emplace(imageKey(position.board),
+                                                         positions_.size());
+        positions_.push_back(std::move(position));
+        return positions_.back();
+    }
+
+  private:
+    static std::size_t sideIndex(int16_t side) { return side == BlackDisc ? 0 : 1; }
+
+    std::vector<BookPosition>& positions_;
+    std::array<std::unordered_map<ImageKey, std::size_t, ImageKeyHash>, 2> indices_;
+};
 
 // Counts the line's reply in the position.
 void addReply(BookPosition& position, Square move, int lineNumber) {
@@ -49,19 +73,19 @@ void addReply(BookPosition& position, Square move, int lineNumber) {
 std::vector<BookPosition> collectPositions(const std::vector<OpeningLine>& lines,
                                            const Board& start) {
     std::vector<BookPosition> positions;
+    StoredPositions stored(positions);
     for (const OpeningLine& line : lines) {
         for (const LinePosition& at : replayLine(line, start)) {
             const int empties = emptyCountOf(at.board);
             if (empties < LeastBookEmpties) break;
-            int symmetry = 1;
-            BookPosition* position = storedImage(positions, at.board, at.sideToMove, symmetry);
             // A new position is stored as this line has it: the lookup on this very board then
             // matches it unchanged, before any symmetry, and hands back the line's own square.
-            if (!position) {
-                positions.push_back(
-                    {at.board, at.sideToMove, empties, &line, at.moveNumber - 1, {}});
-                position = &positions.back();
-            }
+            auto found = stored.find(at.board, at.sideToMove);
+            if (!found)
+                found = {
+                    &stored.add({at.board, at.sideToMove, empties, &line, at.moveNumber - 1, {}}),
+                    1};
+            const auto [position, symmetry] = *found;
             addReply(*position, mapSquare(at.move, symmetry), line.lineNumber);
         }
     }

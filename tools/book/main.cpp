@@ -9,11 +9,13 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/tables.h"
 #include "platform/failure.h"
 #include "platform/file_io.h"
+#include "platform/printable.h"
 #include "tools/book/book_file.h"
 #include "tools/book/collect.h"
 #include "tools/book/report.h"
@@ -51,7 +53,8 @@ std::string readSource(const char* path) {
         const platform::FileDescriptor file = platform::openRegularFile(AT_FDCWD, path);
         return platform::readTextAtMost(file.get(), path, SourceMaxBytes, platform::Excess::Fails);
     } catch (const platform::PlatformFailure& failure) {
-        throw UnreadableSource(std::string("cannot read ") + path + ": " + failure.reason());
+        throw UnreadableSource("cannot read " + platform::printable(path, 1000) + ": " +
+                               failure.reason());
     }
 }
 
@@ -60,15 +63,24 @@ void writeFile(const char* path, const std::vector<uint8_t>& bytes) {
     try {
         platform::replaceNamedFile(path, bytes);
     } catch (const platform::PlatformFailure& failure) {
-        throw std::runtime_error(std::string("cannot write ") + path + ": " + failure.reason());
+        throw std::runtime_error("cannot write " + platform::printable(path, 1000) + ": " +
+                                 failure.reason());
     }
 }
+
+constexpr const char* Usage = "usage: flipdom-book SOURCE OUTPUT\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        std::cout << Usage
+                  << "Builds the opening book OUTPUT (an open.pos) from SOURCE, a text file of "
+                     "opening lines,\none a line: <moves> <name>, as in \"f5d6c3 Tiger\".\n";
+        return 0;
+    }
     if (argc != 3) {
-        std::cerr << "usage: flipdom-book SOURCE OUTPUT\n";
+        std::cerr << Usage;
         return 2;
     }
     try {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/notation.h"
+#include "platform/printable.h"
 
 namespace flipdom::book {
 namespace {
@@ -21,7 +22,8 @@ OpeningLine parsedLine(int lineNumber, const std::string& text, size_t movesAt) 
         const std::string word = moves.substr(at, 2);
         const auto square = parseSquare(word);
         if (!square) {
-            throw BadLine(lineLabel(line) + ": move " + std::to_string(at / 2 + 1) + " \"" + word +
+            throw BadLine(lineLabel(line) + ": move " + std::to_string(at / 2 + 1) + " \"" +
+                          platform::printable(word) +
                           "\" is not a square (expected a-h and 1-8, as in \"d3\")");
         }
         line.moves.push_back(*square);
@@ -32,7 +34,8 @@ OpeningLine parsedLine(int lineNumber, const std::string& text, size_t movesAt) 
 } // namespace
 
 std::string lineLabel(const OpeningLine& line) {
-    return "line " + std::to_string(line.lineNumber) + " \"" + line.text + "\"";
+    return "line " + std::to_string(line.lineNumber) + " \"" + platform::printable(line.text) +
+           "\"";
 }
 
 std::vector<OpeningLine> readOpeningLines(std::istream& in) {

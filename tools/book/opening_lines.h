@@ -26,7 +26,8 @@ class BadLine : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The start of every message about a line: its number and its text.
+// The start of every message about a line: its number and its text, quoted to at most 80
+// characters with control characters as '?'.
 std::string lineLabel(const OpeningLine& line);
 
 // Every opening of the source in order; throws BadLine at the first move that is not a square.
