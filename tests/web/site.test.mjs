@@ -10,6 +10,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 import { serveSite } from '../../web/serve.mjs';
 import { launchChromium, openPage, press, records, settle } from './chromium.mjs';
@@ -239,9 +240,14 @@ test('the page is installable, loads and plays offline, and a repeat visit costs
 test('./play --web keeps its port: a port that is taken is named, with --port', async () => {
   const taken = await serveSite(site, 0);
   const port = taken.server.address().port;
-  const run = spawnSync(process.execPath, [join(import.meta.dirname, '..', '..', 'web', 'serve.mjs'),
-                                           site, '--port', String(port)], { encoding: 'utf8' });
-  taken.server.close();
+  // The server's path from this file's URL: Debian's node 18 has no import.meta.dirname.
+  const server = fileURLToPath(new URL('../../web/serve.mjs', import.meta.url));
+  let run;
+  try {
+    run = spawnSync(process.execPath, [server, site, '--port', String(port)], { encoding: 'utf8' });
+  } finally {
+    taken.server.close();
+  }
   assert.equal(run.status, 1);
   assert.match(run.stderr, new RegExp(`port ${port} of 127.0.0.1 is taken.*\\n.*--port ${port + 1}`));
 });
