@@ -205,9 +205,18 @@ void InputJournal::deliver(Keyboard& keyboard, bool programWaits) {
     ++delivery_;
     if (replaying_) {
         const std::vector<Journal::Press>& presses = replayed_.presses;
+        const std::size_t before = nextPress_;
         while (nextPress_ < presses.size() && presses[nextPress_].delivery == delivery_)
             keyboard.press(presses[nextPress_++].key);
-        if (delivery_ < replayed_.end) return;
+        idleWaits_ = nextPress_ != before || !programWaits ? 0 : idleWaits_ + 1;
+        // A program waiting for a key that reads no clock stays where it is however often it
+        // polls, so once the journal has given all it holds the replay ends at the next wait,
+        // exactly where it would have ended; and a journal whose next key lies past 100 million
+        // of such polls (no run of this program wrote it) ends there too.
+        const bool spent =
+            nextPress_ == presses.size() && nextReading_ == replayed_.readings.size();
+        if (delivery_ < replayed_.end && !(programWaits && (spent || idleWaits_ > MaxIdleWaits)))
+            return;
         finishReplay();
     }
     keys_.deliver(keyboard, programWaits);
@@ -216,6 +225,7 @@ void InputJournal::deliver(Keyboard& keyboard, bool programWaits) {
 double InputJournal::secondsSinceMidnight() const {
     double seconds;
     if (replaying_ && nextReading_ < replayed_.readings.size()) {
+        idleWaits_ = 0;
         const Journal::Reading& reading = replayed_.readings[nextReading_];
         seconds = reading.seconds;
         if (++readingUsed_ == reading.count) {

@@ -96,6 +96,10 @@ class InputJournal : public KeySource, public TimeSource, public BeepSink {
     std::size_t nextPress_ = 0;
     mutable std::size_t nextReading_ = 0;
     mutable uint64_t readingUsed_ = 0; // of replayed_.readings[nextReading_]
+    // Polls in a row, while replaying, that delivered no key and read no clock. The window polls
+    // some 100 times a second while the game waits, so the bound is days of a player away.
+    mutable uint64_t idleWaits_ = 0;
+    static constexpr uint64_t MaxIdleWaits = 100'000'000;
     std::function<void()> handOver_;
     double clockShift_ = 0; // added to the backend's clock after a replay
 };

@@ -18,19 +18,26 @@ namespace platform {
 
 namespace {
 
+// A hang-up or a quit from the terminal, passed on as SIGTERM (raise is safe in a handler).
+void terminateInstead(int) {
+    ::raise(SIGTERM);
+}
+
 // SDL turns SIGINT and SIGTERM into its quit event, so that the window closes as by its close
 // button (the game kept, the window settings written). A hang-up and a quit from the terminal
-// are taken the same way: SDL's own handler is given to them too, unless they are ignored
-// (nohup) or handled already.
+// are taken the same way, unless they are ignored (nohup) or handled already.
 void quitOnHangUpAndQuit() {
-    struct sigaction sdlHandler {};
-    if (::sigaction(SIGTERM, nullptr, &sdlHandler) != 0 || sdlHandler.sa_handler == SIG_DFL ||
-        sdlHandler.sa_handler == SIG_IGN)
-        return;
+    struct sigaction term {};
+    if (::sigaction(SIGTERM, nullptr, &term) != 0 || term.sa_handler == SIG_DFL ||
+        term.sa_handler == SIG_IGN)
+        return; // SDL handles no SIGTERM: it ends the program, as the others do
+    struct sigaction instead {};
+    instead.sa_handler = terminateInstead;
+    sigemptyset(&instead.sa_mask);
     for (const int signal : {SIGHUP, SIGQUIT}) {
         struct sigaction now {};
         if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL)
-            ::sigaction(signal, &sdlHandler, nullptr);
+            ::sigaction(signal, &instead, nullptr);
     }
 }
 
@@ -303,6 +310,8 @@ void SdlMachine::handleKey(const SDL_Event& event, Keyboard& keyboard) {
         if (first) saveScreenshots();
     } else if (ctrl && !alt && key.sym == SDLK_m) {
         if (first) toggleMute();
+    } else if (key.sym == SDLK_F5 || key.sym == SDLK_F9) {
+        if (first) quickSaveOrRestore(key.sym == SDLK_F5);
     } else if (const std::optional<Key> pc = keys_.keyDown(key)) {
         keyboard.press(*pc);
     }

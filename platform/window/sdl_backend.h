@@ -11,8 +11,9 @@
 // at once.
 //
 // Keys of the window itself never reach the game: Alt+Enter (full screen), F12 and PrintScreen
-// (screenshot), Ctrl+M (mute). The window's size, place, full screen, scaling and mute are
-// remembered across runs (window_settings.h) when a settings file is given.
+// (screenshot), Ctrl+M (mute), F5 and F9 (quick save and restore, see quick_save.cpp). The window's
+// size, place, full screen, scaling and mute are remembered across runs (window_settings.h) when a
+// settings file is given.
 
 #include <cstdint>
 #include <filesystem>
@@ -107,6 +108,8 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     void toggleFullscreen();
     void toggleMute();
     void saveScreenshots();
+    // F5 keeps the game as the quick save; F9 starts it again from there (RestoreQuickSave).
+    void quickSaveOrRestore(bool save);
     // "Flipdom", with "muted" while it is, and a notice for a while after one is given
     // ("Screenshot saved" for two seconds, the port's notices for six).
     void updateTitle();

@@ -73,6 +73,14 @@ TEST(Resume, OnlyAGameLeftOnItsBoardIsKeptAndOffered) {
     EXPECT_NE(offered.messages[0].find("flipdom --resume continues it"), std::string::npos);
     EXPECT_EQ(run.read(LeftGame), "");
 
+    // A journal no run of the game wrote, whose end or next key never comes: the replay hands
+    // over once the program waits for keys the journal does not give in time.
+    for (const char* endless :
+         {"end 9223372036854775807\n", "k 900000000000 0 0d\nend 900000000001\n"}) {
+        run.write(LeftGame,
+                  std::string("flipdom input journal 1\nadapter ega\nsettings -\n") + endless);
+        EXPECT_EQ(run.run("", "--resume").status, ScriptRanOut) << endless;
+    }
     run.write(LeftGame, "flipdom input journal 1\nk 1 0 zz\nend 2\n");
     const GameRunResult bad = run.run("", "--resume");
     EXPECT_EQ(bad.status, 2);
