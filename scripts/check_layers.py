@@ -148,6 +148,8 @@ def command(name, words, variables, graph, source_dir):
     elif name == "file" and words[:1] == ["GLOB"]:
         patterns = [w for w in words[2:] if w not in ("LIST_DIRECTORIES", "true", "false")]
         variables[words[1]] = ";".join(sorted(p for w in patterns for p in glob.glob(w)))
+    elif name == "list" and words[:1] == ["TRANSFORM"] and words[2:3] == ["PREPEND"]:
+        variables[words[1]] = ";".join(words[3] + w for w in expand("${%s}" % words[1], variables))
     elif name == "get_filename_component" and len(words) >= 2:
         variables[words[0]] = os.path.normpath(os.path.join(source_dir, words[1]))
     elif name == "include" and words and words[0].endswith(".cmake"):
