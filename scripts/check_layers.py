@@ -23,8 +23,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # The CMake projects: the game's, and the browser's (which builds platform/web and reuses the
 # game's folders under the same library names).
 PROJECTS = ["CMakeLists.txt", "web/CMakeLists.txt"]
-# Folders whose build is generated from other targets (the fuzz targets copy the tool's sources
-# and link lists through get_target_property): not read here.
+# Folders whose build is made from other targets' properties (the fuzz targets take the tool's
+# sources and links through get_target_property, which this reader does not follow): their
+# files are not checked.
 SKIPPED = ("fuzz/",)
 
 # Headers that have no .cpp of their own and live in a folder of several libraries.
@@ -79,12 +80,15 @@ def strip_comments(text):
 def commands(text):
     """Every command of a CMake file as (name, [arguments]), generator expressions kept whole."""
     text = strip_comments(text)
+    end = 0
     for match in re.finditer(r"\b([A-Za-z_]\w*)\s*\(", text):
+        if match.start() < end:
+            continue  # a word inside the arguments of the command before
         depth, i = 1, match.end()
         while depth and i < len(text):
             depth += {"(": 1, ")": -1}.get(text[i], 0)
             i += 1
-        body = text[match.end() : i - 1]
+        body, end = text[match.end() : i - 1], i
         yield match.group(1).lower(), re.findall(r'"[^"]*"|\$<[^>]*>|[^\s"]+', body)
 
 
@@ -158,7 +162,7 @@ def command(name, words, variables, graph, source_dir):
     elif name == "add_subdirectory" and words:
         sub = os.path.normpath(os.path.join(source_dir, words[0]))
         inside = relative(sub, ROOT)
-        if inside and not inside.startswith(SKIPPED) and os.path.exists(sub + "/CMakeLists.txt"):
+        if inside and os.path.exists(sub + "/CMakeLists.txt"):
             read_cmake(os.path.join(sub, "CMakeLists.txt"),
                        dict(variables, CMAKE_CURRENT_SOURCE_DIR=sub), graph, sub)
     elif name in ("add_library", "add_executable", "target_sources") and words:
