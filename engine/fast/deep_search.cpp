@@ -8,6 +8,7 @@
 #include "engine/fast/last_flips.h"
 #include "engine/fast/moves.h"
 #include "engine/fast/parity.h"
+#include "engine/fast/square_cost.h"
 #include "engine/fast/stability.h"
 
 namespace flipdom::fast {
@@ -28,16 +29,6 @@ constexpr int Lowest = -DeepInfinite;
 constexpr int stabilityThreshold(int n) {
     return std::min(64, 2 * n - 4);
 }
-
-// A little against the squares next to a corner, for the corners.
-constexpr std::array<int8_t, 64> SquareCost{-8, 3, 0, 0, 0, 0, 3, -8, //
-                                            3,  4, 1, 1, 1, 1, 4, 3,  //
-                                            0,  1, 0, 0, 0, 0, 1, 0,  //
-                                            0,  1, 0, 0, 0, 0, 1, 0,  //
-                                            0,  1, 0, 0, 0, 0, 1, 0,  //
-                                            0,  1, 0, 0, 0, 0, 1, 0,  //
-                                            3,  4, 1, 1, 1, 1, 4, 3,  //
-                                            -8, 3, 0, 0, 0, 0, 3, -8};
 
 // Every square next to one of `discs`.
 Bitboard neighbours(Bitboard discs) {

@@ -9,13 +9,12 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync }
-  from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { join } from 'node:path';
 
 import { serveSite } from '../../web/serve.mjs';
+import { launchChromium } from './chromium.mjs';
 import { readPng } from './png.mjs';
 
 const site = process.env.FLIPDOM_SITE;
@@ -28,19 +27,6 @@ const shipped = ['fdm.par', 'open.pos', 'flipdom.ega', 'flipdom.cga', 'fdmlab.eg
 const work = mkdtempSync(join(tmpdir(), 'flipdom-web-'));
 const profile = join(work, 'profile');
 let keepWork = false;
-
-function findChromium() {
-  if (process.env.FLIPDOM_CHROMIUM) return process.env.FLIPDOM_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  }
-  throw new Error('no chromium on PATH (install the Debian package chromium, or set FLIPDOM_CHROMIUM)');
-}
 
 // ---- The headless program, for the screens the page must show --------------------------
 
@@ -71,16 +57,7 @@ let page = null;
 const problems = [];
 
 async function launchBrowser() {
-  const flags = ['--disable-gpu', '--disable-quic', '--no-first-run',
-                 '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  // Chromium runs as root only without its sandbox; users are not root.
-  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-  browser = await puppeteer.launch({
-    executablePath: findChromium(),
-    headless: true,
-    userDataDir: profile,
-    args: flags,
-  });
+  browser = await launchChromium(profile);
   page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 860 });
   watch(page);
