@@ -81,7 +81,7 @@ void drawLevelLine(platform::Text& text, bool ega, Level levelIndex) {
 
 // On the CGA path no colour is touched and the label picture is not used.
 Level drawTitleAndLabels(platform::Machine& machine, DisplayPath displayMode,
-                         const GameSettings& settings) {
+                         std::optional<Level> level) {
     bool ega = displayMode == DisplayPath::Ega;
     if (ega) {
         machine.video.setPalette(WhiteDiscColour.attribute, WhiteDiscColour.egaColour);
@@ -92,7 +92,7 @@ Level drawTitleAndLabels(platform::Machine& machine, DisplayPath displayMode,
         drawLabelPicture(machine);
         machine.text.setForeground(TextAttribute);
     }
-    const Level levelIndex = settings.level.value_or(Level::Novice);
+    const Level levelIndex = level.value_or(Level::Novice);
     drawLevelLine(machine.text, ega, levelIndex);
     return levelIndex;
 }

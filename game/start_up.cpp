@@ -45,7 +45,7 @@ void startGame(platform::Machine& pc, GameState& g) {
     pc.keyboard.checkEscape();
     buildGameScreen(pc, g.displayMode, g.tables, g.screen);
     g.sideToMove = Side::Black;
-    g.levelIndex = drawTitleAndLabels(pc, g.displayMode, g.settings);
+    g.levelIndex = drawTitleAndLabels(pc, g.displayMode, g.settings.level);
     pc.keyboard.checkEscape();
     if (g.settings.setUpRequested) runPositionSetUp(pc, g);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/machine.h"
+#include "platform/options.h"
 
 namespace platform {
 
@@ -35,5 +36,11 @@ class ProgramStop : public std::runtime_error {
 // machine was closed (MachineClosed), a ProgramStop's own status, 1 and the failure's line for
 // a PlatformFailure or any other error.
 RunEnd runProgram(Machine& machine, const Program& program);
+
+// The backend with a window: builds its machine from the options, runs the program there
+// (through runProgram) and returns the exit status, its lines written. The window lives in a
+// library of its own, so that what needs no window (the tests above all) links no window
+// system: the program's main() hands it to runMachine (platform/main/run_machine.h).
+using WindowBackend = int (*)(const Options& options, const Program& program);
 
 } // namespace platform

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Lint, as CI runs it after ./test: every C++ file as clang-format writes it, and clang-tidy with
+# Lint, as CI runs it after ./test: every include within the library graph of the CMakeLists.txt
+# files (scripts/check_layers.py), every C++ file as clang-format writes it, and clang-tidy with
 # the checks of .clang-tidy over every file of a build's compile commands (build/ unless named),
 # with no finding. The compiler's own part (-Wshadow -Wconversion) is CI's sanitizer build.
 #   scripts/lint.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-ensure_debian_packages clang-format clang-tidy emscripten git
+ensure_debian_packages clang-format clang-tidy emscripten git python3
 build=${1:-build}
 [ -f "$build/compile_commands.json" ] || { echo "lint: no $build/compile_commands.json: build first" >&2; exit 2; }
+
+echo "lint: includes against the library graph" >&2
+scripts/check_layers.py
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 echo "lint: clang-format on ${#sources[@]} files" >&2

@@ -155,25 +155,6 @@ void resumeOrOffer(Options& options) {
 
 } // namespace
 
-namespace {
-
-std::function<void(const std::string&)>& reportListener() {
-    static std::function<void(const std::string&)> listener;
-    return listener;
-}
-
-} // namespace
-
-void reportLine(const std::string& message) {
-    if (message.empty()) return;
-    std::fprintf(stderr, "flipdom: %s\n", message.c_str());
-    if (reportListener()) reportListener()(message);
-}
-
-void setReportListener(std::function<void(const std::string&)> listener) {
-    reportListener() = std::move(listener);
-}
-
 int runMachine(int argc, char** argv, const Program& program, WindowBackend window) {
     assert(window != nullptr);
     Options options;

@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include "platform/left_game.h"
-#include "platform/main/run_machine.h"
+#include "platform/report_line.h"
 #include "platform/window/sdl_backend.h"
 
 namespace platform {

@@ -9,7 +9,7 @@
 #include <ctime>
 #include <string>
 
-#include "platform/main/run_machine.h"
+#include "platform/report_line.h"
 #include "platform/screenshot_key.h"
 #include "platform/window/sdl_overlay.h"
 #include "platform/window/window_identity.h"

@@ -5,6 +5,7 @@
 #include "platform/failure.h"
 #include "platform/install_paths.h"
 #include "platform/left_game.h"
+#include "platform/report_line.h"
 #include "platform/window/sdl_backend.h"
 
 namespace platform {

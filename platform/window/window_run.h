@@ -1,7 +1,8 @@
 #pragma once
-// A run of a program in the SDL2 window, for runMachine (see main/run_machine.h).
+// A run of a program in the SDL2 window, for runMachine (a WindowBackend, see
+// run_program.h).
 
-#include "platform/main/run_machine.h"
+#include "platform/run_program.h"
 
 namespace platform {
 

@@ -30,12 +30,6 @@ std::set<int> cellAttributes(const platform::Video& video, int row, int col) {
     return {pixels.begin(), pixels.end()};
 }
 
-GameSettings withLevel(std::optional<Level> level) {
-    GameSettings settings;
-    settings.level = level;
-    return settings;
-}
-
 struct LevelCase {
     std::optional<Level> level;
     Level levelIndex;
@@ -57,7 +51,7 @@ TEST_P(LevelLineTest, NamesTheLevelInItsColourUnderTheSidePanel) {
         test::TestMachine pc;
         BoardScreen screen;
         buildGameScreen(pc.machine, path, loadBuiltInTables(), screen);
-        EXPECT_EQ(drawTitleAndLabels(pc.machine, path, withLevel(c.level)), c.levelIndex);
+        EXPECT_EQ(drawTitleAndLabels(pc.machine, path, c.level), c.levelIndex);
         std::string word = c.word;
         EXPECT_EQ(cells(pc.text, 20, 66, 9), " Level = ");
         EXPECT_EQ(cells(pc.text, 21, 66, static_cast<int>(word.size()) + 2), " " + word + " ");
@@ -78,7 +72,7 @@ TEST(TitleBoxTest, FramesThirteenCellsFromColumnTwoOnRowsTwoToTen) {
     test::TestMachine pc;
     BoardScreen screen;
     buildGameScreen(pc.machine, CgaPath, loadBuiltInTables(), screen);
-    drawTitleAndLabels(pc.machine, CgaPath, GameSettings{});
+    drawTitleAndLabels(pc.machine, CgaPath, std::nullopt);
     EXPECT_EQ(cells(pc.text, 2, 1, 15), " " + std::string(13, '\xDC') + " ");
     EXPECT_EQ(cells(pc.text, 3, 1, 15), " \xDD"
                                         "Flipdom 4.1\xDE ");
@@ -97,7 +91,7 @@ TEST(TitleBoxTest, EgaDrawsTheLabelOverTheBoxAndRestoresClipAndColour) {
     test::TestMachine pc;
     BoardScreen screen;
     buildGameScreen(pc.machine, EgaPath, loadBuiltInTables(), screen);
-    drawTitleAndLabels(pc.machine, EgaPath, GameSettings{});
+    drawTitleAndLabels(pc.machine, EgaPath, std::nullopt);
     EXPECT_EQ(cellAttributes(pc.video, 4, 3), (std::set<int>{0, 3}));
     platform::ImageBuffer label(8004);
     platform::loadPicture(pc.disk, "fdmlab.ega", label);
@@ -116,9 +110,8 @@ TEST(TitleBoxTest, OnlyTheEgaPathNeedsTheLabelPicture) {
     BoardScreen screen;
     test::TestMachine cga(dir.path());
     buildGameScreen(cga.machine, CgaPath, loadBuiltInTables(), screen);
-    EXPECT_NO_THROW(drawTitleAndLabels(cga.machine, CgaPath, GameSettings{}));
+    EXPECT_NO_THROW(drawTitleAndLabels(cga.machine, CgaPath, std::nullopt));
     test::TestMachine ega(dir.path());
     buildGameScreen(ega.machine, EgaPath, loadBuiltInTables(), screen);
-    EXPECT_THROW(drawTitleAndLabels(ega.machine, EgaPath, GameSettings{}),
-                 platform::PlatformFailure);
+    EXPECT_THROW(drawTitleAndLabels(ega.machine, EgaPath, std::nullopt), platform::PlatformFailure);
 }

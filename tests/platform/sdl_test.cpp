@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/failure.h"
+#include "platform/main/run_machine.h"
 #include "platform/window/sdl_keys.h"
 #include "platform/window/window_run.h"
 #include "tests/support/temp_dir.h"
