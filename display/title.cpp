@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "display/game_palette.h"
+#include "display/screen_layout.h"
 #include "platform/picture.h"
 
 namespace flipdom {
@@ -14,8 +15,6 @@ constexpr int TextAttribute = 5;
 
 // Rows 2 to 10 from column 2, 13 cells each, framed with the half blocks of code page 437: the
 // title, a two-line subtitle, an empty line and three lines of credits.
-constexpr int TitleRow = 2;
-constexpr int TitleCol = 2;
 constexpr std::string_view TopEdge = "\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC";
 constexpr std::string_view BottomEdge = "\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF";
 constexpr std::string_view LeftEdge = "\xDD";
@@ -41,21 +40,19 @@ constexpr std::array<LevelLabel, 3> LevelLabels{{
     {"ADVANCED", 8},
     {"MASTER", 9},
 }};
-constexpr int LevelRow = 20;
-constexpr int LevelCol = 67;
 
 void drawTitleBox(platform::Text& text) {
     text.setWholeWindow();
-    int row = TitleRow;
-    text.locate(row++, TitleCol);
+    int row = layout::TitleRow;
+    text.locate(row++, layout::TitleCol);
     text.print(TopEdge);
     for (std::string_view line : TitleLines) {
-        text.locate(row++, TitleCol);
+        text.locate(row++, layout::TitleCol);
         text.print(LeftEdge);
         text.print(line);
         text.print(RightEdge);
     }
-    text.locate(row, TitleCol);
+    text.locate(row, layout::TitleCol);
     text.print(BottomEdge);
 }
 
@@ -69,10 +66,10 @@ void drawLabelPicture(platform::Machine& machine) {
 void drawLevelLine(platform::Text& text, bool ega, Level levelIndex) {
     const LevelLabel& label = LevelLabels[static_cast<std::size_t>(levelIndex)];
     text.setWholeWindow();
-    text.locate(LevelRow, LevelCol);
+    text.locate(layout::LevelRow, layout::PanelCol);
     if (ega) text.setForeground(label.attribute);
     text.print("Level =");
-    text.locate(LevelRow + 1, LevelCol);
+    text.locate(layout::LevelRow + 1, layout::PanelCol);
     text.print(label.word);
     if (ega) text.setForeground(TextAttribute);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "display/screen_layout.h"
 #include "game/exits.h"
 
 namespace flipdom {
@@ -33,15 +34,23 @@ bool computerWins(const GameState& g) {
 platform::ScreenAccepts playAgainAnswers(int cellHeight) {
     using Role = platform::KeyChoice::Role;
     return {std::monostate{},
-            {{"Y", {{"y"}}, Role::Yes, platform::textCells(24, 13, 14, cellHeight), true},
-             {"N", {{"n"}}, Role::No, platform::textCells(24, 16, 17, cellHeight), true}}};
+            {{"Y",
+              {{"y"}},
+              Role::Yes,
+              platform::textCells(layout::SecondMessageRow, 13, 14, cellHeight),
+              true},
+             {"N",
+              {{"n"}},
+              Role::No,
+              platform::textCells(layout::SecondMessageRow, 16, 17, cellHeight),
+              true}}};
 }
 
 } // namespace
 
 bool endOfGame(platform::Machine& pc, GameState& g) {
     platform::Text& text = pc.text;
-    text.locate(23, 1);
+    text.locate(layout::MessageRow, 1);
     text.print("                                  GAME    OVER                   ", true);
     if (computerWins(g)) {
         text.print("Play again? (Y/N)                Computer Wins               ", true);
