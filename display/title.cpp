@@ -29,18 +29,6 @@ constexpr std::size_t LabelPictureCapacity = 8004;
 constexpr int LabelX = 8;
 constexpr int LabelY = 21;
 
-// The level line: its word and, on the EGA path, its text attribute, by levelIndex.
-struct LevelLabel {
-    std::string_view word;
-    int attribute;
-};
-// By level, in the order of Level.
-constexpr std::array<LevelLabel, 3> LevelLabels{{
-    {"NOVICE", 13},
-    {"ADVANCED", 8},
-    {"MASTER", 9},
-}};
-
 void drawTitleBox(platform::Text& text) {
     text.setWholeWindow();
     int row = layout::TitleRow;
@@ -64,13 +52,14 @@ void drawLabelPicture(platform::Machine& machine) {
 }
 
 void drawLevelLine(platform::Text& text, bool ega, Level levelIndex) {
-    const LevelLabel& label = LevelLabels[static_cast<std::size_t>(levelIndex)];
+    // The level's word and, on the EGA path, its text attribute.
+    const LevelStyle& style = levelStyle(levelIndex);
     text.setWholeWindow();
     text.locate(layout::LevelRow, layout::PanelCol);
-    if (ega) text.setForeground(label.attribute);
+    if (ega) text.setForeground(style.colour.attribute);
     text.print("Level =");
     text.locate(layout::LevelRow + 1, layout::PanelCol);
-    text.print(label.word);
+    text.print(style.word);
     if (ega) text.setForeground(TextAttribute);
 }
 
@@ -81,7 +70,7 @@ Level drawTitleAndLabels(platform::Machine& machine, DisplayPath displayMode,
                          const GameSettings& settings) {
     bool ega = displayMode == DisplayPath::Ega;
     if (ega) {
-        machine.video.setPalette(WhiteDiscColour.attribute, WhiteDiscColour.egaColour);
+        machine.video.setPalette(WhiteDiscColour);
         machine.text.setForeground(TitleAttribute);
     }
     drawTitleBox(machine.text);

@@ -13,13 +13,8 @@
 namespace flipdom {
 namespace {
 
-struct PaletteEntry {
-    int attribute;
-    int colour;
-};
-
 // Set in this order. Attributes 10 and 14 differ from the game screen's.
-constexpr std::array<PaletteEntry, 10> SettingsPalette{{
+constexpr std::array<platform::PaletteEntry, 10> SettingsPalette{{
     {2, 63},
     {4, 27},
     {5, 7},
@@ -50,8 +45,7 @@ void showPicture(platform::Machine& machine, SettingsImages& images) {
     video.setMode(platform::VideoMode::Ega16Colour, 0, 0);
     setTextColours(machine.text);
     machine.text.setWholeWindow();
-    for (const PaletteEntry& entry : SettingsPalette)
-        video.setPalette(entry.attribute, entry.colour);
+    for (const platform::PaletteEntry& entry : SettingsPalette) video.setPalette(entry);
     setTextColours(machine.text);
     machine.text.locate(1, 1);
     machine.text.print(WelcomeLine, true);
