@@ -17,15 +17,14 @@ catch. It takes about half a minute a mutant with -j3.
 """
 
 import argparse
+import io
 import json
-import os
 import random
 import re
 import shutil
 import subprocess
 import sys
 import tarfile
-import io
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent

@@ -7,15 +7,17 @@ inline namespace FLIPDOM_KERNEL {
 
 namespace {
 
-// The root's score from a first guess: every final score is even (the 64 squares all count,
-// a draw splitting the empty ones), so the window (guess - 1, guess + 1) tells whether the
-// score is below the guess, above it or the guess itself. When it is not, the search goes on
-// from the bound it returned in the direction it fell.
-RootMove aspiration(DeepSearch& search, const SidePair& root, int guess) {
-    const RootMove first = search.root(root, guess - 1, guess + 1);
-    if (first.value == guess) return first;
-    if (first.value > guess) return search.root(root, first.value - 1, DeepInfinite);
-    return search.root(root, -DeepInfinite, first.value + 1);
+// The root's score by tests from a first guess: every final score is even (the 64 squares all
+// count, a draw splitting the empty ones), so the window (g - 1, g + 1) tells whether the
+// score is below g, above it or g itself, and the next test is made at the bound the search
+// returned (MTD(f)). A test below the score is cheap: one good enough move at each of the
+// root side's nodes shows it; the open window it would take instead costs several times more.
+RootMove byTests(DeepSearch& search, const SidePair& root, int guess) {
+    for (int g = guess;;) {
+        const RootMove r = search.root(root, g - 1, g + 1);
+        if (r.value == g) return r;
+        g = r.value;
+    }
 }
 
 } // namespace
@@ -30,7 +32,7 @@ DeepAnswer solveDeep(const DeepJob& job) {
             return {0, -1, search.nodes(), false};
         }
         if (legalMoves(root.own, root.other)) {
-            const RootMove r = aspiration(search, root, 0);
+            const RootMove r = byTests(search, root, 0);
             return {r.value, r.move, search.nodes(), true};
         }
         if (legalMoves(passed.own, passed.other)) // the side to move passes

@@ -60,7 +60,7 @@ MoveList deepOrder(const SidePair& p, Bitboard moves, int first, Bitboard empty)
         const int cost = s == first
                              ? -1000
                              : 16 * popCount(replies) + 8 * popCount(replies & CornerSquares) +
-                                   2 * popCount(open) - static_cast<int>(odd >> s & 1) * 8 +
+                                   4 * popCount(open) - static_cast<int>(odd >> s & 1) * 8 +
                                    SquareCost[s];
         list.add({child, replies, s, cost});
     }
@@ -71,9 +71,14 @@ template <class T> T loaded(const T& word) {
     return __atomic_load_n(&word, __ATOMIC_ACQUIRE);
 }
 
-// A spin lock on one split slot: taken by exchanging a 1 in, given back by storing a 0.
+// A spin lock on one split slot: taken by exchanging a 1 in, given back by storing a 0. On
+// x86 the spinning core tells the processor it waits (pause), which lets its twin run.
 void lock(int& word) {
-    while (__atomic_exchange_n(&word, 1, __ATOMIC_ACQUIRE)) __builtin_ia32_pause();
+    while (__atomic_exchange_n(&word, 1, __ATOMIC_ACQUIRE)) {
+#if defined(__x86_64__)
+        __builtin_ia32_pause();
+#endif
+    }
 }
 void unlock(int& word) {
     __atomic_store_n(&word, 0, __ATOMIC_RELEASE);
@@ -104,16 +109,17 @@ void DeepSearch::workOn(SplitPoint& sp) {
             const int i = __atomic_fetch_add(&sp.next, 1, __ATOMIC_ACQ_REL);
             if (i >= sp.list->count()) break;
             const OrderedMove& m = (*sp.list)[i];
+            const int alpha = std::max(sp.alpha, unpacked(loaded(sp.best)).value);
             const int ceiling = (*sp.ceiling)[i];
-            const int v = ceiling <= sp.alpha
-                              ? ceiling
-                              : search(m, sp.empty, sp.n, false, sp.alpha, sp.alpha + 1);
+            const int v =
+                ceiling <= alpha ? ceiling : search(m, sp.empty, sp.n, false, alpha, sp.beta);
             const int key = packed({v, m.square});
             int seen = loaded(sp.best);
-            while (key > seen && !__atomic_compare_exchange_n(&sp.best, &seen, key, true,
-                                                              __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE)) {
+            while (v > unpacked(seen).value &&
+                   !__atomic_compare_exchange_n(&sp.best, &seen, key, true, __ATOMIC_ACQ_REL,
+                                                __ATOMIC_ACQUIRE)) {
             }
-            if (v > sp.alpha) __atomic_store_n(&sp.cut, true, __ATOMIC_RELEASE);
+            if (v >= sp.beta) __atomic_store_n(&sp.cut, true, __ATOMIC_RELEASE);
         }
     } catch (const SplitCut& cut) {
         current_ = above;
@@ -126,12 +132,12 @@ void DeepSearch::workOn(SplitPoint& sp) {
     current_ = above;
 }
 
-// Shares the moves of a null-window node from `next` on, `best` being what the moves before
-// gave, and works on them with the helpers that join; returns once every helper has left.
-RootMove DeepSearch::split(const SidePair& p, Bitboard empty, int n, const MoveList& list, int next,
-                           const std::array<int8_t, 64>& ceiling, int alpha, RootMove best) {
-    (void)p;
-    SplitPoint sp{empty, n, alpha, &list, &ceiling, current_, next, packed(best), 0, false};
+// Shares the moves of a node from `next` on, `best` being what the moves before gave, and
+// works on them with the helpers that join; returns once every helper has left.
+RootMove DeepSearch::split(Bitboard empty, int n, const MoveList& list, int next,
+                           const std::array<int8_t, 64>& ceiling, int alpha, int beta,
+                           RootMove best) {
+    SplitPoint sp{empty, n, alpha, beta, &list, &ceiling, current_, next, packed(best), 0, false};
     int slot = -1;
     for (int k = 0; k < DeepShared::SplitSlots && slot < 0; ++k) {
         lock(shared_.splitLocks[k]);
@@ -366,10 +372,9 @@ int DeepSearch::withTable(const SidePair& p, Bitboard empty, int n, Bitboard mov
     }
     int best = Lowest, bestMove = -1;
     for (int i = 0; i < list.count() && best < hi; ++i) {
-        // With threads to share them, the moves after the first of a null-window node are
-        // searched side by side.
-        if (i > 0 && shared_.threads > 1 && n >= SplitEmpties && hi == lo + 1) {
-            const RootMove r = split(p, empty, n, list, i, ceiling, lo, {best, bestMove});
+        // With threads to share them, the moves after the first are searched side by side.
+        if (i > 0 && shared_.threads > 1 && n >= SplitEmpties) {
+            const RootMove r = split(empty, n, list, i, ceiling, lo, hi, {best, bestMove});
             best = r.value;
             bestMove = r.move;
             break;
@@ -395,18 +400,22 @@ RootMove DeepSearch::root(const SidePair& p, int alpha, int beta) {
     const DeepBounds known = table_.probe(p);
     MoveList list = orderedMoves(p, legalMoves(p.own, p.other), known.move, EndgameWeights,
                                  oddQuadrants(empty));
-    // The helper threads start their walk at other moves, so that they fill the table where
-    // the main thread goes next.
     for (int i = 0; i < list.count(); ++i) list.pick(i);
-    const int start = thread_ % list.count();
+    std::array<int8_t, 64> ceiling;
+    ceiling.fill(DeepInfinite);
     int best = Lowest, bestMove = -1;
-    for (int i = 0; i < list.count(); ++i) {
-        const OrderedMove& m = list.pick((i + start) % list.count());
+    for (int i = 0; i < list.count() && best < beta; ++i) {
+        if (i > 0 && shared_.threads > 1) {
+            const RootMove r = split(empty, n, list, i, ceiling, alpha, beta, {best, bestMove});
+            best = r.value;
+            bestMove = r.move;
+            break;
+        }
+        const OrderedMove& m = list.pick(i);
         const int v = search(m, empty, n, i == 0, std::max(alpha, best), beta);
         if (v > best) {
             best = v;
             bestMove = m.square;
-            if (best >= beta) break;
         }
     }
     table_.store(p, alpha, beta, best, bestMove, n);

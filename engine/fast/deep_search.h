@@ -22,13 +22,14 @@ inline namespace FLIPDOM_KERNEL {
 // Thrown out of the search when the shared flag says stop.
 struct DeepStopped {};
 
-// A node with a null window whose first move did not reach it: its other moves, shared with
-// the helper threads (young brothers wait). The first move to reach the window cuts it, and
-// every thread still searching below it gives up.
+// A node whose first move did not reach its window: its other moves, shared with the helper
+// threads (young brothers wait). Each is searched above the best score found so far; the first
+// to reach beta cuts the node, and every thread still searching below it gives up.
 struct SplitPoint {
     Bitboard empty;
     int n;
-    int alpha; // the window is (alpha, alpha + 1)
+    int alpha; // the window is (alpha, beta)
+    int beta;
     const MoveList* list;
     const std::array<int8_t, 64>* ceiling; // what the table knew of each move (withTable)
     const SplitPoint* parent;              // the split point the owner was working under
@@ -80,8 +81,8 @@ class DeepSearch {
     int twoLeft(const SidePair& p, Bitboard empty, int alpha, int beta);
     int lastSquare(const SidePair& p, int s);
     int search(const OrderedMove& m, Bitboard empty, int n, bool first, int alpha, int beta);
-    RootMove split(const SidePair& p, Bitboard empty, int n, const MoveList& list, int next,
-                   const std::array<int8_t, 64>& ceiling, int alpha, RootMove best);
+    RootMove split(Bitboard empty, int n, const MoveList& list, int next,
+                   const std::array<int8_t, 64>& ceiling, int alpha, int beta, RootMove best);
     void workOn(SplitPoint& sp);
     bool helpOnce(const SplitPoint* under);
     void countMove();

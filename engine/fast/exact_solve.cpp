@@ -24,20 +24,24 @@ struct DeepMemory {
         : count(std::bit_floor(megabytes * 1024 * 1024 / sizeof(DeepBucket))),
           block(std::calloc(count + 1, sizeof(DeepBucket)), &std::free) {
         if (!block) throw std::bad_alloc();
-        // calloc promises 16-byte alignment: the buckets start at the next cache line.
-        const auto address = reinterpret_cast<uintptr_t>(block.get());
-        buckets = reinterpret_cast<DeepBucket*>((address + 63) & ~uintptr_t{63});
+        // calloc promises 16-byte alignment: the buckets start at the next cache line, within
+        // the one bucket of room allocated beyond them.
+        void* start = block.get();
+        size_t room = (count + 1) * sizeof(DeepBucket);
+        buckets = static_cast<DeepBucket*>(
+            std::align(alignof(DeepBucket), count * sizeof(DeepBucket), start, room));
     }
     uint64_t count;
     std::unique_ptr<void, decltype(&std::free)> block;
     DeepBucket* buckets;
 };
 
-// The table a solve of n empty squares is given: what the options allow, but no more than
-// such a solve can fill (a megabyte for 10 empty squares, doubling with each one more).
+// The table a solve of n empty squares is given: what the options allow, but no more than such
+// a solve can use (a megabyte at 18 empty squares, doubling with each one more: measured on
+// the FFO test positions, a larger table saves no nodes, and its pages cost their first touch).
 uint64_t tableMegabytes(const Board& board, const ExactOptions& options) {
     const auto n = std::count(board.cells.begin(), board.cells.end(), Empty);
-    const uint64_t useful = uint64_t{1} << std::clamp<long>(n - 10, 0, 20);
+    const uint64_t useful = uint64_t{1} << std::clamp<long>(n - 18, 0, 20);
     return std::min<uint64_t>(useful, static_cast<uint64_t>(std::clamp(options.hashMegabytes,
                                                                        SmallestHash, LargestHash)));
 }
@@ -101,6 +105,22 @@ class FirstAnswer {
     uint64_t nodes_ = 0;
 };
 
+// The helper threads 1..count, each running work(its number), joined when it goes.
+class Helpers {
+  public:
+    template <class Work> Helpers(int count, Work work) {
+        for (int t = 1; t <= count; ++t) threads_.emplace_back(work, t);
+    }
+    ~Helpers() {
+        for (std::thread& t : threads_) t.join();
+    }
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
+
+  private:
+    std::vector<std::thread> threads_;
+};
+
 } // namespace
 
 ExactResult solveExact(const Board& board, Side side, const ExactOptions& options) {
@@ -111,11 +131,9 @@ ExactResult solveExact(const Board& board, Side side, const ExactOptions& option
     FirstAnswer first(shared);
     {
         const Alarm alarm(shared, options.timeLimit);
-        std::vector<std::jthread> helpers;
-        for (int t = 1; t < options.threads; ++t)
-            helpers.emplace_back([&, t] {
-                first.offer(kernel.solveDeep({board, side, &shared, t}));
-            });
+        const Helpers helpers(options.threads - 1, [&](int t) {
+            first.offer(kernel.solveDeep({board, side, &shared, t}));
+        });
         first.offer(kernel.solveDeep({board, side, &shared, 0}));
     }
     return first.result();

@@ -22,12 +22,14 @@ constexpr std::array<Command, 8> Commands{{
      "    The middle-game search, D plies deep (2 to 60): the move, its value, the\n"
      "    pass code, the line it expects and the nodes searched.\n",
      runSearch},
-    {"solve", "BOARD SIDE [--threads N] [--hash MB] [--time SECONDS] [--reference]",
+    {"solve",
+     "BOARD SIDE [--threads N] [--hash MB] [--time SECONDS]\n[--game-solver] [--reference]",
      "    The exact endgame solver: a best move, the final disc difference (squares\n"
      "    left empty go to the winner), the pass code and the nodes searched. --threads\n"
      "    (default: every core), --hash MB (the table, default 256) and --time (beyond\n"
-     "    36 empty squares required; \"complete\":false when it runs out). --reference\n"
-     "    is the game's own solver, 1 to 15 empty squares, empty squares for nobody.\n",
+     "    36 empty squares required; \"complete\":false when it runs out).\n"
+     "    --game-solver is the game's own solver (1 to 15 empty squares, squares left\n"
+     "    empty counted for nobody), --reference the same answered by the reference.\n",
      runSolve},
     {"choose",
      "BOARD SIDE --level novice|intermediate|master\n"
@@ -40,9 +42,10 @@ constexpr std::array<Command, 8> Commands{{
      "    lower levels draw (default: the time of day); --weights keeps the weights\n"
      "    given, at any level.\n",
      runChoose},
-    {"bench", "[--reference]",
+    {"bench", "[--reference] | --deep [--threads N] [--hash MB]",
      "    The fixed benchmark positions, a line each, then the totals and the\n"
-     "    signature of every answer.\n",
+     "    signature of every answer; with --deep, ten endgame test positions of 14\n"
+     "    to 26 empty squares solved exactly as solve does (one thread by default).\n",
      runBench},
     {"analyze", "FILE[:N] [--depth D] [--book FILE]",
      "    Goes through record N of the GGF file (the last one without N) and prints, for\n"

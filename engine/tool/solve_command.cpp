@@ -1,6 +1,7 @@
-// solve BOARD SIDE [--threads N] [--hash MB] [--time SECONDS] | [--reference]: the exact final
-// score by the tool's deep solver, or by the game's own (the reference) for up to 15 empty
-// squares.
+// solve BOARD SIDE [--threads N] [--hash MB] [--time SECONDS] | [--game-solver] [--reference]:
+// the exact final score by the tool's deep solver, or by the game's own solver for up to 15
+// empty squares (--game-solver, as the game's fast player answers; --reference, as the
+// reference player does).
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ std::string gameSolve(const Position& position, const Arguments& args) {
     EngineRequest request = requestFor(position.board, position.side, loadBuiltInTables());
     const int emptyCount = request.empties.count;
     if (emptyCount < 1 || emptyCount > SolverCapacity)
-        throw BadInput("solve --reference needs 1 to 15 empty squares, the board has " +
+        throw BadInput("the game's solver needs 1 to 15 empty squares, the board has " +
                        std::to_string(emptyCount));
     request.searchDepth = 0; // the height of a notice nobody draws
     EngineHooks quiet;
@@ -52,8 +53,9 @@ int passCodeOf(const Position& position, Square move) {
 
 std::string runSolve(std::span<const std::string_view> words) {
     const Position position = takePosition(words);
-    const Arguments args(words, {"--threads", "--hash", "--time"}, {"--reference"});
-    if (args.has("--reference")) return gameSolve(position, args);
+    const Arguments args(words, {"--threads", "--hash", "--time"},
+                         {"--game-solver", "--reference"});
+    if (args.has("--game-solver") || args.has("--reference")) return gameSolve(position, args);
     const fast::ExactOptions options = exactOptionsOf(args);
     const int emptyCount = static_cast<int>(
         std::count(position.board.cells.begin(), position.board.cells.end(), Empty));

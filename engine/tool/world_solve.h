@@ -1,10 +1,8 @@
 #pragma once
 // Exact values as the Othello world counts them: the empty squares left when neither side can
 // move go to the winner (records/world_score.h). The engine's own solver counts them for
-// nobody, as the game does, and the two can differ in value and in the best line; this solver
-// gives the tool's exact values, from the position's own best play by the world's count.
-// (The engine's solver may later take the world's count as a leaf score of its own; this is the
-// one place the tool asks for it.)
+// nobody, as the game does, and the two can differ in value and in the best line; the tool's
+// exact values come from here, the tool's own solver's best play by the world's count.
 
 #include <cstdint>
 

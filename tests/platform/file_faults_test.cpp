@@ -84,6 +84,12 @@ extern "C" int openat(int directory, const char* path, int flags, ...) {
     return static_cast<int>(syscall(SYS_openat, directory, path, flags, mode));
 }
 
+// The same call as the optimised build's checked buffer calls (_FORTIFY_SOURCE) make it.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the C library's own name for it
+extern "C" int __openat_2(int directory, const char* path, int flags) {
+    return openat(directory, path, flags);
+}
+
 namespace {
 
 using flipdom::test::TempDir;

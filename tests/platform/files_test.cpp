@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/failure.h"
+#include "platform/file_io.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -160,3 +161,30 @@ TEST(GameDirectory, NamesCannotLeaveIt) {
 }
 
 } // namespace
+
+// The leftovers of killed writes are swept by their names: only the exact shape of a new
+// file's name for that file counts, so that no file of the player's is ever taken for one.
+TEST(TemporaryNames, OnlyTheShapeOfANewFilesNameCounts) {
+    struct Case {
+        const char* candidate;
+        bool temporary;
+    };
+    const Case cases[] = {
+        {".fdm.par.0123abcd.tmp", true},
+        {".fdm.par.ffffffff.tmp", true},
+        {"fdm.par.0123abcd.tmp", false},   // not hidden
+        {"xfdm.par.0123abcd.tmp", false},  // hidden by another letter
+        {".fdm.par.0123abcdX.tmp", false}, // a longer tag
+        {".fdm.par.0123abc.tmp", false},   // a shorter one
+        {".fdm.par.0123ABCD.tmp", false},  // capital digits: never made
+        {".fdm.par.0123abcg.tmp", false},  // not hexadecimal
+        {".fdm.par.0123abcd.tmpx", false}, // another ending
+        {".fdm.parx0123abcd.tmp", false},  // no dot after the name
+        {".open.pos.0123abcd.tmp", false}, // another file's
+        {".fdm.pa.0123abcde.tmp", false},  // the same length, another name
+        {".", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::isTemporaryNameFor(c.candidate, "fdm.par"), c.temporary) << c.candidate;
+}

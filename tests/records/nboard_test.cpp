@@ -89,4 +89,16 @@ TEST(Nboard, LinesOfOverOneMebibyteAreLeftOut) {
                        "1 MiB; it is left out\npong 3\n");
 }
 
+// Words are split at any run of blanks, at either end too; a command of one number takes
+// exactly one.
+TEST(Nboard, CommandsOfOneNumberTakeExactlyOne) {
+    const std::string refused = "status Flipdom cannot follow that line: ";
+    EXPECT_EQ(answersTo("nboard 2\nping\nping 1 2\nping 3 \n  ping\t 4\nset depth\n"
+                        "set depth 3 4\nping 5\n"),
+              "set myname Flipdom\n" + refused + "ping takes one number\n" + refused +
+                  "ping takes one number\npong 3\npong 4\n" + refused +
+                  "set depth takes one number\n" + refused +
+                  "set depth takes one number\npong 5\n");
+}
+
 } // namespace

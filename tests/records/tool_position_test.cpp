@@ -178,4 +178,28 @@ TEST(ToolPositions, RefusesWhatIsNoPositionOfAGame) {
     }
 }
 
+// The analysis' summary counts what its lines show: the positions, those where the Master
+// level agrees with the move played, and those the solver valued exactly.
+TEST(ToolPositions, TheAnalysisSummaryCountsWhatItsLinesShow) {
+    for (const std::string& record : {Games + ":1", Games + ":2"}) {
+        SCOPED_TRACE(record);
+        const ProgramRun run = runEngine({"analyze", record, "--depth", "2"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        int positions = 0, agreed = 0, exact = 0;
+        const std::regex moveLine(
+            "\"played\":\"(..)\".*\"master\":\"(..)\".*\"values\":\"(\\w+)\"");
+        for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), moveLine);
+             it != std::sregex_iterator(); ++it) {
+            ++positions;
+            agreed += (*it)[1] == (*it)[2];
+            exact += (*it)[3] == "exact";
+        }
+        EXPECT_GT(positions, 0);
+        const std::string summary = "\"positions\":" + std::to_string(positions) +
+                                    ",\"agreed\":" + std::to_string(agreed) +
+                                    ",\"exact\":" + std::to_string(exact) + ",";
+        EXPECT_NE(run.out.find(summary), std::string::npos) << summary << "\n" << run.out;
+    }
+}
+
 } // namespace
