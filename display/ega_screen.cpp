@@ -43,10 +43,10 @@ void buildEgaScreen(platform::Machine& machine, const GeometryRow& geometry, Boa
             video.putImage(corner.x, corner.y, screen.emptySquare, platform::RasterOp::Replace);
         }
     screen.geometry = geometry;
-    video.setPalette(WhiteDiscColour.attribute, WhiteDiscColour.egaColour);
-    video.setPalette(BlackDiscColour.attribute, BlackDiscColour.egaColour);
+    video.setPalette(WhiteDiscColour);
+    video.setPalette(BlackDiscColour);
     drawStartingDiscs(video, geometry, Discs, StartingDiscs);
-    for (PaletteEntry entry : GamePalette) video.setPalette(entry.attribute, entry.egaColour);
+    for (PaletteEntry entry : GamePalette) video.setPalette(entry);
     video.setPages(0, 0);
     captureSquare(video, geometry, 4, 4, screen.whiteDisc);
     captureSquare(video, geometry, 5, 4, screen.blackDisc);

@@ -2,15 +2,15 @@
 
 #include <string_view>
 
+#include "display/screen_layout.h"
+
 namespace flipdom {
 namespace {
 
 constexpr int BoxAttribute = 11;
 constexpr int AfterBoxAttribute = 6;
-constexpr int BoxCol = 3;
-constexpr int BoxRightCol = 13;
-constexpr int TopRow = 11;
-constexpr int FirstMoveRow = 15; // the move to play; the line goes on downwards
+using layout::ThoughtsCol, layout::ThoughtsRightCol, layout::ThoughtsTopRow,
+    layout::ThoughtsFirstMoveRow;
 
 // The rows of both boxes, 11 cells each, in the half blocks of code page 437.
 constexpr std::string_view TopEdge = "\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC";
@@ -25,7 +25,7 @@ constexpr std::string_view SolverLines[] = {"\xDD Perfect \xDE", "\xDD Endgame \
                                             "\xDD Solving.\xDE"};
 
 void printAt(platform::Text& text, int row, std::string_view cp437, bool endLine = false) {
-    text.locate(row, BoxCol);
+    text.locate(row, ThoughtsCol);
     text.print(cp437, endLine);
 }
 
@@ -51,16 +51,17 @@ void drawThoughtsBox(platform::Text& text, DisplayPath path, int depth, int valu
                      const PrincipalLine& line, const EmptySquares& empties) {
     text.setWholeWindow();
     if (path == DisplayPath::Ega) text.setForeground(BoxAttribute);
-    printAt(text, TopRow, TopEdge, true);
-    printAt(text, TopRow + 1, ValueHeading);
-    printAt(text, TopRow + 2, ValueStart);
+    printAt(text, ThoughtsTopRow, TopEdge, true);
+    printAt(text, ThoughtsTopRow + 1, ValueHeading);
+    printAt(text, ThoughtsTopRow + 2, ValueStart);
     text.printNumber(value);
     text.print("    ");
-    text.locate(TopRow + 2, BoxRightCol);
+    text.locate(ThoughtsTopRow + 2, ThoughtsRightCol);
     text.print(RightEdge);
-    printAt(text, TopRow + 3, MoveHeading);
-    for (int i = 1; i <= depth; ++i) printMove(text, depth - i + FirstMoveRow, line[i], empties);
-    printAt(text, depth + FirstMoveRow, BottomEdge, true);
+    printAt(text, ThoughtsTopRow + 3, MoveHeading);
+    for (int i = 1; i <= depth; ++i)
+        printMove(text, depth - i + ThoughtsFirstMoveRow, line[i], empties);
+    printAt(text, depth + ThoughtsFirstMoveRow, BottomEdge, true);
     if (path == DisplayPath::Ega) text.setForeground(AfterBoxAttribute);
 }
 
@@ -69,10 +70,11 @@ void drawThoughtsBox(platform::Text& text, DisplayPath path, int depth, int valu
 void drawSolverNotice(platform::Text& text, DisplayPath path, int searchDepth) {
     text.setWholeWindow();
     if (path == DisplayPath::Ega) text.setForeground(BoxAttribute);
-    printAt(text, TopRow, TopEdge, true);
-    for (int i = 0; i < 3; ++i) printAt(text, TopRow + 1 + i, SolverLines[i]);
-    for (int n = 1; n <= searchDepth; ++n) printAt(text, searchDepth - n + FirstMoveRow, EmptyRow);
-    printAt(text, searchDepth + FirstMoveRow, BottomEdge, true);
+    printAt(text, ThoughtsTopRow, TopEdge, true);
+    for (int i = 0; i < 3; ++i) printAt(text, ThoughtsTopRow + 1 + i, SolverLines[i]);
+    for (int n = 1; n <= searchDepth; ++n)
+        printAt(text, searchDepth - n + ThoughtsFirstMoveRow, EmptyRow);
+    printAt(text, searchDepth + ThoughtsFirstMoveRow, BottomEdge, true);
     if (path == DisplayPath::Ega) text.setForeground(AfterBoxAttribute);
 }
 

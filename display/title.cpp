@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "display/game_palette.h"
+#include "display/screen_layout.h"
 #include "platform/picture.h"
 
 namespace flipdom {
@@ -14,8 +15,6 @@ constexpr int TextAttribute = 5;
 
 // Rows 2 to 10 from column 2, 13 cells each, framed with the half blocks of code page 437: the
 // title, a two-line subtitle, an empty line and three lines of credits.
-constexpr int TitleRow = 2;
-constexpr int TitleCol = 2;
 constexpr std::string_view TopEdge = "\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC\xDC";
 constexpr std::string_view BottomEdge = "\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF";
 constexpr std::string_view LeftEdge = "\xDD";
@@ -30,32 +29,18 @@ constexpr std::size_t LabelPictureCapacity = 8004;
 constexpr int LabelX = 8;
 constexpr int LabelY = 21;
 
-// The level line: its word and, on the EGA path, its text attribute, by levelIndex.
-struct LevelLabel {
-    std::string_view word;
-    int attribute;
-};
-// By level, in the order of Level.
-constexpr std::array<LevelLabel, 3> LevelLabels{{
-    {"NOVICE", 13},
-    {"ADVANCED", 8},
-    {"MASTER", 9},
-}};
-constexpr int LevelRow = 20;
-constexpr int LevelCol = 67;
-
 void drawTitleBox(platform::Text& text) {
     text.setWholeWindow();
-    int row = TitleRow;
-    text.locate(row++, TitleCol);
+    int row = layout::TitleRow;
+    text.locate(row++, layout::TitleCol);
     text.print(TopEdge);
     for (std::string_view line : TitleLines) {
-        text.locate(row++, TitleCol);
+        text.locate(row++, layout::TitleCol);
         text.print(LeftEdge);
         text.print(line);
         text.print(RightEdge);
     }
-    text.locate(row, TitleCol);
+    text.locate(row, layout::TitleCol);
     text.print(BottomEdge);
 }
 
@@ -67,13 +52,14 @@ void drawLabelPicture(platform::Machine& machine) {
 }
 
 void drawLevelLine(platform::Text& text, bool ega, Level levelIndex) {
-    const LevelLabel& label = LevelLabels[static_cast<std::size_t>(levelIndex)];
+    // The level's word and, on the EGA path, its text attribute.
+    const LevelStyle& style = levelStyle(levelIndex);
     text.setWholeWindow();
-    text.locate(LevelRow, LevelCol);
-    if (ega) text.setForeground(label.attribute);
+    text.locate(layout::LevelRow, layout::PanelCol);
+    if (ega) text.setForeground(style.colour.attribute);
     text.print("Level =");
-    text.locate(LevelRow + 1, LevelCol);
-    text.print(label.word);
+    text.locate(layout::LevelRow + 1, layout::PanelCol);
+    text.print(style.word);
     if (ega) text.setForeground(TextAttribute);
 }
 
@@ -84,7 +70,7 @@ Level drawTitleAndLabels(platform::Machine& machine, DisplayPath displayMode,
                          std::optional<Level> level) {
     bool ega = displayMode == DisplayPath::Ega;
     if (ega) {
-        machine.video.setPalette(WhiteDiscColour.attribute, WhiteDiscColour.egaColour);
+        machine.video.setPalette(WhiteDiscColour);
         machine.text.setForeground(TitleAttribute);
     }
     drawTitleBox(machine.text);

@@ -5,22 +5,17 @@
 
 #include "board/play_move.h"
 #include "engine/evaluate.h"
+#include "engine/frame_walk.h"
 
 namespace flipdom {
 namespace {
 
 constexpr int FrameCount = 61; // levels 0..60
 constexpr int16_t Lowest = -30000;
-constexpr uint64_t EscapeInterval = 4096; // legal moves between two escape checks
 
 // One level of the tree. A level's number is the count of plies still to be searched below
 // it: the top level is the search depth, level 0 holds the positions at the depth limit.
-struct LevelFrame {
-    Board levelBoard;
-    int16_t levelSide = 0;       // the side to move at this level
-    int16_t levelBest = 0;       // best value so far, from levelSide's point of view
-    int16_t levelCandidate = 0;  // EmptySquares index of the move being tried
-    int16_t levelState = 0;      // 0 no legal move yet, -1 one found, 1 the side passed
+struct LevelFrame : WalkFrame {
     PrincipalLine principalLine; // entry i: the move played at level i in the best line
 };
 
@@ -28,10 +23,9 @@ struct LevelFrame {
 class TreeSearch {
   public:
     TreeSearch(const EngineRequest& request, EngineHooks& hooks)
-        : request_(request), empties_(request.empties), depth_(request.searchDepth), hooks_(hooks) {
-        assert(depth_ >= 2 && depth_ < FrameCount);
-        assert(empties_.count >= 0 && empties_.count <= 64);
-        frames_[depth_].levelBoard = request.board;
+        : request_(request), empties_(request.empties), depth_(request.searchDepth), hooks_(hooks),
+          frames_(request.board, depth_, empties_, hooks) {
+        assert(depth_ >= 2);
     }
 
     // The whole search: the top level and everything below it.
@@ -39,33 +33,11 @@ class TreeSearch {
         searchTop();
         result_.value = frames_[depth_].levelBest;
         result_.line = frames_[depth_].principalLine;
-        result_.nodes = nodes_;
+        result_.nodes = frames_.nodes();
         return result_;
     }
 
   private:
-    // Plays EmptySquares entry k for the side of level L on its board into level L - 1.
-    // Every line is read from the parent board, so the lines of one move do not interfere.
-    // Legal moves are the nodes counted; every 4096th asks the game whether Escape was hit.
-    bool makeSearchMove(int level, int k) {
-        assert(level >= 1 && level <= depth_);
-        assert(k >= 1 && k <= empties_.count);
-        const std::optional<Board> after = boardAfterMove(
-            frames_[level].levelBoard, empties_.row[k], empties_.col[k], frames_[level].levelSide);
-        if (!after) return false;
-        frames_[level - 1].levelBoard = *after;
-        if (++nodes_ % EscapeInterval == 0) hooks_.checkEscape();
-        return true;
-    }
-
-    // Whether EmptySquares entry k is already taken by a move on the path above level L.
-    bool takenOnPath(int level, int k) const {
-        assert(level >= 1 && level < depth_);
-        for (int i = level + 1; i <= depth_; ++i)
-            if (frames_[i].levelCandidate == k) return true;
-        return false;
-    }
-
     // Searches below level L, whose move has just been made, and returns the child's value
     // from the point of view of level L. After a pass at the child the two sides are equal
     // and the value is taken as it is; otherwise it is negated.
@@ -75,8 +47,7 @@ class TreeSearch {
         } else {
             searchNode(level - 1);
         }
-        const LevelFrame& child = frames_[level - 1];
-        return static_cast<int16_t>(child.levelSide * frames_[level].levelSide * child.levelBest);
+        return frames_.valueBelow(level);
     }
 
     // A position at the depth limit: the evaluation for the side to move there.
@@ -117,7 +88,7 @@ class TreeSearch {
         for (;;) {
             for (int k = 1; k <= empties_.count; ++k) {
                 f.levelCandidate = static_cast<int16_t>(k);
-                if (takenOnPath(level, k) || !makeSearchMove(level, k)) continue;
+                if (frames_.takenOnPath(level, k) || !frames_.play(level, k)) continue;
                 f.levelState = -1;
                 const int16_t v = childValue(level);
                 const bool cutOff = f.levelSide != parent.levelSide &&
@@ -149,7 +120,7 @@ class TreeSearch {
         for (;;) {
             for (int k = 1; k <= empties_.count; ++k) {
                 f.levelCandidate = static_cast<int16_t>(k);
-                if (!makeSearchMove(depth_, k)) continue;
+                if (!frames_.play(depth_, k)) continue;
                 if (f.levelState == 1) return; // the computer passes: no move, no pass code
                 f.levelState = -1;
                 const int16_t v = childValue(depth_);
@@ -189,8 +160,7 @@ class TreeSearch {
     int depth_;
     EngineHooks& hooks_;
     EngineResult result_;
-    uint64_t nodes_ = 0;
-    std::array<LevelFrame, FrameCount> frames_{};
+    FrameWalk<LevelFrame, FrameCount> frames_;
 };
 
 } // namespace

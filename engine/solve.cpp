@@ -4,22 +4,12 @@
 #include <cassert>
 
 #include "board/play_move.h"
+#include "engine/frame_walk.h"
 
 namespace flipdom {
 namespace {
 
-constexpr int16_t BelowEvery = -100;      // below every final disc difference
-constexpr uint64_t EscapeInterval = 4096; // legal moves between two escape checks
-
-// One level of the solve. A level's number is the count of empty squares on its board: the
-// root is level N, a full board is level 0 (which has a board only).
-struct LevelFrame {
-    Board levelBoard;
-    int16_t levelSide = 0;      // the side to move at this level
-    int16_t levelBest = 0;      // best final difference so far, from levelSide's view
-    int16_t levelCandidate = 0; // EmptySquares index of the move being tried
-    int16_t levelState = 0;     // 0 no legal move yet, -1 one made, 1 the side passed
-};
+constexpr int16_t BelowEvery = -100; // below every final disc difference
 
 // White's discs minus Black's: the final score of a finished game from White's side.
 int discDifference(const Board& board) {
@@ -28,48 +18,28 @@ int discDifference(const Board& board) {
     return sum;
 }
 
-// One call of solveEndgame: the frames and the request, for the recursive level routines.
+// One call of solveEndgame: the frames and the request, for the recursive level routines. A
+// level's number is the count of empty squares on its board: the root is level N, a full board
+// is level 0 (which has a board only). A level's best value is the best final difference.
 class EndgameSolve {
   public:
     EndgameSolve(const EngineRequest& request, EngineHooks& hooks)
         : board_(request.board), sideToMove_(discValue(request.side)), empties_(request.empties),
-          n_(request.empties.count), hooks_(hooks) {
+          n_(request.empties.count), hooks_(hooks), frames_(board_, n_, empties_, hooks) {
         assert(n_ >= 1 && n_ <= SolverCapacity);
-        frames_[n_].levelBoard = board_;
         result_.passCode = request.passCode;
     }
 
     // Solves the root and reports its value from the point of view of the side to move.
     EngineResult run() {
         solveRoot();
-        result_.nodes = nodes_;
+        result_.nodes = frames_.nodes();
         return result_;
     }
 
   private:
-    // Plays EmptySquares entry levelCandidate(l) for the side of level l into level l - 1.
-    // Every line is read from the parent board; a board is copied only for a legal move.
-    // Legal moves are the nodes counted; every 4096th asks the game whether Escape was hit.
-    bool makeSolverMove(int level) {
-        assert(level >= 1 && level <= n_);
-        const LevelFrame& f = frames_[level];
-        const int k = f.levelCandidate;
-        assert(k >= 1 && k <= n_);
-        const std::optional<Board> after =
-            boardAfterMove(f.levelBoard, empties_.row[k], empties_.col[k], f.levelSide);
-        if (!after) return false;
-        frames_[level - 1].levelBoard = *after;
-        if (++nodes_ % EscapeInterval == 0) hooks_.checkEscape();
-        return true;
-    }
-
-    // Whether EmptySquares index k is taken by a move on the line above level L.
-    bool takenOnPath(int level, int k) const {
-        assert(level >= 1 && level < n_);
-        for (int i = level + 1; i <= n_; ++i)
-            if (frames_[i].levelCandidate == k) return true;
-        return false;
-    }
+    // Plays the move being tried at the level into the level below.
+    bool makeSolverMove(int level) { return frames_.play(level, frames_[level].levelCandidate); }
 
     // Solves the level below L, whose move has just been made, and returns its value from
     // the point of view of level L (negated unless the child passed back to L's side).
@@ -79,15 +49,14 @@ class EndgameSolve {
         } else {
             solveInner(level - 1);
         }
-        const LevelFrame& child = frames_[level - 1];
-        return static_cast<int16_t>(child.levelSide * frames_[level].levelSide * child.levelBest);
+        return frames_.valueBelow(level);
     }
 
     // The root: every move of the side to move is solved in full; the first of equally good
     // moves wins. When the side has no move, the opponent's moves are solved before the
     // answer (0, 0).
     void solveRoot() {
-        LevelFrame& f = frames_[n_];
+        WalkFrame& f = frames_[n_];
         f.levelSide = sideToMove_;
         f.levelBest = BelowEvery;
         for (;;) {
@@ -135,15 +104,16 @@ class EndgameSolve {
     // best value is reached, but only when the parent's side is the opponent: after a pass
     // here both levels belong to one side and the parent's bound says nothing about it.
     void solveInner(int level) {
-        LevelFrame& f = frames_[level];
-        const LevelFrame& parent = frames_[level + 1];
+        WalkFrame& f = frames_[level];
+        const WalkFrame& parent = frames_[level + 1];
         f.levelState = 0;
         f.levelSide = static_cast<int16_t>(-parent.levelSide);
         f.levelBest = BelowEvery;
         for (;;) {
             f.levelCandidate = 0;
             while (++f.levelCandidate <= n_) {
-                if (takenOnPath(level, f.levelCandidate) || !makeSolverMove(level)) continue;
+                if (frames_.takenOnPath(level, f.levelCandidate) || !makeSolverMove(level))
+                    continue;
                 f.levelState = -1;
                 const int16_t value = childValue(level);
                 if (f.levelSide != parent.levelSide &&
@@ -164,11 +134,11 @@ class EndgameSolve {
     // Level 1: the one square left, tried for the side to move and, if it cannot take it,
     // for the other side; when neither can, the game ends with that square empty.
     void solveLastSquare() {
-        LevelFrame& f = frames_[1];
+        WalkFrame& f = frames_[1];
         f.levelState = 0;
         f.levelSide = static_cast<int16_t>(-frames_[2].levelSide);
         f.levelCandidate = 1;
-        while (takenOnPath(1, f.levelCandidate)) ++f.levelCandidate;
+        while (frames_.takenOnPath(1, f.levelCandidate)) ++f.levelCandidate;
         for (;;) {
             if (makeSolverMove(1)) {
                 f.levelBest =
@@ -192,8 +162,7 @@ class EndgameSolve {
     int rootChoice_ = 0;
     bool rootPassed_ = false;
     EngineResult result_;
-    uint64_t nodes_ = 0;
-    std::array<LevelFrame, SolverCapacity + 1> frames_{};
+    FrameWalk<WalkFrame, SolverCapacity + 1> frames_;
 };
 
 } // namespace

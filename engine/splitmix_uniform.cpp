@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "random/splitmix64.h"
+
 namespace flipdom {
 
 void SplitMixUniform::reseed(double seed) {
@@ -9,11 +11,7 @@ void SplitMixUniform::reseed(double seed) {
 }
 
 double SplitMixUniform::next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1.0p-53;
+    return splitmix::unitReal(splitmix::next(state_));
 }
 
 } // namespace flipdom

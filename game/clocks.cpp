@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "display/screen_layout.h"
 namespace flipdom {
 namespace {
 
@@ -56,9 +57,9 @@ void showClocks(platform::Machine& pc, const GameState& g) {
     pc.text.print("Time Used");
     std::string white = ClockText(g.whiteTimeUsed);
     std::string black = ClockText(g.blackTimeUsed);
-    pc.text.locate(15, 67);
+    pc.text.locate(layout::WhiteClockRow, layout::PanelCol);
     pc.text.print("White " + white, true);
-    pc.text.locate(16, 67);
+    pc.text.locate(layout::BlackClockRow, layout::PanelCol);
     pc.text.print("Black " + black, true);
     if (g.egaPath()) pc.text.setForeground(5);
 }

@@ -2,6 +2,7 @@
 
 #include "board/play_move.h"
 #include "display/board_drawer.h"
+#include "display/screen_layout.h"
 #include "display/thoughts_box.h"
 #include "engine/choose.h"
 #include "engine/fast/player.h"
@@ -62,10 +63,10 @@ ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
 
 void printThinking(platform::Text& text) {
     text.setWholeWindow();
-    text.locate(23, 1);
-    text.print(padded("", 67));
-    text.locate(24, 1);
-    text.print(padded("Thinking....", 67));
+    text.locate(layout::MessageRow, 1);
+    text.print(padded("", layout::MessageWidth));
+    text.locate(layout::SecondMessageRow, 1);
+    text.print(padded("Thinking....", layout::MessageWidth));
 }
 
 } // namespace

@@ -2,24 +2,20 @@
 
 #include <array>
 
+#include "display/game_palette.h"
+#include "display/screen_layout.h"
 #include "game/exits.h"
 
 namespace flipdom {
 namespace {
 
-// The level's colour for a human win or a tie, by levelIndex: the text attribute, and the EGA
-// colour that White's discs (attribute 2) take on.
-struct LevelColour {
-    int attribute;
-    int egaColour;
-};
-constexpr std::array<LevelColour, 3> LevelColours{{{13, 47}, {8, 53}, {9, 36}}}; // by Level
-
+// The level's colour for a human win or a tie: the level line's text attribute, and its EGA
+// colour for White's discs.
 void showLevelColour(platform::Machine& pc, const GameState& g) {
     if (!g.egaPath()) return;
-    LevelColour c = LevelColours[static_cast<std::size_t>(g.levelIndex)];
-    pc.text.setForeground(c.attribute);
-    pc.video.setPalette(2, c.egaColour);
+    const platform::PaletteEntry colour = levelStyle(g.levelIndex).colour;
+    pc.text.setForeground(colour.attribute);
+    pc.video.setPalette(WhiteDiscColour.attribute, colour.egaColour);
 }
 
 // The computer wins with more discs than the human (empty squares count for nobody); without a
@@ -33,15 +29,23 @@ bool computerWins(const GameState& g) {
 platform::ScreenAccepts playAgainAnswers(int cellHeight) {
     using Role = platform::KeyChoice::Role;
     return {std::monostate{},
-            {{"Y", {{"y"}}, Role::Yes, platform::textCells(24, 13, 14, cellHeight), true},
-             {"N", {{"n"}}, Role::No, platform::textCells(24, 16, 17, cellHeight), true}}};
+            {{"Y",
+              {{"y"}},
+              Role::Yes,
+              platform::textCells(layout::SecondMessageRow, 13, 14, cellHeight),
+              true},
+             {"N",
+              {{"n"}},
+              Role::No,
+              platform::textCells(layout::SecondMessageRow, 16, 17, cellHeight),
+              true}}};
 }
 
 } // namespace
 
 bool endOfGame(platform::Machine& pc, GameState& g) {
     platform::Text& text = pc.text;
-    text.locate(23, 1);
+    text.locate(layout::MessageRow, 1);
     text.print("                                  GAME    OVER                   ", true);
     if (computerWins(g)) {
         text.print("Play again? (Y/N)                Computer Wins               ", true);

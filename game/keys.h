@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "platform/scan_codes.h"
+
 namespace flipdom {
 
-inline const std::string UpKey{'\0', 72};
-inline const std::string DownKey{'\0', 80};
-inline const std::string LeftKey{'\0', 75};
-inline const std::string RightKey{'\0', 77};
-inline const std::string KeypadEnterKey{'\0', 28};
-inline const std::string EscapeScanKey{'\0', 1};
+inline const std::string UpKey = platform::extendedCode(platform::ScanCode::Up);
+inline const std::string DownKey = platform::extendedCode(platform::ScanCode::Down);
+inline const std::string LeftKey = platform::extendedCode(platform::ScanCode::Left);
+inline const std::string RightKey = platform::extendedCode(platform::ScanCode::Right);
+inline const std::string KeypadEnterKey = platform::extendedCode(platform::ScanCode::Enter);
+inline const std::string EscapeScanKey = platform::extendedCode(platform::ScanCode::Escape);
 
 } // namespace flipdom

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "display/screen_layout.h"
 #include "game/clocks.h"
 #include "game/cursor_loop.h"
 
@@ -23,7 +24,11 @@ std::vector<platform::KeyChoice> setUpAnswers(int cellHeight) {
     return {{"B", {{"B"}}, Role::Other, {}, false},
             {"W", {{"W"}}, Role::Other, {}, false},
             {"Space", {{" "}}, Role::Other, {}, false},
-            {"Enter", {{"\r"}}, Role::Done, platform::textCells(23, 6, 40, cellHeight), true},
+            {"Enter",
+             {{"\r"}},
+             Role::Done,
+             platform::textCells(layout::MessageRow, 6, 40, cellHeight),
+             true},
             leaveChoice()};
 }
 
@@ -33,7 +38,7 @@ void runPositionSetUp(platform::Machine& pc, GameState& g) {
     // The human moves first, whatever the colours; without a colour Black keeps the move, and
     // the game, which has no human side, is over at once.
     g.sideToMove = g.humanColour.value_or(Side::Black);
-    pc.text.locate(23, 1);
+    pc.text.locate(layout::MessageRow, 1);
     pc.text.print("     Setup Mode - Hit <ENTER> when done.                          ", true);
     pc.text.print("     Position cursor. B for black, W for white, <Space> for empty.", true);
     startClock(pc, g);

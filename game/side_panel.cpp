@@ -1,11 +1,13 @@
 #include "game/side_panel.h"
 
+#include "display/screen_layout.h"
+
 namespace flipdom {
 namespace {
 
 // A side's name and its disc count on the row given.
 void printCount(platform::Text& text, int row, const GameState& g, Side side) {
-    text.locate(row, 67);
+    text.locate(row, layout::PanelCol);
     text.print(side == Side::White ? "White:" : "Black:");
     text.printNumber(g.discsOf(side), true);
 }
@@ -17,13 +19,13 @@ void drawSidePanel(platform::Machine& pc, const GameState& g) {
     text.setWholeWindow();
     if (g.egaPath()) text.setForeground(4);
     const Side human = g.humanColour.value_or(Side::Black);
-    text.locate(3, 67);
+    text.locate(layout::HumanRow, layout::PanelCol);
     text.print("Human");
-    printCount(text, 4, g, human);
-    text.locate(6, 67);
+    printCount(text, layout::HumanRow + 1, g, human);
+    text.locate(layout::ComputerRow, layout::PanelCol);
     text.print("Computer");
-    printCount(text, 7, g, opponentOf(human));
-    text.locate(13, 67);
+    printCount(text, layout::ComputerRow + 1, g, opponentOf(human));
+    text.locate(layout::TimeUsedRow, layout::PanelCol);
 }
 
 } // namespace flipdom

@@ -3,6 +3,7 @@
 #include "board/legal.h"
 #include "board/play_move.h"
 #include "display/board_drawer.h"
+#include "display/screen_layout.h"
 #include "game/clocks.h"
 #include "game/computer_turn.h"
 #include "game/game_record.h"
@@ -41,8 +42,8 @@ bool humanTurn(platform::Machine& pc, GameState& g) {
     bool mustPass = g.passCode == PassCode::HumanMustPass || !canMove(g.board, g.humanColour);
     if (mustPass && g.passCode != PassCode::HumanMustPass && !canMove(g.board, g.computerColour()))
         return false;
-    pc.text.setWindow(23, 25);
-    pc.text.locate(23, 1);
+    pc.text.setWindow(layout::MessageRow, layout::MessageWindowBottom);
+    pc.text.locate(layout::MessageRow, 1);
     const Square move = mustPass ? humanPasses(pc, g) : enterHumanMove(pc, g);
     chargeClock(pc, g, g.sideToMove);
     if (move.row == 0) {

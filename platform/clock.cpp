@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "random/splitmix64.h"
+
 namespace platform {
 
 Clock::Clock(const TimeSource& source) : source_(source) {}
@@ -34,13 +36,8 @@ void Random::reseed(double seed) {
     state_ = bits;
 }
 
-// SplitMix64; the top 53 bits make the real.
 double Random::next() {
-    uint64_t z = state_ += 0x9E3779B97F4A7C15ULL;
-    z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ z >> 27) * 0x94D049BB133111EBULL;
-    z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1.0p-53;
+    return splitmix::unitReal(splitmix::next(state_));
 }
 
 Speaker::Speaker(BeepSink& sink) : sink_(sink) {}

@@ -6,18 +6,21 @@
 #include <cassert>
 #include <deque>
 
+#include "platform/scan_codes.h"
+
 namespace platform {
 
 namespace {
 
-Key extended(int scan) {
-    return {std::string(1, '\0') + static_cast<char>(scan)};
+Key extended(ScanCode scan) {
+    return {extendedCode(scan)};
 }
 
 const Key EnterKey{"\r"};
 const Key EscapeKey{"\x1b", true};
 const Key BackspaceKey{"\b"};
-const std::array<Key, 4> ArrowKeys{extended(72), extended(80), extended(75), extended(77)};
+const std::array<Key, 4> ArrowKeys{extended(ScanCode::Up), extended(ScanCode::Down),
+                                   extended(ScanCode::Left), extended(ScanCode::Right)};
 const std::array<const char*, 4> ArrowLabels{"Up", "Down", "Left", "Right"};
 
 // The cell of a regular grid that a coordinate falls in: floor((at - origin) / step), so that

@@ -44,6 +44,12 @@ class ImageBuffer {
     std::vector<uint8_t> bytes_;
 };
 
+// One entry of the EGA palette: the attribute (0-15) and the EGA colour (0-63) it shows.
+struct PaletteEntry {
+    int attribute;
+    int egaColour;
+};
+
 class Video {
   public:
     // The machine starts in text mode, like a PC after boot.
@@ -65,6 +71,7 @@ class Video {
 
     // Attribute 0-15 to one of the 64 EGA colours; pixels already drawn change colour at once.
     void setPalette(int attribute, int egaColour);
+    void setPalette(PaletteEntry entry) { setPalette(entry.attribute, entry.egaColour); }
 
     // The clip rectangle in absolute screen coordinates, both corners included.
     void setClip(int x1, int y1, int x2, int y2);

@@ -8,14 +8,14 @@ namespace flipdom {
 // complementary colours of the picture.
 void highlight(platform::Video& video, SettingsImages& images, int item) {
     const ItemRect& r = settingsItem(item).highlight;
-    video.getImage(r.x1, r.y1, r.x2, r.y2, images.HighlightSave);
-    video.putImage(r.x1, r.y1, images.HighlightSave, platform::RasterOp::InvertedReplace);
+    video.getImage(r.x1, r.y1, r.x2, r.y2, images.highlightSave);
+    video.putImage(r.x1, r.y1, images.highlightSave, platform::RasterOp::InvertedReplace);
 }
 
-// HighlightSave still holds the rectangle as it was before the bar.
+// highlightSave still holds the rectangle as it was before the bar.
 void removeHighlight(platform::Video& video, const SettingsImages& images, int item) {
     const ItemRect& r = settingsItem(item).highlight;
-    video.putImage(r.x1, r.y1, images.HighlightSave, platform::RasterOp::Replace);
+    video.putImage(r.x1, r.y1, images.highlightSave, platform::RasterOp::Replace);
 }
 
 // Every position is drawn, marked or not, so that a cleared mark disappears.
@@ -24,7 +24,7 @@ void drawMarks(platform::Video& video, const SettingsImages& images, const Setti
         const SettingsItem& entry = settingsItem(item);
         if (!entry.hasMark) continue;
         const platform::ImageBuffer& look =
-            isMarked(values, item) ? images.CheckMarkImage : images.BlankMarkImage;
+            isMarked(values, item) ? images.checkMarkImage : images.blankMarkImage;
         video.putImage(entry.mark.x, entry.mark.y, look, platform::RasterOp::Replace);
     }
 }

@@ -25,10 +25,10 @@ constexpr std::size_t HighlightSaveCapacity = 8004;
 
 // The screen's image buffers, which live only while the screen runs.
 struct SettingsImages {
-    platform::ImageBuffer MenuPicture{MenuPictureCapacity};
-    platform::ImageBuffer CheckMarkImage{MarkImageCapacity};
-    platform::ImageBuffer BlankMarkImage{MarkImageCapacity};    // copied from BlankMarkPatch
-    platform::ImageBuffer HighlightSave{HighlightSaveCapacity}; // the screen under the bar
+    platform::ImageBuffer menuPicture{MenuPictureCapacity};
+    platform::ImageBuffer checkMarkImage{MarkImageCapacity};
+    platform::ImageBuffer blankMarkImage{MarkImageCapacity};    // copied from BlankMarkPatch
+    platform::ImageBuffer highlightSave{HighlightSaveCapacity}; // the screen under the bar
 };
 
 // Saves the item's highlight rectangle and draws it back inverted, in complementary colours.

@@ -1,26 +1,22 @@
 #include "settings/settings_menu.h"
 
+#include "platform/scan_codes.h"
+
 namespace flipdom {
 namespace {
 
 constexpr char Enter = 13;
 constexpr char ExtendedPrefix = 0;
 
-// Scan codes of the extended keys the screen answers.
-constexpr char UpScan = 72;
-constexpr char DownScan = 80;
-constexpr char LeftScan = 75;
-constexpr char RightScan = 77;
-constexpr char EnterScan = 28;
-
 // The extended keys by scan code: the arrows and the keypad's Enter.
 MenuInput extendedInput(char scan) {
-    switch (scan) {
-    case UpScan: return {MenuKey::Arrow, Arrow::Up};
-    case DownScan: return {MenuKey::Arrow, Arrow::Down};
-    case LeftScan: return {MenuKey::Arrow, Arrow::Left};
-    case RightScan: return {MenuKey::Arrow, Arrow::Right};
-    case EnterScan: return {MenuKey::Choose};
+    using platform::ScanCode;
+    switch (static_cast<ScanCode>(scan)) {
+    case ScanCode::Up: return {MenuKey::Arrow, Arrow::Up};
+    case ScanCode::Down: return {MenuKey::Arrow, Arrow::Down};
+    case ScanCode::Left: return {MenuKey::Arrow, Arrow::Left};
+    case ScanCode::Right: return {MenuKey::Arrow, Arrow::Right};
+    case ScanCode::Enter: return {MenuKey::Choose};
     default: return {};
     }
 }

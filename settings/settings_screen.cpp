@@ -13,13 +13,8 @@
 namespace flipdom {
 namespace {
 
-struct PaletteEntry {
-    int attribute;
-    int colour;
-};
-
 // Set in this order. Attributes 10 and 14 differ from the game screen's.
-constexpr std::array<PaletteEntry, 10> SettingsPalette{{
+constexpr std::array<platform::PaletteEntry, 10> SettingsPalette{{
     {2, 63},
     {4, 27},
     {5, 7},
@@ -50,18 +45,17 @@ void showPicture(platform::Machine& machine, SettingsImages& images) {
     video.setMode(platform::VideoMode::Ega16Colour, 0, 0);
     setTextColours(machine.text);
     machine.text.setWholeWindow();
-    for (const PaletteEntry& entry : SettingsPalette)
-        video.setPalette(entry.attribute, entry.colour);
+    for (const platform::PaletteEntry& entry : SettingsPalette) video.setPalette(entry);
     setTextColours(machine.text);
     machine.text.locate(1, 1);
     machine.text.print(WelcomeLine, true);
-    platform::loadPicture(machine.disk, "chk.ega", images.CheckMarkImage);
-    platform::loadPicture(machine.disk, "scrn.ega", images.MenuPicture);
+    platform::loadPicture(machine.disk, "chk.ega", images.checkMarkImage);
+    platform::loadPicture(machine.disk, "scrn.ega", images.menuPicture);
     const ItemRect& box = PictureBox;
     video.box(box.x1, box.y1, box.x2, box.y2, PictureBoxAttribute, true);
-    video.putImage(box.x1, box.y1, images.MenuPicture, platform::RasterOp::Xor);
+    video.putImage(box.x1, box.y1, images.menuPicture, platform::RasterOp::Xor);
     const ItemRect& patch = BlankMarkPatch;
-    video.getImage(patch.x1, patch.y1, patch.x2, patch.y2, images.BlankMarkImage);
+    video.getImage(patch.x1, patch.y1, patch.x2, patch.y2, images.blankMarkImage);
 }
 
 // The key loop: arrows move the bar, Enter chooses; it returns when the start item is chosen,

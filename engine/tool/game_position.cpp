@@ -1,16 +1,14 @@
 #include "engine/tool/game_position.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "board/legal.h"
 #include "board/tables.h"
 #include "engine/tool/move_list.h"
+#include "platform/failure.h"
+#include "platform/file_io.h"
 #include "records/ggf_reader.h"
 #include "records/replay.h"
 
@@ -35,31 +33,12 @@ std::pair<std::string, int> splitRecordChoice(std::string_view choice) {
 // The whole of a regular file of at most 64 MiB. A FIFO or a device is refused without being
 // opened.
 std::string readGameFile(const std::string& path) {
-    struct stat before {};
-    if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode))
-        throw BadInput("game file " + quoted(path) + " is not a regular file");
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        throw BadInput("cannot open game file " + quoted(path) + ": " + std::strerror(errno));
-    struct stat info {};
-    std::string text;
-    bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode), failed = false;
-    // Room for the whole file at once, so that the text never holds twice its size.
-    if (regular) text.reserve(std::min(static_cast<size_t>(info.st_size), LargestFile + 1));
-    char buffer[1 << 16];
-    while (regular && text.size() <= LargestFile) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got <= 0) {
-            failed = got < 0;
-            break;
-        }
-        text.append(buffer, static_cast<size_t>(got));
+    try {
+        const platform::FileDescriptor file = platform::openRegularFile(AT_FDCWD, path);
+        return platform::readTextAtMost(file.get(), path, LargestFile, platform::Excess::Fails);
+    } catch (const platform::PlatformFailure& failure) {
+        throw BadInput("cannot read game file " + tool::quoted(path) + ": " + failure.reason());
     }
-    ::close(fd);
-    if (!regular) throw BadInput("game file " + quoted(path) + " is not a regular file");
-    if (failed) throw BadInput("cannot read game file " + quoted(path));
-    if (text.size() > LargestFile) throw BadInput("game file " + quoted(path) + " is over 64 MiB");
-    return text;
 }
 
 } // namespace
@@ -76,12 +55,12 @@ FileGame loadFileGame(std::string_view choice) {
         if (wanted == 0 || ++seen == wantedAt) entry = std::move(r);
         return wanted == 0 || seen < wantedAt;
     });
-    if (count == 0) throw BadInput("game file " + quoted(path) + " holds no GGF record");
+    if (count == 0) throw BadInput("game file " + tool::quoted(path) + " holds no GGF record");
     if (wanted != 0 && count < wantedAt)
-        throw BadInput("game file " + quoted(path) + " holds " + std::to_string(count) +
+        throw BadInput("game file " + tool::quoted(path) + " holds " + std::to_string(count) +
                        (count == 1 ? " record, not " : " records, not ") + std::to_string(wanted));
     const int number = wanted == 0 ? static_cast<int>(count) : wanted;
-    if (!entry->game) throw BadInput("game file " + quoted(path) + ": " + entry->problem);
+    if (!entry->game) throw BadInput("game file " + tool::quoted(path) + ": " + entry->problem);
     return {std::move(*entry->game), path + ":" + std::to_string(number), number};
 }
 
@@ -105,7 +84,7 @@ records::GameRecord gameFromMoves(std::string_view list) {
         if (square.row != 0 && !hasLegalMove(at.board, discValue(side))) side = opponentOf(side);
         if (auto problem = records::moveProblem(at, side, square))
             throw BadInput("--moves: move " + std::to_string(game.moves.size() + 1) + " " +
-                           quoted(listed.typed) + ": " + *problem);
+                           tool::quoted(listed.typed) + ": " + *problem);
         game.moves.push_back({side, square, std::nullopt});
         at = records::afterMove(at, side, square);
     }

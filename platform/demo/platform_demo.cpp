@@ -8,12 +8,15 @@
 
 #include "platform/failure.h"
 #include "platform/main/run_machine.h"
+#include "platform/scan_codes.h"
 #include "platform/window/window_run.h"
 
 namespace {
 
+using platform::extendedCode;
 using platform::Machine;
 using platform::RasterOp;
+using platform::ScanCode;
 using platform::VideoMode;
 
 // The board of the mode in force: an 8x8 grid of squares with four discs.
@@ -110,10 +113,10 @@ void demo(Machine& pc) {
             }
             if (key.size() == 2 && key[0] == '\0') {
                 pc.video.putImage(board.x(col), board.y(row), cursor, RasterOp::Xor);
-                if (key[1] == 72) row = row == 1 ? 8 : row - 1;
-                if (key[1] == 80) row = row == 8 ? 1 : row + 1;
-                if (key[1] == 75) col = col == 1 ? 8 : col - 1;
-                if (key[1] == 77) col = col == 8 ? 1 : col + 1;
+                if (key == extendedCode(ScanCode::Up)) row = row == 1 ? 8 : row - 1;
+                if (key == extendedCode(ScanCode::Down)) row = row == 8 ? 1 : row + 1;
+                if (key == extendedCode(ScanCode::Left)) col = col == 1 ? 8 : col - 1;
+                if (key == extendedCode(ScanCode::Right)) col = col == 8 ? 1 : col + 1;
                 pc.video.putImage(board.x(col), board.y(row), cursor, RasterOp::Xor);
                 pc.text.locate(6, 67);
                 pc.text.print("Square");

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/scan_codes.h"
 
 namespace platform {
 
@@ -123,24 +124,33 @@ Token lexToken(std::string_view text, std::size_t start) {
 }
 
 // A key as the PC's keyboard delivers it: one character, or 0 and a scan code.
-Key extended(int scan) {
-    return Key{std::string(1, '\0') + static_cast<char>(scan)};
+Key extended(ScanCode scan) {
+    return Key{extendedCode(scan)};
 }
 
 // The key of a name without argument.
 std::optional<Key> namedKey(const std::string& name) {
-    static const std::pair<const char*, Key> keys[] = {
-        {"up", extended(72)},    {"down", extended(80)}, {"left", extended(75)},
-        {"right", extended(77)}, {"enter", {"\r"}},      {"esc", {"\x1b", true}},
-        {"space", {" "}},        {"backspace", {"\b"}},  {"tab", {"\t"}},
-        {"home", extended(71)},  {"end", extended(79)},  {"pgup", extended(73)},
-        {"pgdn", extended(81)},  {"ins", extended(82)},  {"del", extended(83)}};
+    static const std::pair<const char*, Key> keys[] = {{"up", extended(ScanCode::Up)},
+                                                       {"down", extended(ScanCode::Down)},
+                                                       {"left", extended(ScanCode::Left)},
+                                                       {"right", extended(ScanCode::Right)},
+                                                       {"enter", {"\r"}},
+                                                       {"esc", {"\x1b", true}},
+                                                       {"space", {" "}},
+                                                       {"backspace", {"\b"}},
+                                                       {"tab", {"\t"}},
+                                                       {"home", extended(ScanCode::Home)},
+                                                       {"end", extended(ScanCode::End)},
+                                                       {"pgup", extended(ScanCode::PageUp)},
+                                                       {"pgdn", extended(ScanCode::PageDown)},
+                                                       {"ins", extended(ScanCode::Insert)},
+                                                       {"del", extended(ScanCode::Delete)}};
     for (const auto& [keyName, key] : keys)
         if (name == keyName) return key;
     if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f' &&
         std::all_of(name.begin() + 1, name.end(), isDigit)) {
         const int n = std::stoi(name.substr(1));
-        if (n >= 1 && n <= 10) return extended(58 + n);
+        if (n >= 1 && n <= 10) return extended(scanAfter(ScanCode::F1, n - 1));
     }
     return std::nullopt;
 }
@@ -268,7 +278,7 @@ class ScriptReader {
     }
 
     void readChar() { press(Key{std::string(1, static_cast<char>(byteNumber()))}); }
-    void readScan() { press(extended(byteNumber())); }
+    void readScan() { press(extended(static_cast<ScanCode>(byteNumber()))); }
 
     void readTick() { addSeconds(ScriptStep::Kind::Tick); }
     void readWork() { addSeconds(ScriptStep::Kind::Work); }

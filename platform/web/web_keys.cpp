@@ -6,29 +6,30 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "platform/scan_codes.h"
 
 namespace platform {
 
 namespace {
 
-Key extended(int scan) {
-    return {std::string(1, '\0') + static_cast<char>(scan)};
+Key extended(ScanCode scan) {
+    return {extendedCode(scan)};
 }
 
 // Scan codes of the keys that exist only as extended keys. The keypad's keys come named after
 // what they do (with Num Lock off, the keypad's 8 is "ArrowUp"), so they need no list of their own.
-std::optional<int> extendedScan(std::string_view name) {
-    static constexpr std::array<std::pair<std::string_view, int>, 10> scans{{
-        {"ArrowUp", 72},
-        {"ArrowDown", 80},
-        {"ArrowLeft", 75},
-        {"ArrowRight", 77},
-        {"Home", 71},
-        {"End", 79},
-        {"PageUp", 73},
-        {"PageDown", 81},
-        {"Insert", 82},
-        {"Delete", 83},
+std::optional<ScanCode> extendedScan(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, ScanCode>, 10> scans{{
+        {"ArrowUp", ScanCode::Up},
+        {"ArrowDown", ScanCode::Down},
+        {"ArrowLeft", ScanCode::Left},
+        {"ArrowRight", ScanCode::Right},
+        {"Home", ScanCode::Home},
+        {"End", ScanCode::End},
+        {"PageUp", ScanCode::PageUp},
+        {"PageDown", ScanCode::PageDown},
+        {"Insert", ScanCode::Insert},
+        {"Delete", ScanCode::Delete},
     }};
     for (const auto& [key, scan] : scans)
         if (key == name) return scan;
@@ -61,14 +62,14 @@ std::optional<Key> webKey(std::string_view name, KeyModifiers modifiers) {
     if (name == "Escape") return Key{"\x1b", !modifiers.shift};
     if (name == "Enter") return Key{"\r"};
     if (name == "Backspace") return Key{"\b"};
-    if (name == "Tab") return modifiers.shift ? extended(15) : Key{"\t"};
+    if (name == "Tab") return modifiers.shift ? extended(ScanCode::ShiftTab) : Key{"\t"};
     if (const int n = functionKeyNumber(name))
-        return extended((modifiers.alt     ? 104
-                         : modifiers.ctrl  ? 94
-                         : modifiers.shift ? 84
-                                           : 59) +
-                        n - 1);
-    if (const std::optional<int> scan = extendedScan(name)) return extended(*scan);
+        return extended(scanAfter(modifiers.alt     ? ScanCode::AltF1
+                                  : modifiers.ctrl  ? ScanCode::CtrlF1
+                                  : modifiers.shift ? ScanCode::ShiftF1
+                                                    : ScanCode::F1,
+                                  n - 1));
+    if (const std::optional<ScanCode> scan = extendedScan(name)) return extended(*scan);
     if (!oneCharacter(name)) return std::nullopt;
     const char c = name[0];
     if (modifiers.ctrl && !modifiers.alt) {

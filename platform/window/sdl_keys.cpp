@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/scan_codes.h"
 
 namespace platform {
 
@@ -32,8 +33,8 @@ Press types() {
     return {false, std::nullopt};
 }
 
-Key extended(int scan) {
-    return {std::string(1, '\0') + static_cast<char>(scan)};
+Key extended(ScanCode scan) {
+    return {extendedCode(scan)};
 }
 
 Key character(int c) {
@@ -44,17 +45,24 @@ struct Modifiers {
     bool shift, ctrl, alt, numLock;
 };
 
-// The grey cursor keys: the scan code each gives, and the one it gives with Ctrl (0 for none).
+// The grey cursor keys: the scan code each gives, and the one it gives with Ctrl, if any.
 struct CursorKey {
     SDL_Keycode sym;
-    int scan;
-    int ctrlScan;
+    ScanCode scan;
+    std::optional<ScanCode> ctrlScan;
 };
 
 constexpr CursorKey CursorKeys[] = {
-    {SDLK_UP, 72, 0},     {SDLK_DOWN, 80, 0},   {SDLK_LEFT, 75, 115},   {SDLK_RIGHT, 77, 116},
-    {SDLK_HOME, 71, 119}, {SDLK_END, 79, 117},  {SDLK_PAGEUP, 73, 132}, {SDLK_PAGEDOWN, 81, 118},
-    {SDLK_INSERT, 82, 0}, {SDLK_DELETE, 83, 0},
+    {SDLK_UP, ScanCode::Up, {}},
+    {SDLK_DOWN, ScanCode::Down, {}},
+    {SDLK_LEFT, ScanCode::Left, ScanCode::CtrlLeft},
+    {SDLK_RIGHT, ScanCode::Right, ScanCode::CtrlRight},
+    {SDLK_HOME, ScanCode::Home, ScanCode::CtrlHome},
+    {SDLK_END, ScanCode::End, ScanCode::CtrlEnd},
+    {SDLK_PAGEUP, ScanCode::PageUp, ScanCode::CtrlPageUp},
+    {SDLK_PAGEDOWN, ScanCode::PageDown, ScanCode::CtrlPageDown},
+    {SDLK_INSERT, ScanCode::Insert, {}},
+    {SDLK_DELETE, ScanCode::Delete, {}},
 };
 
 // The keypad: the character each key types with Num Lock on, and the cursor key it is with Num
@@ -75,13 +83,13 @@ constexpr KeypadKey KeypadKeys[] = {
 };
 
 // The scan codes of the letters a to z, which Alt with a letter gives.
-constexpr int LetterScans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+constexpr std::uint8_t LetterScans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                          49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 
 // A cursor key; with Alt it gives nothing.
 Press cursorKey(const CursorKey& key, Modifiers m) {
     if (m.alt) return givesNothing();
-    if (m.ctrl) return key.ctrlScan ? gives(extended(key.ctrlScan)) : givesNothing();
+    if (m.ctrl) return key.ctrlScan ? gives(extended(*key.ctrlScan)) : givesNothing();
     return gives(extended(key.scan));
 }
 
@@ -105,24 +113,30 @@ std::optional<Press> namedKey(SDL_Keycode sym, Modifiers m) {
     case SDLK_BACKSPACE: return m.alt ? givesNothing() : gives(character(m.ctrl ? 127 : '\b'));
     case SDLK_TAB:
         if (m.ctrl || m.alt) return givesNothing();
-        return gives(m.shift ? extended(15) : character('\t'));
+        return gives(m.shift ? extended(ScanCode::ShiftTab) : character('\t'));
     case SDLK_SPACE: return gives(character(' '));
     default: break;
     }
     if (sym >= SDLK_F1 && sym <= SDLK_F10)
-        return gives(extended((m.alt ? 104 : m.ctrl ? 94 : m.shift ? 84 : 59) + (sym - SDLK_F1)));
+        return gives(extended(scanAfter(m.alt     ? ScanCode::AltF1
+                                        : m.ctrl  ? ScanCode::CtrlF1
+                                        : m.shift ? ScanCode::ShiftF1
+                                                  : ScanCode::F1,
+                                        sym - SDLK_F1)));
     return std::nullopt;
 }
 
 // A main key held with Alt: letters and the top row's digits, minus and equals give the PC's
 // Alt codes; other keys nothing. AltGr counts as Alt: the game reads no character that needs it.
 Press altChord(SDL_Keycode sym) {
-    if (sym >= SDLK_a && sym <= SDLK_z) return gives(extended(LetterScans[sym - SDLK_a]));
-    if (sym >= SDLK_1 && sym <= SDLK_9) return gives(extended(120 + (sym - SDLK_1)));
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return gives(extended(static_cast<ScanCode>(LetterScans[sym - SDLK_a])));
+    if (sym >= SDLK_1 && sym <= SDLK_9)
+        return gives(extended(scanAfter(ScanCode::Alt1, sym - SDLK_1)));
     switch (sym) {
-    case SDLK_0: return gives(extended(129));
-    case SDLK_MINUS: return gives(extended(130));
-    case SDLK_EQUALS: return gives(extended(131));
+    case SDLK_0: return gives(extended(ScanCode::Alt0));
+    case SDLK_MINUS: return gives(extended(ScanCode::AltMinus));
+    case SDLK_EQUALS: return gives(extended(ScanCode::AltEquals));
     default: return givesNothing();
     }
 }
@@ -137,7 +151,7 @@ Press ctrlChord(SDL_Keycode sym) {
     case SDLK_RIGHTBRACKET: return gives(character(29));
     case SDLK_6: return gives(character(30));
     case SDLK_MINUS: return gives(character(31));
-    case SDLK_2: return gives(extended(3));
+    case SDLK_2: return gives(extended(ScanCode::CtrlTwo));
     default: return givesNothing();
     }
 }

@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "tests/support/program_runs.h"
@@ -186,6 +187,8 @@ TEST(Tool, RefusesBadInput) {
     };
     const flipdom::test::TempDir empty;
     const std::string dir = empty.path().string();
+    const std::string fifo = dir + "/fifo.pos"; // a plain read would wait on it for ever
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     const Case cases[] = {
         {{}, "command"},
         {{"play"}, "command"},
@@ -234,6 +237,7 @@ TEST(Tool, RefusesBadInput) {
         {{"choose", Start, "X", "--level", "novice", "--depth", "4"}, "master"},
         {{"choose", Start, "X", "--level", "master", "--book", dir + "/no-such-book"}, "book"},
         {{"choose", Start, "X", "--level", "master", "--book", dir}, "book"},
+        {{"choose", Start, "X", "--level", "master", "--book", fifo}, "FIFO"},
         {{"choose", Start, "X", "--level", "novice", "--seed", "noon"}, "seed"},
         {{"choose", Full, "X", "--level", "novice"}, "empty square"},
         {{"eval", "line\nbreak", "X"}, "board"},

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
+#include <sys/stat.h>
 
 #include "tests/support/game_run.h"
 #include "tests/support/program_runs.h"
@@ -140,6 +142,14 @@ TEST(ToolPositions, RefusesWhatIsNoPositionOfAGame) {
         std::vector<std::string> words;
         std::string named;
     };
+    // A FIFO, which a plain read would wait on for ever, and a file over the 64 MiB a game file
+    // may hold (sparse, so that it takes no room).
+    const flipdom::test::TempDir dir;
+    const std::string fifo = (dir.path() / "fifo.ggf").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string huge = (dir.path() / "huge.ggf").string();
+    dir.write("huge.ggf", "");
+    std::filesystem::resize_file(huge, (64u << 20) + 1);
     const Case cases[] = {
         {{"eval", "--moves", "f5d6c9"}, "--moves: move 3 'c9' is not a square or PA"},
         {{"eval", "--moves", "f5f5"}, "--moves: move 2 'f5': the square is taken"},
@@ -153,6 +163,8 @@ TEST(ToolPositions, RefusesWhatIsNoPositionOfAGame) {
          "no-such.ggf': No such file or directory"},
         {{"eval", "--game", RECORDS_TEST_DATA}, "not a regular file"},
         {{"eval", "--game", "/dev/null"}, "not a regular file"},
+        {{"eval", "--game", fifo}, "fifo.ggf': a FIFO (named pipe), not a regular file"},
+        {{"eval", "--game", huge}, "huge.ggf': longer than the 67108864 bytes"},
         {{"analyze"}, "analyze needs a game"},
         {{"analyze", Games, "--depth", "10"}, "depth"},
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <ostream>
 
 #include "settings/questionnaire.h"
@@ -112,74 +113,56 @@ INSTANTIATE_TEST_SUITE_P(
                                {10, 12, 14, 16, 16, 19, 22, 24, 10, 12, 22, 24},
                                {false, Side::White, Level::Novice, 2, 3, false}}));
 
-TEST_F(QuestionnaireTest, WelcomesInTheCgaModeAndKeepsEarlierAnswersInView) {
-    answer({"y", "n", "y", "y", "y"});
-    EXPECT_EQ(pc.video.mode(), platform::VideoMode::Cga2Colour);
-    const Screen& atConfirmation = screens.back();
-    const char* expected[] = {
-        "",
-        "            WELCOME TO THE WORLD OF OTHELLO!",
-        "",
-        "The program you are about to play has many possible levels",
-        "of strength, from novice to master.  Before we begin, please",
-        "answer the following questions with either a 'Y' or an 'N', ",
-        "to choose a strength which will provide you with the most enjoyment:",
-        " ",
-        " ",
-        "    Black moves first.  Would you like to play Black? y",
-        "",
-        "    Would you like the computer to play at the Novice Level? n",
-        "",
-        "    Would you like the computer to play at the Intermediate Level? y",
-        "",
-        "",
-        "",
-        "",
-        "",
-        "",
-        "    You may enter your own starting position, or play a new game.",
-        "    Would you like to play a new game? y",
-        "",
-        "    Are the above statements correct? ",
-        "",
-    };
-    for (int row = 1; row <= 25; ++row)
-        EXPECT_EQ(atConfirmation[row], gridLine(expected[row - 1])) << row;
+// The screen as the last question waits for its answer, against a golden copy of it in
+// data/NAME.screen (one row a line, trailing blanks left out): the pages, each answer kept in
+// view beside its question, and the rows the questions stand on.
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    std::vector<std::string> answers;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
-TEST_F(QuestionnaireTest, MasterShowsTheDepthPageAndAsksThoughtsBelowIt) {
-    answer({"y", "n", "n", "y", "4", "y", "y", "y"});
-    const Screen& atConfirmation = screens.back();
-    const char* expected[] = {
-        "     You have selected the Master Level.",
-        " ",
-        "     If you have an XT (8087 chip, 8 Mhz) machine:",
-        " ",
-        "            A 2 ply search = 5 minutes per game,",
-        "            A 3 ply search = 20 minutes per game,",
-        "            A 4 ply search = 80 minutes per game.  ",
-        " ",
-        "     If you have an AT (80286 chip, 12Mhz) machine:",
-        " ",
-        "            A 2 ply search = 1 minute per game,",
-        "            A 3 ply search = 3 minutes per game,",
-        "            A 4 ply search = 10 minutes per game,  ",
-        "            A 5 ply search = 40 minutes per game.",
-        " ",
-        "     How many ply (half-moves) deep would you like the computer to think? 4",
-        "",
-        "    You may elect to see the thinking process of the program.",
-        "    Would you like to see the computer's thoughts? y",
-        "",
-        "    You may enter your own starting position, or play a new game.",
-        "    Would you like to play a new game? y",
-        "",
-        "    Are the above statements correct? ",
-        "",
-    };
-    for (int row = 1; row <= 25; ++row)
-        EXPECT_EQ(atConfirmation[row], gridLine(expected[row - 1])) << row;
+// A row of the text grid without its trailing blanks.
+std::string trimmed(std::string row) {
+    row.erase(row.find_last_not_of(' ') + 1);
+    return row;
 }
+
+std::vector<std::string> goldenRows(const std::string& name) {
+    std::ifstream in(std::string(SETTINGS_TEST_DATA) + "/" + name + ".screen");
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);) rows.push_back(line);
+    return rows;
+}
+
+class ConfirmationScreenTest : public QuestionnaireTest,
+                               public testing::WithParamInterface<ScreenCase> {};
+
+} // namespace
+
+TEST_P(ConfirmationScreenTest, MatchesItsGoldenCopy) {
+    answer(GetParam().answers);
+    EXPECT_EQ(pc.video.mode(), platform::VideoMode::Cga2Colour);
+    const std::vector<std::string> golden = goldenRows(GetParam().name);
+    ASSERT_EQ(golden.size(), 25u) << GetParam().name << ".screen";
+    const Screen& atConfirmation = screens.back();
+    for (int row = 1; row <= 25; ++row)
+        EXPECT_EQ(trimmed(atConfirmation[row]), golden[row - 1]) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Questionnaire, ConfirmationScreenTest,
+                         testing::Values(
+                             // The welcome page with the answers up to the intermediate level.
+                             ScreenCase{"novice_confirmation", {"y", "n", "y", "y", "y"}},
+                             // The depth page, the thoughts question below it.
+                             ScreenCase{"master_confirmation",
+                                        {"y", "n", "n", "y", "4", "y", "y", "y"}}),
+                         testing::PrintToStringParamName());
 
 // A bad depth clears the screen and shows the depth page again; starting again after three
 // noes clears the earlier questions and shows the welcome page.
