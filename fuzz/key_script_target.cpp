@@ -47,8 +47,8 @@ void requireWellFormed(const KeyScript& steps, std::string_view script) {
 }
 
 // Plays the keys, waits and clicks (screenshots left out: they would write files) and checks
-// that the program polls exactly the keys pressed (up to a <close>), with the Escape trap armed every other key;
-// a screen that accepts nothing turns no click into keys.
+// that the program polls exactly the keys pressed (up to a <close>), with the Escape trap armed
+// every other key; a screen that accepts nothing turns no click into keys.
 void play(KeyScript steps) {
     steps.removeSteps(ScriptStep::Kind::Shot);
     steps.removeSteps(ScriptStep::Kind::ScreenshotKey);

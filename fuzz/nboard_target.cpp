@@ -20,7 +20,7 @@ constexpr size_t MostLines = 64;
 // An answer begins with one of the protocol's words from the engine.
 bool knownAnswer(const std::string& line) {
     for (const char* word :
-         {"set myname ", "status ", "pong ", "learned", "search ", "book ", "nodestats ", "=== "})
+         {"set myname ", "status ", "pong ", "learn", "search ", "book ", "nodestats ", "=== "})
         if (line.rfind(word, 0) == 0) return true;
     return false;
 }

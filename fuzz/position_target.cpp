@@ -95,7 +95,10 @@ void playPosition(const Words& words) {
     }
     flipdom::EmptySquares empties;
     flipdom::countAndList(position->board, flipdom::loadBuiltInTables().squareOrder, empties);
-    if (empties.count <= 8) compare(tool::runSolve, {board, side});
+    if (empties.count <= 8) {
+        compare(tool::runSolve, {board, side, "--game-solver"});
+        answer(tool::runSolve, {board, side, "--threads", "1", "--hash", "1"});
+    }
     compare(tool::runChoose, {board, side, "--level", "novice", "--seed", "1"});
     compare(tool::runChoose, {board, side, "--level", "master", "--depth", "2", "--book", Book});
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a fuzz target for a number of seconds:  fuzz/run.sh TARGET SECONDS [libFuzzer options]
-# TARGET is book, picture, settings, key_script, position, game_keys, ggf, nboard, or all (each
-# in turn, SECONDS each).
+# TARGET is book, picture, settings, key_script, position, game_keys, ggf, nboard, journal, or
+# all (each in turn, SECONDS each).
 #
 # The targets are built with clang++ -fsanitize=fuzzer,address,undefined in build-fuzz/, a
 # configuration of their own (FLIPDOM_FUZZ=ON) apart from the normal build. Each run starts
@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-targets=(book picture settings key_script position game_keys ggf nboard)
+targets=(book picture settings key_script position game_keys ggf nboard journal)
 if [ $# -lt 2 ]; then
     echo "usage: fuzz/run.sh TARGET|all SECONDS [options]; TARGET: ${targets[*]}" >&2
     exit 2

@@ -2,6 +2,7 @@
 
 #include "records/ggf_writer.h"
 #include "records/replay.h"
+#include "records/world_score.h"
 
 namespace flipdom {
 namespace {
@@ -49,13 +50,10 @@ void keepGameRecord(platform::Machine& pc, GameState& g, bool finished) {
     if (!g.recordOpen) return;
     g.recordOpen = false;
     records::GameRecord& r = g.record;
-    if (finished) {
-        int margin = 0;
-        for (int16_t cell : g.board.cells) margin -= cell;
-        r.result = margin;
-    }
-    r.blackSeconds = g.blackTimeUsed;
-    r.whiteSeconds = g.whiteTimeUsed;
+    // The record counts as the Othello world does, the empty squares to the winner; the game's
+    // own count, on its screens, gives them to nobody.
+    if (finished)
+        r.result = records::GameResult{static_cast<double>(records::worldMargin(g.board))};
     pc.archive.keep(records::ggfText(r));
 }
 

@@ -52,7 +52,8 @@ void runGame(platform::Machine& pc) {
         } catch (const ExitToPages&) {
         } catch (const platform::MachineClosed&) {
             // The window or the page closed: the game is kept as one left early, and the
-            // program ends at once.
+            // program ends at once; a game left on its board can be continued later.
+            if (g.recordOpen) pc.journal.markLeftMidGame();
             keepGameRecord(pc, g, false);
             throw;
         }

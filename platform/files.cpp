@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/failure.h"
@@ -148,7 +147,8 @@ FileDescriptor Disk::openGameDirectory(const char* operation, const std::string&
     try {
         return openDirectory(directory);
     } catch (const PlatformFailure& failure) {
-        throw PlatformFailure(operation, name, which + directory.string() + ": " + failure.reason());
+        throw PlatformFailure(operation, name,
+                              which + directory.string() + ": " + failure.reason());
     }
 }
 
@@ -169,34 +169,65 @@ std::vector<uint8_t> Disk::readBytes(std::string_view name, std::size_t maxBytes
     return readRegularFile(directory.get(), file, maxBytes, Excess::Ignored);
 }
 
-std::vector<int16_t> Disk::readIntegers(std::string_view name, int count) const {
+void Disk::replayFile(std::string name, std::optional<std::string> text) {
+    replayedName_ = std::move(name);
+    replayedText_ = std::move(text);
+}
+
+void Disk::endReplay() {
+    replayedName_.reset();
+    replayedText_.reset();
+}
+
+std::optional<std::string> Disk::integerFileText(std::string_view name) const {
     const std::string file = checkedName("read integers", name);
-    std::vector<uint8_t> bytes;
     try {
         const FileDescriptor directory = openGameDirectory("read integers", file);
-        bytes = readRegularFile(directory.get(), file, IntegerFileMaxBytes, Excess::Fails);
-    } catch (const PlatformFailure& failure) {
-        throw PlatformFailure("read integers", file, failure.reason());
+        const std::vector<uint8_t> bytes =
+            readRegularFile(directory.get(), file, IntegerFileMaxBytes, Excess::Fails);
+        return std::string(bytes.begin(), bytes.end());
+    } catch (const PlatformFailure&) {
+        return std::nullopt;
     }
-    IntegerReader reader(file, std::string(bytes.begin(), bytes.end()));
+}
+
+std::vector<int16_t> Disk::readIntegers(std::string_view name, int count) const {
+    const std::string file = checkedName("read integers", name);
+    std::string text;
+    if (replayedName_ == file) {
+        if (!replayedText_)
+            throw PlatformFailure("read integers", file, "No such file or directory");
+        text = *replayedText_;
+    } else {
+        try {
+            const FileDescriptor directory = openGameDirectory("read integers", file);
+            const std::vector<uint8_t> bytes =
+                readRegularFile(directory.get(), file, IntegerFileMaxBytes, Excess::Fails);
+            text.assign(bytes.begin(), bytes.end());
+        } catch (const PlatformFailure& failure) {
+            throw PlatformFailure("read integers", file, failure.reason());
+        }
+    }
+    IntegerReader reader(file, std::move(text));
     std::vector<int16_t> values;
     values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) values.push_back(reader.next(i, count));
     return values;
 }
 
-void Disk::writeIntegers(std::string_view name, std::span<const int16_t> values) const {
+std::string Disk::writeIntegers(std::string_view name, std::span<const int16_t> values) const {
     const std::string file = checkedName("write integers", name);
     std::string line;
     for (int16_t v : values) line += numberText(v);
     line += "\r\n";
-    const FileDescriptor directory = openGameDirectory("write integers", file);
-    if (!lockDirectory(directory.get(), WriteLockWaitSeconds)) {
-        std::fprintf(stderr,
-                     "flipdom: %s not saved: another game has been writing in %s for %d seconds\n",
-                     file.c_str(), directory_.c_str(), WriteLockWaitSeconds);
-        return;
+    if (replayedName_ == file) {
+        replayedText_ = line;
+        return "";
     }
+    const FileDescriptor directory = openGameDirectory("write integers", file);
+    if (!lockDirectory(directory.get(), WriteLockWaitSeconds))
+        return file + " not saved: another game has been writing in " + directory_.string() +
+               " for " + std::to_string(WriteLockWaitSeconds) + " seconds";
     removeLeftovers(directory.get(), file);
     try {
         replaceFile(directory.get(), file,
@@ -204,6 +235,7 @@ void Disk::writeIntegers(std::string_view name, std::span<const int16_t> values)
     } catch (const PlatformFailure& failure) {
         throw PlatformFailure("write integers", file, failure.reason());
     }
+    return "";
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,6 +53,15 @@ class Disk {
     // names as files of its directory as ever, and a fixed file reaches every player.
     void readOnlyFilesFrom(std::filesystem::path dataDirectory, std::vector<std::string> names);
 
+    // While an input journal replays (see input_journal.h), the integer file `name` is read
+    // and written in memory, starting from `text` as it was when the journal began (none: it
+    // was missing); the file itself already holds what the replayed writes wrote. Until
+    // endReplay().
+    void replayFile(std::string name, std::optional<std::string> text);
+    void endReplay();
+    // An integer file's text as a journal keeps it; none when it is missing or cannot be read.
+    std::optional<std::string> integerFileText(std::string_view name) const;
+
     // A name with a path separator or "..", which would reach outside the game directory, is a
     // PlatformFailure, like a file that can be neither opened nor created.
     RecordFile openRecords(std::string_view name, int recordLength);
@@ -71,9 +81,9 @@ class Disk {
     // at once (see replaceFile): a reader sees the old file or the new one, and a program killed
     // at any moment leaves one of them. Writes of two games on one directory take turns under
     // a lock on the directory; the one that finds it held for WriteLockWaitSeconds (a stopped
-    // game) writes nothing and says so in one line on standard error. A write that fails is a
-    // PlatformFailure.
-    void writeIntegers(std::string_view name, std::span<const int16_t> values) const;
+    // game) writes nothing and returns the line that says so. Empty when written; a write that
+    // fails is a PlatformFailure.
+    std::string writeIntegers(std::string_view name, std::span<const int16_t> values) const;
     static constexpr int WriteLockWaitSeconds = 3;
 
   private:
@@ -86,6 +96,8 @@ class Disk {
     std::filesystem::path directory_;
     std::filesystem::path dataDirectory_;
     std::vector<std::string> readOnlyNames_;
+    std::optional<std::string> replayedName_;
+    mutable std::optional<std::string> replayedText_; // what the replayed writes wrote
 };
 
 } // namespace platform

@@ -38,6 +38,7 @@ bool Keyboard::escapeTrapEnabled() const {
 }
 
 void Keyboard::press(const Key& key) {
+    if (watcher_) watcher_(key);
     if (trapEnabled_ && key.escape)
         trapPending_ = true;
     else if (buffer_.size() < BufferSize)

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -20,6 +21,8 @@ struct MachineClosed {};
 struct Key {
     std::string code;
     bool escape = false;
+
+    bool operator==(const Key&) const = default;
 };
 
 class Keyboard;
@@ -59,6 +62,8 @@ class Keyboard {
     // drops the press.
     void press(const Key& key);
     bool keyWaiting() const;
+    // Called with every key press, before it is taken (the input journal keeps them).
+    void watchPresses(std::function<void(const Key&)> watcher) { watcher_ = std::move(watcher); }
 
   private:
     static constexpr std::size_t BufferSize = 15;
@@ -67,6 +72,7 @@ class Keyboard {
     std::deque<Key> buffer_;
     bool trapEnabled_ = false;
     bool trapPending_ = false;
+    std::function<void(const Key&)> watcher_;
 };
 
 } // namespace platform

@@ -3,31 +3,22 @@
 #include "platform/letterbox.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace platform {
 
 namespace {
 
-// Whole multiples (kx, ky) of the picture that fit, the shape nearest 4:3 (measured as the
-// distance of the logarithms, so that too wide and too tall weigh alike), the larger on a tie.
+// The vertical whole-number scaling of the DOS emulators: every emulated row repeated the same
+// whole number of times, the most that fit with the 4:3 width beside them, and that width no
+// narrower than the picture's own, so that no column is lost.
 ScreenRect pixelBox(PictureSize output, PictureSize picture) {
-    const int mostX = output.width / picture.width, mostY = output.height / picture.height;
-    if (mostX < 1 || mostY < 1) return letterbox(output.width, output.height);
-    int bestX = 1, bestY = 1;
-    double bestError = INFINITY;
-    for (int kx = 1; kx <= mostX; ++kx) {
-        for (int ky = 1; ky <= mostY; ++ky) {
-            const double shape = double(kx * picture.width) / (ky * picture.height);
-            const double error = std::abs(std::log(shape * 3 / 4));
-            const bool larger = kx * ky > bestX * bestY;
-            if (error < bestError - 1e-9 || (error < bestError + 1e-9 && larger)) {
-                bestX = kx, bestY = ky, bestError = error;
-            }
-        }
+    for (int rows = output.height / picture.height; rows >= 1; --rows) {
+        const int height = rows * picture.height;
+        const int width = (height * 4 + 1) / 3; // 4:3, rounded
+        if (width <= output.width && width >= picture.width)
+            return {(output.width - width) / 2, (output.height - height) / 2, width, height};
     }
-    const int width = bestX * picture.width, height = bestY * picture.height;
-    return {(output.width - width) / 2, (output.height - height) / 2, width, height};
+    return letterbox(output.width, output.height);
 }
 
 } // namespace

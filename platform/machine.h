@@ -5,7 +5,9 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/game_archive.h"
+#include "platform/input_journal.h"
 #include "platform/keyboard.h"
+#include "platform/notices.h"
 #include "platform/screen_input.h"
 #include "platform/text.h"
 #include "platform/video.h"
@@ -23,6 +25,10 @@ struct Machine {
     GameArchive& archive; // games.ggf
     // What the screen accepts at the moment, for a backend that turns clicks into keys.
     ScreenInput& screenInput;
+    // The inputs the program read since its start, kept for a later run to replay.
+    InputJournal& journal;
+    // The port's own lines to the player, beside the game.
+    const Notices& notices;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/input_journal.h"
 #include "platform/letterbox.h"
 #include "platform/video.h"
 
@@ -26,6 +27,9 @@ struct Options {
     int scale = 0; // 0: the remembered size, else as large as fits the desktop
     bool fullscreen = false;
     bool record = true; // keep every game in games.ggf
+    bool resume = false;
+    // With --resume: the game left open, replayed before the backend takes over.
+    std::optional<Journal> resumed;
     bool windowed = false;
     std::optional<Scaling> scaling;
     bool mute = false;

@@ -39,8 +39,10 @@ std::string prepareFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directory(folder, error);
     if (error) return "cannot make the folder " + folder.string() + ": " + error.message();
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder)))
-        return "cannot save in " + folder.string() + ": it is not a folder";
+    const std::filesystem::file_status status = std::filesystem::symlink_status(folder, error);
+    if (!std::filesystem::is_directory(status))
+        return "cannot save in " + folder.string() + ": " +
+               (error ? error.message() : "it is not a folder");
     return "";
 }
 

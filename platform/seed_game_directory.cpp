@@ -234,7 +234,8 @@ void createGameDirectory(const std::filesystem::path& game, const std::vector<Da
 
 void refuseDataDirectoryAsGameDirectory(const std::filesystem::path& data,
                                         const std::filesystem::path& game) {
-    struct stat dataStatus {}, gameStatus {};
+    struct stat dataStatus {
+    }, gameStatus{};
     if (::stat(data.c_str(), &dataStatus) != 0 || ::stat(game.c_str(), &gameStatus) != 0) return;
     if (dataStatus.st_dev == gameStatus.st_dev && dataStatus.st_ino == gameStatus.st_ino)
         throw PlatformFailure("use game directory", game.string(),
@@ -249,8 +250,7 @@ void seedGameDirectory(const std::filesystem::path& data, const std::filesystem:
     if (::lstat(game.c_str(), &status) == 0) {
         addMissingFiles(game, files);
         removeSeededCopies(game, files);
-    }
-    else if (errno == ENOENT)
+    } else if (errno == ENOENT)
         createGameDirectory(game, files);
     else
         throw PlatformFailure("open game directory", game.string(), systemReason());

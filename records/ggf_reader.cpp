@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,11 +30,21 @@ struct Field {
     std::string value;
 };
 
-// A record as it stands in the text: its fields, or what damages it.
+// A problem of the record's content: thrown inside the reading of one record, caught there.
+struct RecordProblem {
+    std::string what;
+};
+
+// What one record's fields make, read one field at a time as the scanner finds them, so that
+// a record costs no more memory than its own text: the game so far, or the first problem of
+// its content, or what damages its text.
 struct RawRecord {
-    std::vector<Field> fields;
+    GameRecord game;
+    std::string problem;
     std::string damage;
 };
+
+void readField(Field& field, RawRecord& record);
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -47,6 +58,14 @@ bool isNameCharacter(char c) {
 std::string shown(char c) {
     if (std::isprint(static_cast<unsigned char>(c))) return std::string("'") + c + "'";
     return "character " + std::to_string(static_cast<unsigned char>(c));
+}
+
+// A value for a message: on one line and not too long.
+std::string quotedValue(std::string_view value) {
+    std::string text;
+    for (char c : value.substr(0, 40))
+        text += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+    return value.size() > 40 ? text + "..." : text;
 }
 
 // Walks the fields of one record from just after its "(;". Returns where the text goes on: after
@@ -82,29 +101,49 @@ class RecordScanner {
 
     // NAME[value], a backslash escaping the character after it. False when it breaks off.
     bool scanField(RawRecord& record) {
+        const size_t nameStart = at_;
+        while (at_ < text_.size() && isNameCharacter(text_[at_])) ++at_;
         Field field;
-        while (at_ < text_.size() && isNameCharacter(text_[at_])) field.name += text_[at_++];
+        field.name = quotedValue(text_.substr(nameStart, at_ - nameStart));
         if (at_ == text_.size() || text_[at_] != '[') {
             damaged(record, "the field " + field.name + " has no [value]");
             return false;
         }
         ++at_;
+        const size_t valueStart = at_;
+        if (!findValueEnd(record, field.name)) return false;
+        // The value copied once, at its size, its escapes undone.
+        field.value.reserve(at_ - valueStart);
+        for (size_t i = valueStart; i + 1 < at_; ++i) {
+            if (text_[i] == '\\' && i + 2 < at_) ++i;
+            field.value += text_[i];
+        }
+        if (record.problem.empty()) {
+            try {
+                readField(field, record);
+            } catch (const RecordProblem& problem) {
+                record.problem = problem.what;
+            }
+        }
+        return true;
+    }
+
+    // Moves just past the ] that closes the value, a backslash escaping the character after
+    // it. False, the record damaged, when the value breaks off.
+    bool findValueEnd(RawRecord& record, const std::string& name) {
         for (;;) {
             if (at_ == text_.size()) {
-                damaged(record, "the value of " + field.name + " has no closing ]");
+                damaged(record, "the value of " + name + " has no closing ]");
                 return false;
             }
             if (startsHere("(;")) {
-                damaged(record, "a new record begins inside the value of " + field.name);
+                damaged(record, "a new record begins inside the value of " + name);
                 return false;
             }
-            char c = text_[at_++];
-            if (c == ']') break;
-            if (c == '\\' && at_ < text_.size()) c = text_[at_++];
-            field.value += c;
+            const char c = text_[at_++];
+            if (c == ']') return true;
+            if (c == '\\' && at_ < text_.size()) ++at_;
         }
-        record.fields.push_back(std::move(field));
-        return true;
     }
 
     std::string_view text_;
@@ -122,19 +161,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     return text;
 }
-
-// A value for a message: on one line and not too long.
-std::string quotedValue(std::string_view value) {
-    std::string text;
-    for (char c : value.substr(0, 40))
-        text += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
-    return value.size() > 40 ? text + "..." : text;
-}
-
-// A problem of the record's content: thrown inside the reading of one record, caught there.
-struct RecordProblem {
-    std::string what;
-};
 
 // BO[8 <64 squares> <side>]: '*' 'X' 'x' Black, 'O' 'o' White, '-' '.' empty; blanks anywhere.
 void readBoard(std::string_view value, GameRecord& game) {
@@ -168,7 +194,7 @@ RecordedMove readMove(const Field& field, size_t number) {
     move.side = field.name == "B" ? Side::Black : Side::White;
     const std::string_view value = field.value;
     const size_t slash = value.find('/');
-    const std::string token = lowered(trimmed(value.substr(0, slash)));
+    const std::string token = lowered(trimmed(value.substr(0, slash)).substr(0, 5));
     if (token == "pa" || token == "pass") {
         move.square = {};
     } else if (auto square = parseSquare(token)) {
@@ -185,73 +211,113 @@ RecordedMove readMove(const Field& field, size_t number) {
     return move;
 }
 
-// RE[+12.000], RE[-3.00:r], RE[?]: Black's margin, when it is a number.
-std::optional<int> readResult(std::string_view value) {
+// RE[+12.000], RE[-3.00:r], RE[+8.500:t], RE[?]: Black's margin, when it is a number, and the
+// flag of a game that ended otherwise than on the board. Anything else is an unknown result.
+std::optional<GameResult> readResult(std::string_view value) {
     value = trimmed(value);
+    GameResult result;
+    const size_t colon = value.find(':');
+    if (colon != std::string_view::npos) {
+        const std::string flag = lowered(trimmed(value.substr(colon + 1)));
+        if (flag == "r")
+            result.ending = Ending::Resigned;
+        else if (flag == "t")
+            result.ending = Ending::TimedOut;
+        else if (flag == "s")
+            result.ending = Ending::Agreed;
+        else
+            return std::nullopt;
+        value = trimmed(value.substr(0, colon));
+    }
     if (!value.empty() && value[0] == '+') value.remove_prefix(1);
     const std::optional<double> margin = wholeReal(value);
     if (!margin || std::fabs(*margin) > 64) return std::nullopt;
-    return static_cast<int>(std::lround(*margin));
+    // In hundredths, as the servers write it (a komi's halves); and no -0.
+    const double hundredths = std::round(*margin * 100) / 100;
+    result.margin = hundredths == 0 ? 0 : hundredths;
+    return result;
 }
 
-// TY[8], TY[8r], TY[8k]: the board must be 8x8, and the rules not those of anti-Othello.
+// TY[8], TY[s8r18], TY[8kr]: the servers' game types. An optional s (a synchro game, each of
+// whose two boards is recorded as a game of its own), the board's size, then letters for the
+// variants: r a random start (given in BO, with the count of its discs), k a komi (in the
+// result), a anti-Othello. Any 8x8 game is a normal game from its BO position, except
+// anti-Othello, whose winner is the one with fewer discs.
 void checkType(std::string_view value) {
     value = trimmed(value);
+    std::string_view rest = value;
+    if (!rest.empty() && (rest[0] == 's' || rest[0] == 'S')) rest.remove_prefix(1);
     size_t digits = 0;
-    while (digits < value.size() && std::isdigit(static_cast<unsigned char>(value[digits])))
-        ++digits;
-    if (value.substr(0, digits) != "8")
+    while (digits < rest.size() && std::isdigit(static_cast<unsigned char>(rest[digits]))) ++digits;
+    if (rest.substr(0, digits) != "8")
         throw RecordProblem{"TY[" + quotedValue(value) + "] is not a game on the 8x8 board"};
-    if (value.find('a', digits) != std::string_view::npos)
-        throw RecordProblem{"TY[" + quotedValue(value) + "] is anti-Othello"};
+    for (char c : rest.substr(digits))
+        if (c == 'a' || c == 'A')
+            throw RecordProblem{"TY[" + quotedValue(value) + "] is anti-Othello"};
 }
 
-GameRecord readFields(const RawRecord& raw) {
-    GameRecord game;
-    game.place.clear();
-    game.start = loadBuiltInTables().initialPosition;
-    for (const Field& field : raw.fields) {
-        const std::string& name = field.name;
-        if (name == "GM" && lowered(trimmed(field.value)) != "othello")
-            throw RecordProblem{"it is a game of " + quotedValue(field.value) + ", not Othello"};
-        if (name == "TY") checkType(field.value);
-        if (name == "BO") readBoard(field.value, game);
-        if (name == "PC") game.place = field.value;
-        if (name == "DT") game.date = field.value;
-        if (name == "PB") game.black = field.value;
-        if (name == "PW") game.white = field.value;
-        if (name == "RE") game.result = readResult(field.value);
-        if (name == "B" || name == "W")
-            game.moves.push_back(readMove(field, game.moves.size() + 1));
+// A game holds at most 60 moves and a pass after each: more is no game.
+constexpr size_t MostMoves = 120;
+
+// One field into the record, its value taken; fields it does not know are skipped.
+void readField(Field& field, RawRecord& record) {
+    GameRecord& game = record.game;
+    const std::string& name = field.name;
+    if (name == "GM" && lowered(trimmed(field.value)) != "othello")
+        throw RecordProblem{"it is a game of " + quotedValue(field.value) + ", not Othello"};
+    if (name == "TY") checkType(field.value);
+    if (name == "BO") readBoard(field.value, game);
+    if (name == "PC") game.place = std::move(field.value);
+    if (name == "DT") game.date = std::move(field.value);
+    if (name == "PB") game.black = std::move(field.value);
+    if (name == "PW") game.white = std::move(field.value);
+    if (name == "RE") game.result = readResult(field.value);
+    if (name == "B" || name == "W") {
+        if (game.moves.size() == MostMoves)
+            throw RecordProblem{"it has more than " + std::to_string(MostMoves) + " moves"};
+        game.moves.push_back(readMove(field, game.moves.size() + 1));
     }
-    return game;
 }
 
-ReadRecord readRecord(const RawRecord& raw, size_t number) {
+ReadRecord readRecord(RawRecord& raw, size_t number) {
     const std::string where = "record " + std::to_string(number) + ": ";
     if (!raw.damage.empty()) return {std::nullopt, where + "damaged: " + raw.damage};
-    try {
-        GameRecord game = readFields(raw);
-        auto replay = replayGame(game);
-        if (auto* problem = std::get_if<std::string>(&replay))
-            return {std::nullopt, where + *problem};
-        return {std::move(game), ""};
-    } catch (const RecordProblem& problem) {
-        return {std::nullopt, where + problem.what};
-    }
+    if (!raw.problem.empty()) return {std::nullopt, where + raw.problem};
+    auto replay = replayGame(raw.game);
+    if (auto* problem = std::get_if<std::string>(&replay)) return {std::nullopt, where + *problem};
+    return {std::move(raw.game), ""};
+}
+
+// A fresh record: the starting position until a BO says otherwise.
+RawRecord freshRecord() {
+    RawRecord raw;
+    raw.game.place.clear();
+    static const Board initial = loadBuiltInTables().initialPosition;
+    raw.game.start = initial;
+    return raw;
 }
 
 } // namespace
 
-std::vector<ReadRecord> readGgf(std::string_view text) {
-    std::vector<ReadRecord> records;
+size_t forEachGgfRecord(std::string_view text, const std::function<bool(ReadRecord)>& take) {
+    size_t count = 0;
     size_t at = text.find("(;");
     while (at != std::string_view::npos) {
-        RawRecord raw;
+        RawRecord raw = freshRecord();
         const size_t next = RecordScanner(text, at + 2).scan(raw);
-        records.push_back(readRecord(raw, records.size() + 1));
+        ++count;
+        if (!take(readRecord(raw, count))) break;
         at = text.find("(;", next);
     }
+    return count;
+}
+
+std::vector<ReadRecord> readGgf(std::string_view text) {
+    std::vector<ReadRecord> records;
+    forEachGgfRecord(text, [&](ReadRecord record) {
+        records.push_back(std::move(record));
+        return true;
+    });
     return records;
 }
 

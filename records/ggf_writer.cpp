@@ -1,7 +1,5 @@
 #include "records/ggf_writer.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "records/replay.h"
@@ -23,32 +21,19 @@ std::string field(const char* name, const std::string& value) {
     return std::string(name) + "[" + escaped(value) + "]";
 }
 
-// A thinking time as the servers write it: minutes:seconds, hours in front from the first hour.
-std::string clockText(double seconds) {
-    const long total = std::lround(std::max(seconds, 0.0));
-    char text[32];
-    if (total >= 3600)
-        std::snprintf(text, sizeof text, "%ld:%02ld:%02ld", total / 3600, total / 60 % 60,
-                      total % 60);
-    else
-        std::snprintf(text, sizeof text, "%ld:%02ld", total / 60, total % 60);
-    return text;
-}
-
-// Black's margin in discs, signed, as the servers write a result; "?" while unknown.
-std::string resultText(const std::optional<int>& result) {
+// Black's margin in discs, signed, as the servers write a result, with the flag of a game that
+// did not end on the board; "?" while unknown.
+std::string resultText(const std::optional<GameResult>& result) {
     if (!result) return "?";
-    char text[16];
-    std::snprintf(text, sizeof text, *result > 0 ? "+%d.00" : "%d.00", *result);
+    char text[32];
+    std::snprintf(text, sizeof text, result->margin > 0 ? "+%.2f" : "%.2f", result->margin);
+    switch (result->ending) {
+    case Ending::Played: break;
+    case Ending::Resigned: return std::string(text) + ":r";
+    case Ending::TimedOut: return std::string(text) + ":t";
+    case Ending::Agreed: return std::string(text) + ":s";
+    }
     return text;
-}
-
-// Both clocks in one TI when they agree, else each side's in TB and TW.
-std::string thinkingTimes(const GameRecord& game) {
-    if (!game.blackSeconds || !game.whiteSeconds) return "";
-    const std::string black = clockText(*game.blackSeconds), white = clockText(*game.whiteSeconds);
-    if (black == white) return field("TI", black);
-    return field("TB", black) + field("TW", white);
 }
 
 // The size, the 64 squares row by row ('*' Black, 'O' White, '-' empty) and the side to move.
@@ -81,8 +66,9 @@ std::string ggfText(const GameRecord& game) {
     if (!game.date.empty()) text += field("DT", game.date);
     text +=
         field("PB", game.black) + field("PW", game.white) + field("RE", resultText(game.result));
-    text +=
-        thinkingTimes(game) + field("TY", "8") + field("BO", boardText(game.start, game.startSide));
+    // No TI: it would be the time control, and the game has none. The time each move took is
+    // in the move, after its empty evaluation.
+    text += field("TY", "8") + field("BO", boardText(game.start, game.startSide));
     for (const RecordedMove& move : game.moves) text += moveField(move);
     return text + ";)";
 }

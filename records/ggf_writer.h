@@ -1,6 +1,6 @@
 #pragma once
 // A game record as GGF text, the format of the Othello servers that the Othello programs read:
-//   (;GM[Othello]PC[Flipdom]DT[...]PB[...]PW[...]RE[+12.00]TI[3:05]TY[8]BO[8 ...
+//   (;GM[Othello]PC[Flipdom]DT[...]PB[...]PW[...]RE[+12.00]TY[8]BO[8 ...
 //   *]B[f5//3.00]W[PA]...;)
 
 #include <string>

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Flipdom for the browser when anything changed: Emscripten's build in build-wasm/, the
-# static site in build-web/ (index.html, page.js, favicon.svg, flipdom.js, flipdom.wasm and
-# flipdom.data). FLIPDOM_JOBS sets the parallel jobs (default 2).
+# static site in build-web/ (web/lay_out_site.mjs: index.html, the service worker sw.js, and the
+# page's scripts, the program, its data, the manifest and the icons under names that carry their
+# content's hash). FLIPDOM_JOBS sets the parallel jobs (default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Emscripten's JavaScript optimiser needs Debian's acorn, which a node not from Debian does not
@@ -13,5 +14,6 @@ if ! command -v em-config >/dev/null; then
 fi
 toolchain=$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake
 cmake -S web -B build-wasm -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DFLIPDOM_SITE_DIR="$PWD/build-web" >/dev/null
+    -DFLIPDOM_SITE_DIR="$PWD/build-wasm/site" >/dev/null
 cmake --build build-wasm -j"${FLIPDOM_JOBS:-2}"
+node web/lay_out_site.mjs build-wasm/site dist/icons build-web

@@ -12,13 +12,21 @@ flipdom_packages=(
     libsdl2-dev libpng-dev libcli11-dev console-setup-linux
 )
 
+# What building and serving the browser version needs (./play --web): Emscripten with the
+# JavaScript parser its optimiser uses, the host compiler and CMake for the glyph tables, the
+# console fonts and CLI11's headers, and node for the local server.
+flipdom_web_packages=(
+    build-essential cmake libcli11-dev console-setup-linux
+    emscripten node-acorn nodejs
+)
+
 # What the tests need besides: a virtual display and its driver, the desktop files' validators,
-# the man pages' formatter, file (CPack's Debian package reads the binaries with it), and the
-# browser version (built with Emscripten) with a real browser to test it in.
+# the man pages' formatter, file (CPack's Debian package reads the binaries with it), and a real
+# browser to test the browser version in.
 flipdom_test_packages=(
     xvfb xauth xdotool
     desktop-file-utils appstream groff-base file
-    emscripten node-acorn chromium
+    chromium
 )
 # npm comes with some builds of node; Debian packs it apart.
 command -v npm >/dev/null || flipdom_test_packages+=(npm)
@@ -28,9 +36,15 @@ ensure_packages() {
     ensure_debian_packages "${flipdom_packages[@]}"
 }
 
-# For ./test and the browser version: everything, and the npm packages of the browser tests.
+# For ./play --web: the browser version's packages only.
+ensure_web_packages() {
+    ensure_debian_packages "${flipdom_web_packages[@]}"
+}
+
+# For ./test: everything, and the npm packages of the browser tests.
 ensure_test_packages() {
-    ensure_debian_packages "${flipdom_packages[@]}" "${flipdom_test_packages[@]}"
+    ensure_debian_packages "${flipdom_packages[@]}" "${flipdom_web_packages[@]}" \
+        "${flipdom_test_packages[@]}"
     ensure_node_modules
 }
 

@@ -16,8 +16,8 @@ SettingsValues readSettingsFile(const platform::Disk& disk) {
 }
 
 // The disk writes a new file beside the old one and renames it over it.
-void writeSettingsFile(const platform::Disk& disk, const SettingsValues& values) {
-    disk.writeIntegers(SettingsFileName, values);
+std::string writeSettingsFile(const platform::Disk& disk, const SettingsValues& values) {
+    return disk.writeIntegers(SettingsFileName, values);
 }
 
 } // namespace flipdom

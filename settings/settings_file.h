@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/files.h"
 
@@ -25,7 +26,8 @@ inline bool isMarked(const SettingsValues& values, int item) {
 SettingsValues readSettingsFile(const platform::Disk& disk);
 
 // Writes "fdm.par" as one line: each number as a sign position, its digits and a blank, then
-// CR LF. The old file is replaced atomically; a write that fails is a PlatformFailure.
-void writeSettingsFile(const platform::Disk& disk, const SettingsValues& values);
+// CR LF. The old file is replaced atomically; a write that fails is a PlatformFailure. Empty
+// when written, else the line saying why not (another game's lock held it up).
+std::string writeSettingsFile(const platform::Disk& disk, const SettingsValues& values);
 
 } // namespace flipdom

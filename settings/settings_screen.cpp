@@ -1,8 +1,10 @@
 #include "settings/settings_screen.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
+#include "platform/failure.h"
 #include "platform/picture.h"
 #include "settings/settings_choices.h"
 #include "settings/settings_drawing.h"
@@ -87,6 +89,20 @@ void chooseUntilStart(platform::Machine& machine, SettingsImages& images, Settin
     }
 }
 
+// The marks written back. Whatever keeps them from being saved is told to the player, naming
+// the file and the reason; a failure then goes on to the game's failure trap as ever.
+void saveSettings(const platform::Machine& machine, const SettingsValues& values) {
+    std::string notSaved;
+    try {
+        notSaved = writeSettingsFile(machine.disk, values);
+    } catch (const platform::PlatformFailure& failure) {
+        machine.notices.tell("fdm.par not saved in " + machine.disk.directory().string() + ": " +
+                             failure.reason());
+        throw;
+    }
+    if (!notSaved.empty()) machine.notices.tell(notSaved);
+}
+
 } // namespace
 
 // Opens the screen in its order (picture, bar on the start item, file, marks), runs the key
@@ -100,7 +116,7 @@ void runSettingsScreen(platform::Machine& machine, GameSettings& settings) {
     chooseUntilStart(machine, images, values);
     machine.text.clearScreen();
     deriveGameSettings(values, settings);
-    writeSettingsFile(machine.disk, values);
+    saveSettings(machine, values);
 }
 
 } // namespace flipdom

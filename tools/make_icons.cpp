@@ -8,7 +8,10 @@
 #include <fstream>
 #include <string>
 
+#include "platform/failure.h"
+#include "platform/file_io.h"
 #include "platform/icon.h"
+#include "platform/printable.h"
 
 namespace {
 
@@ -36,11 +39,26 @@ bool writeSvg(const std::string& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: flipdom-icons DIR\n");
+    constexpr const char* Usage =
+        "Usage: flipdom-icons DIR\n"
+        "Paints the game's icon into the folder DIR: flipdom-N.png for every installed size\n"
+        "and flipdom.svg (dist/icons/ is made this way).\n";
+    const std::string dir = argc == 2 ? argv[1] : "";
+    if (dir == "--help" || dir == "-h") {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (argc != 2 || dir.starts_with("-")) {
+        std::fputs(Usage, stderr);
         return 2;
     }
-    const std::string dir = argv[1];
+    try {
+        platform::openDirectory(dir);
+    } catch (const platform::PlatformFailure& failure) {
+        std::fprintf(stderr, "flipdom-icons: %s: %s\n", platform::printable(dir, 1000).c_str(),
+                     failure.reason().c_str());
+        return 2;
+    }
     for (int size : platform::IconSizes)
         if (!writePng(dir + "/flipdom-" + std::to_string(size) + ".png", size)) return 1;
     return writeSvg(dir + "/flipdom.svg") ? 0 : 1;

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "platform/failure.h"
+#include "platform/file_io.h"
+#include "platform/printable.h"
 #include "settings/settings_file.h"
 #include "tools/picture_drawings.h"
 #include "tools/picture_file.h"
@@ -19,12 +22,29 @@ constexpr flipdom::SettingsValues ShippedSettings{0, 1, 0, 0, 1, 1, 0, 0, 0, 0, 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: flipdom-pictures DIR\n";
+    constexpr const char* Usage =
+        "Usage: flipdom-pictures DIR\n"
+        "Draws the game's pictures into the folder DIR (flipdom.ega, flipdom.cga, fdmlab.ega,\n"
+        "scrn.ega, chk.ega) with the settings file fdm.par that the game ships (data/ is made\n"
+        "this way).\n";
+    const std::string dirName = argc == 2 ? argv[1] : "";
+    if (dirName == "--help" || dirName == "-h") {
+        std::cout << Usage;
+        return 0;
+    }
+    if (argc != 2 || dirName.starts_with("-")) {
+        std::cerr << Usage;
+        return 2;
+    }
+    const std::filesystem::path dir = dirName;
+    try {
+        platform::openDirectory(dir);
+    } catch (const platform::PlatformFailure& failure) {
+        std::cerr << "flipdom-pictures: " << platform::printable(dir.string(), 1000) << ": "
+                  << failure.reason() << "\n";
         return 2;
     }
     try {
-        std::filesystem::path dir = argv[1];
         platform::Video video;
         flipdom::savePicture(dir / "flipdom.ega", flipdom::drawEgaSquare(video));
         flipdom::savePicture(dir / "flipdom.cga", flipdom::drawCgaSquare(video));

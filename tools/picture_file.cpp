@@ -1,9 +1,11 @@
 #include "tools/picture_file.h"
 
 #include <cstdint>
-#include <fstream>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/failure.h"
+#include "platform/file_io.h"
 
 namespace flipdom {
 namespace {
@@ -36,10 +38,11 @@ void savePicture(const std::filesystem::path& path, const Picture& picture) {
     putWord(bytes, count);
     auto image = picture.image.bytes();
     bytes.insert(bytes.end(), image.begin(), image.begin() + static_cast<std::ptrdiff_t>(count));
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    try {
+        platform::replaceNamedFile(path, bytes);
+    } catch (const platform::PlatformFailure& failure) {
+        throw std::runtime_error("cannot write " + path.string() + ": " + failure.reason());
+    }
 }
 
 } // namespace flipdom

@@ -5,6 +5,7 @@
 #include "engine/fast/last_flips.h"
 #include "engine/fast/move_order.h"
 #include "engine/fast/moves.h"
+#include "engine/fast/parity.h"
 
 namespace flipdom::fast {
 inline namespace FLIPDOM_KERNEL {
@@ -15,18 +16,6 @@ constexpr int SortedEmpties = 6;          // from here on moves are sorted by th
 constexpr int MemoryEmpties = 8;          // from here on positions are remembered
 constexpr int EtcEmpties = 10; // from here on the memory is asked about every child first
 constexpr int Lowest = -AboveEveryDifference;
-
-constexpr std::array<Bitboard, 4> Quadrants{0x000000000f0f0f0fULL, 0x0f0f0f0f00000000ULL,
-                                            0x00000000f0f0f0f0ULL, 0xf0f0f0f000000000ULL};
-
-// The quadrants holding an odd number of empty squares: a move there often keeps the last
-// move of the region, so they are tried first.
-Bitboard oddQuadrants(Bitboard empty) {
-    Bitboard odd = 0;
-    for (Bitboard q : Quadrants)
-        if (popCount(empty & q) & 1) odd |= q;
-    return odd;
-}
 
 // The lowest square of a set, and the set without it.
 int takeLowest(Bitboard& squares) {

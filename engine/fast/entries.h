@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/fast/deep_shared.h"
 #include "engine/fast/kernel_namespace.h"
 #include "engine/hooks.h"
 #include "engine/request.h"
@@ -19,6 +20,9 @@ EngineResult searchFromRoot(const EngineRequest& request, EngineHooks& hooks);
 EngineResult solveFromRoot(const EngineRequest& request, EngineHooks& hooks);
 
 uint64_t countLeaves(const Board& board, Side side, int depth);
+
+// One thread of the tool's deep solver (exact_solve.h).
+DeepAnswer solveDeep(const DeepJob& job);
 
 } // namespace FLIPDOM_KERNEL
 } // namespace flipdom::fast

@@ -10,8 +10,8 @@ const Kernel& FLIPDOM_KERNEL_ENTRIES() {
 #else
     static constexpr const char* Name = "x86-64";
 #endif
-    static constexpr Kernel Entries{Name, &evaluateBoard, &searchFromRoot, &solveFromRoot,
-                                    &countLeaves};
+    static constexpr Kernel Entries{Name,           &evaluateBoard, &searchFromRoot,
+                                    &solveFromRoot, &countLeaves,   &solveDeep};
     return Entries;
 }
 

@@ -5,17 +5,20 @@
 
 #include <cstdint>
 
+#include "engine/fast/deep_shared.h"
 #include "engine/player.h"
 
 namespace flipdom::fast {
 
-// What one build offers: the player's three functions and the leaf count of perft.
+// What one build offers: the player's three functions, the leaf count of perft and one
+// thread of the tool's deep solver.
 struct Kernel {
     const char* name;
     decltype(Player::evaluate) evaluate;
     decltype(Player::search) search;
     decltype(Player::solve) solve;
     uint64_t (*perft)(const Board& board, Side side, int depth);
+    DeepAnswer (*solveDeep)(const DeepJob& job);
 };
 
 // Each build's functions; avx2Kernel is there only where the compiler can make that build.

@@ -1,21 +1,11 @@
 #include "engine/fast/move_order.h"
 
 #include "engine/fast/moves.h"
+#include "engine/fast/square_cost.h"
 
 namespace flipdom::fast {
 inline namespace FLIPDOM_KERNEL {
 namespace {
-
-// A bonus for squares that are usually good to take (corners) and a malus for those next to
-// a corner.
-constexpr std::array<int8_t, 64> SquareBias{-8, 3, 0, 0, 0, 0, 3, -8, //
-                                            3,  4, 1, 1, 1, 1, 4, 3,  //
-                                            0,  1, 0, 0, 0, 0, 1, 0,  //
-                                            0,  1, 0, 0, 0, 0, 1, 0,  //
-                                            0,  1, 0, 0, 0, 0, 1, 0,  //
-                                            0,  1, 0, 0, 0, 0, 1, 0,  //
-                                            3,  4, 1, 1, 1, 1, 4, 3,  //
-                                            -8, 3, 0, 0, 0, 0, 3, -8};
 
 constexpr int FirstCost = -1000; // ahead of every other move
 
@@ -31,7 +21,7 @@ MoveList orderedMoves(const SidePair& p, Bitboard moves, int first, const ReplyW
         const int cost = s == first ? FirstCost
                                     : weights.reply * popCount(replies) +
                                           weights.cornerReply * popCount(replies & CornerSquares) +
-                                          SquareBias[s] -
+                                          SquareCost[s] -
                                           static_cast<int>(favoured >> s & 1) * weights.favoured;
         list.add({child, replies, s, cost});
     }

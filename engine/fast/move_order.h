@@ -26,6 +26,7 @@ class MoveList {
   public:
     void add(const OrderedMove& m) { moves_[count_++] = m; }
     int count() const { return count_; }
+    const OrderedMove& operator[](int i) const { return moves_[i]; }
 
     // The i-th move in cost order, entries 0..i-1 being the ones picked before: the cheapest
     // of the rest is moved to entry i.

@@ -1,5 +1,9 @@
 // analyze FILE[:N] [--depth D] [--book FILE]: a recorded game, position by position, beside the
-// computer player at the Master level of depth D (default 4).
+// computer player at the Master level of depth D (default 4). Each value is given as the search
+// or the solver has it (an exact value being the final disc difference by the world's count)
+// and in discs (disc_estimate.h).
+
+#include <cstdio>
 
 #include "board/count_and_list.h"
 #include "board/notation.h"
@@ -10,6 +14,7 @@
 #include "engine/tool/game_position.h"
 #include "engine/tool/move_value.h"
 #include "records/replay.h"
+#include "records/world_score.h"
 
 namespace flipdom::tool {
 namespace {
@@ -18,13 +23,80 @@ namespace {
 // moves leave at most 14.
 constexpr int ExactAfterMove = 14;
 
+// The length of the UTF-8 sequence at the front of `text`, or 0 when it is not one: a lead
+// byte, its continuation bytes, no overlong form, no surrogate, nothing above U+10FFFF.
+size_t utf8Length(std::string_view text) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    const size_t length = lead < 0x80   ? 1
+                          : lead < 0xC2 ? 0
+                          : lead < 0xE0 ? 2
+                          : lead < 0xF0 ? 3
+                          : lead < 0xF5 ? 4
+                                        : 0;
+    if (length == 0 || length > text.size()) return 0;
+    for (size_t i = 1; i < length; ++i)
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    if (length == 3 && ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) >= 0xA0)))
+        return 0;
+    if (length == 4 && ((lead == 0xF0 && byte(1) < 0x90) || (lead == 0xF4 && byte(1) >= 0x90)))
+        return 0;
+    return length;
+}
+
+// Text as a JSON string: control characters as '?', and a byte that is no part of a UTF-8
+// character (a file name need not be UTF-8) as U+FFFD, so that the line is always valid JSON.
 std::string jsonString(std::string_view text) {
     std::string json = "\"";
-    for (char c : text) {
+    while (!text.empty()) {
+        const size_t length = utf8Length(text);
+        if (length == 0) {
+            json += "\\uFFFD";
+            text.remove_prefix(1);
+            continue;
+        }
+        const char c = text[0];
         if (c == '"' || c == '\\') json += '\\';
-        json += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+        if (length == 1)
+            json += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+        else
+            json += text.substr(0, length);
+        text.remove_prefix(length);
     }
     return json + "\"";
+}
+
+// A number of discs for JSON: whole when it is, else with up to two decimals.
+std::string discsJson(double discs) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", discs + 0.0); // + 0.0: no "-0.00"
+    std::string json = text;
+    while (json.back() == '0') json.pop_back();
+    if (json.back() == '.') json.pop_back();
+    return json;
+}
+
+std::string flagName(records::Ending ending) {
+    switch (ending) {
+    case records::Ending::Played: break;
+    case records::Ending::Resigned: return "\"resigned\"";
+    case records::Ending::TimedOut: return "\"time\"";
+    case records::Ending::Agreed: return "\"agreed\"";
+    }
+    return "null";
+}
+
+// The record's result beside the final board's (by the world's count, when the game is over),
+// and whether they differ.
+std::string resultsJson(const records::GameRecord& game, const Board& last) {
+    const bool over = records::gameOver(last);
+    const int board = records::worldMargin(last);
+    const std::optional<records::GameResult>& recorded = game.result;
+    std::string json = ",\"result\":" + (recorded ? discsJson(recorded->margin) : "null") +
+                       ",\"result_flag\":" + (recorded ? flagName(recorded->ending) : "null") +
+                       ",\"board_result\":" + (over ? std::to_string(board) : "null");
+    const bool differ = recorded ? !over || recorded->margin != board : over;
+    return json + ",\"results_differ\":" + (differ ? "true" : "false");
 }
 
 std::string sourceName(Source source) {
@@ -66,8 +138,10 @@ std::string positionLine(size_t number, const records::GamePosition& at, Square 
            "\",\"empties\":" + std::to_string(emptyCount(at.board)) +
            ",\"played\":" + squareJson(played.row, played.col) +
            ",\"played_value\":" + std::to_string(ours.value) +
+           ",\"played_discs\":" + discsJson(ours.discs) +
            ",\"master\":" + squareJson(master.move.row, master.move.col) +
-           ",\"master_value\":" + std::to_string(theirs.value) + ",\"source\":\"" +
+           ",\"master_value\":" + std::to_string(theirs.value) +
+           ",\"master_discs\":" + discsJson(theirs.discs) + ",\"source\":\"" +
            sourceName(master.source) + "\",\"values\":\"" + (ours.exact ? "exact" : "search") +
            "\",\"nodes\":" + std::to_string(master.nodes + ours.nodes + theirs.nodes) + "}";
 }
@@ -96,12 +170,11 @@ std::string runAnalyze(std::span<const std::string_view> words) {
         text += positionLine(i + 1, positions[i], move.square, depth, bookUsed, tally) + "\n";
     }
     const records::GamePosition& last = positions.back();
-    const std::string result = game.result ? std::to_string(*game.result) : "null";
     return text + "{\"game\":" + jsonString(file.name) + ",\"depth\":" + std::to_string(depth) +
            ",\"positions\":" + std::to_string(tally.positions) +
            ",\"agreed\":" + std::to_string(tally.agreed) +
            ",\"exact\":" + std::to_string(tally.exact) + ",\"moves\":\"" + moves +
-           "\",\"final\":\"" + boardText(last.board) + "\",\"result\":" + result + "}";
+           "\",\"final\":\"" + boardText(last.board) + "\"" + resultsJson(game, last.board) + "}";
 }
 
 } // namespace flipdom::tool

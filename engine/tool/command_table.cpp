@@ -22,9 +22,14 @@ constexpr std::array<Command, 8> Commands{{
      "    The middle-game search, D plies deep (2 to 60): the move, its value, the\n"
      "    pass code, the line it expects and the nodes searched.\n",
      runSearch},
-    {"solve", "BOARD SIDE [--reference]",
-     "    The exact endgame solver, for 1 to 15 empty squares: the move, the final\n"
-     "    disc difference, the pass code and the nodes searched.\n",
+    {"solve",
+     "BOARD SIDE [--threads N] [--hash MB] [--time SECONDS]\n[--game-solver] [--reference]",
+     "    The exact endgame solver: a best move, the final disc difference (squares\n"
+     "    left empty go to the winner), the pass code and the nodes searched. --threads\n"
+     "    (default: every core), --hash MB (the table, default 256) and --time (beyond\n"
+     "    36 empty squares required; \"complete\":false when it runs out).\n"
+     "    --game-solver is the game's own solver (1 to 15 empty squares, squares left\n"
+     "    empty counted for nobody), --reference the same answered by the reference.\n",
      runSolve},
     {"choose",
      "BOARD SIDE --level novice|intermediate|master\n"
@@ -37,34 +42,40 @@ constexpr std::array<Command, 8> Commands{{
      "    lower levels draw (default: the time of day); --weights keeps the weights\n"
      "    given, at any level.\n",
      runChoose},
-    {"bench", "[--reference]",
+    {"bench", "[--reference] | --deep [--threads N] [--hash MB]",
      "    The fixed benchmark positions, a line each, then the totals and the\n"
-     "    signature of every answer.\n",
+     "    signature of every answer; with --deep, ten endgame test positions of 14\n"
+     "    to 26 empty squares solved exactly as solve does (one thread by default).\n",
      runBench},
     {"analyze", "FILE[:N] [--depth D] [--book FILE]",
      "    Goes through record N of the GGF file (the last one without N) and prints, for\n"
      "    every position where a move was played, one line of JSON: the move played, the\n"
      "    move the Master level at depth D (2 to 9, default 4) plays there (from the book\n"
      "    when --book is given, else by its search or its endgame solver, as in the game),\n"
-     "    and the value of each for the side that moved; then a summary line with the\n"
-     "    moves, the final board and the result.\n"
+     "    and the value of each for the side that moved, raw and in discs; then a\n"
+     "    summary line with the moves, the final board, the record's result and its flag,\n"
+     "    the final board's result and whether the two differ.\n"
      "    A move's value comes from the position after it, searched one ply less deep (at\n"
      "    least 2) from the mover's side. \"values\":\"exact\" marks final disc\n"
      "    differences (-64 to 64) where the solver reaches, at 15 empty squares or fewer;\n"
      "    \"values\":\"search\" marks the evaluation's own scores (+-30000 a game won or\n"
-     "    lost within the search, +-25000 a side wiped down to one disc or none).\n",
+     "    lost within the search, +-25000 a side wiped down to one disc or none), whose\n"
+     "    discs are the final difference such a score leads to on average.\n"
+     "    Results and exact values give the empty squares left at the end to the winner,\n"
+     "    as the Othello world counts.\n",
      runAnalyze},
     {"nboard", "[--book FILE]",
-     "    The computer player as an engine of an Othello GUI: version 2 of the NBoard\n"
-     "    protocol on standard input and output, until quit or the end of the input. It\n"
-     "    answers go and hint as the game's Master level at the depth the GUI sets (held\n"
-     "    to 2..9): the opening book of FILE first (the game's is open.pos in its game\n"
-     "    directory; none without --book), then the search or, from depth + 6 empty\n"
-     "    squares, the exact endgame solver.\n"
-     "    Evaluations are from the side to move. An exact value (depth 100%) is the final\n"
-     "    disc difference, a whole number of discs. A search value is the evaluation's own\n"
-     "    score divided by 100 and always has two decimals: it orders moves as discs\n"
-     "    would but counts none (+-300.00 is a game won or lost within the search).\n"
+     "    The computer player as an engine of an Othello GUI: versions 1 and 2 of the\n"
+     "    NBoard protocol on standard input and output, until quit or the end of the\n"
+     "    input. It answers go and hint as the game's Master level at the depth the GUI\n"
+     "    sets (held to 2..9): the opening book of FILE first (the game's is open.pos in\n"
+     "    its game directory; none without --book), then the search or, from depth + 6\n"
+     "    empty squares, the exact endgame solver, best by the world's count.\n"
+     "    Evaluations are in discs, from the side to move. An exact value (depth 100%)\n"
+     "    is the final disc difference, the empty squares left at the end to the winner;\n"
+     "    a search value is the difference its score leads to on average (-64.00 to\n"
+     "    64.00). A set game that cannot be taken leaves no game: go, hint and move then\n"
+     "    answer one status line saying why, and no move.\n"
      "    hint N gives the computer's own move first, then the other best moves, each\n"
      "    valued by the position after it searched one ply less deep (at least 2).\n",
      runNboard},
@@ -74,8 +85,8 @@ constexpr std::string_view Arguments =
     "BOARD is 64 characters, row 1 first, each row from column 1 to 8:\n"
     "X or * Black, O White, - or . empty. SIDE is X (Black) or O (White).\n"
     "Wherever BOARD SIDE is taken, --game FILE[:N] (the position after record N of a\n"
-    "GGF file, the last without N) or --moves LIST (moves from the start, as f5d6c3;\n"
-    "passes implied) may stand instead.\n"
+    "GGF file, the last without N) or --moves LIST (moves from the start, as f5d6c3,\n"
+    "F5-D6-C3 or 1. f5 d6 2. c3; passes PA, pass or -- or left out) may stand instead.\n"
     "W1,W2,W3,W4,W5 are five integers from -1000 to 1000 (default 1,1,1,1,1).\n"
     "--reference answers with the reference player instead of the fast one.\n"
     "Every answer is one line of JSON on standard output (the bench: a line per\n"

@@ -7,6 +7,8 @@
 #include "board/play_move.h"
 #include "engine/fast/player.h"
 #include "engine/request.h"
+#include "engine/tool/world_solve.h"
+#include "records/world_score.h"
 
 namespace flipdom::tool {
 namespace {
@@ -34,13 +36,6 @@ Board afterLegalMove(const Board& board, Side side, Square square) {
     return *after;
 }
 
-// White's discs minus Black's, seen from `side`.
-int discMargin(const Board& board, Side side) {
-    int sum = 0;
-    for (int16_t cell : board.cells) sum += cell;
-    return discValue(side) * sum;
-}
-
 // The search's principal line as squares, a pass put in where the line's next move belongs
 // to the side that did not move last; it ends at the first level without a move.
 std::vector<Square> lineSquares(const PrincipalLine& line, const EmptySquares& empties, int depth,
@@ -63,10 +58,11 @@ std::vector<Square> lineSquares(const PrincipalLine& line, const EmptySquares& e
     return squares;
 }
 
-// A finished game: its disc margin within the solver's reach, else the won, lost or drawn game
-// as the search scores it, so that it compares with the search's other values.
+// A finished game: its disc margin by the world's count within the solver's reach, else the
+// won, lost or drawn game as the search scores it, so that it compares with the search's other
+// values.
 Answer finishedGame(const Board& board, Side side, bool solverReach) {
-    const int margin = discMargin(board, side);
+    const int margin = records::worldMargin(board, side);
     const int value = solverReach ? margin : margin > 0 ? 30000 : margin < 0 ? -30000 : 0;
     return {Source::GameOver, {}, value, solverReach, PassCode::NeitherSideCanMove, {}, 0};
 }
@@ -104,8 +100,16 @@ Answer askComputer(const Question& q) {
     const Player player = fast::fastPlayer();
     EngineHooks quiet;
     if (solverReach) {
+        // The value is the world's; the move the game's solver's, as the Master plays, unless
+        // the world's is asked for.
+        const WorldValue world = solveByWorldCount(q.board, q.side);
+        if (q.worldMove) {
+            const PassCode pass = passCodeAfter(q.board, q.side, world.move);
+            return {Source::Solve, world.move, world.value, true, pass, {world.move}, world.nodes};
+        }
         const EngineResult r = player.solve(request, quiet);
-        return {Source::Solve, r.move, r.value, true, r.passCode, {r.move}, r.nodes};
+        return {Source::Solve, r.move,   world.value,          true,
+                r.passCode,    {r.move}, r.nodes + world.nodes};
     }
     const EngineResult r = player.search(request, quiet);
     return {Source::Search, r.move,     r.value,
@@ -114,7 +118,7 @@ Answer askComputer(const Question& q) {
 }
 
 Question masterQuestion(const Board& board, Side side, int depth, const OpeningBook* book) {
-    return {board, side, depth, depth + 6, book};
+    return {board, side, depth, depth + 6, book, false};
 }
 
 } // namespace flipdom::tool

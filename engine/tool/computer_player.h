@@ -20,13 +20,17 @@ struct Question {
     int depth = 4;           // plies of the search, 2..60
     int exactFrom = 0;       // the solver answers at this many empty squares or fewer (at most 15)
     const OpeningBook* book = nullptr; // consulted while at least 40 squares are empty
+    // Within the solver's reach, the move by the world's count instead of the game's (the
+    // value is always the world's).
+    bool worldMove = false;
 };
 
 struct Answer {
     Source source = Source::GameOver;
     Square move;        // row 0: none (the side passes, or the game is over)
-    int value = 0;      // for the side to move: a search value or, exact, a disc difference;
-                        // 0 for a book move
+    int value = 0;      // for the side to move: a search value or, exact, the final disc
+                        // difference by the world's count with the best play by that count
+                        // (world_solve.h); 0 for a book move
     bool exact = false; // the value is the solver's, or a finished game's within its reach
     // HumanMustPass: the opponent must pass after the move; NeitherSideCanMove: the game is over.
     PassCode passCode = PassCode::None;
@@ -41,7 +45,8 @@ struct Answer {
 // not a legal move counts as a miss, and the book is asked afresh at every question.
 Answer askComputer(const Question& question);
 
-// The Master level at `depth`, as in the game: the solver from depth + 6 empty squares.
+// The Master level at `depth`, as in the game: the solver from depth + 6 empty squares, its
+// move the game's.
 Question masterQuestion(const Board& board, Side side, int depth, const OpeningBook* book);
 
 } // namespace flipdom::tool

@@ -1,13 +1,16 @@
 #include "engine/tool/game_position.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "board/legal.h"
-#include "board/notation.h"
 #include "board/tables.h"
+#include "engine/tool/move_list.h"
 #include "records/ggf_reader.h"
 #include "records/replay.h"
 
@@ -36,10 +39,13 @@ std::string readGameFile(const std::string& path) {
     if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode))
         throw BadInput("game file " + quoted(path) + " is not a regular file");
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw BadInput("cannot open game file " + quoted(path));
+    if (fd < 0)
+        throw BadInput("cannot open game file " + quoted(path) + ": " + std::strerror(errno));
     struct stat info {};
     std::string text;
     bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode), failed = false;
+    // Room for the whole file at once, so that the text never holds twice its size.
+    if (regular) text.reserve(std::min(static_cast<size_t>(info.st_size), LargestFile + 1));
     char buffer[1 << 16];
     while (regular && text.size() <= LargestFile) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -56,29 +62,27 @@ std::string readGameFile(const std::string& path) {
     return text;
 }
 
-// One move of a list: two characters, a square or PA in either case.
-Square parseListedMove(std::string_view token, size_t number) {
-    std::string low;
-    for (char c : token) low += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (low == "pa") return {};
-    if (auto square = parseSquare(low)) return *square;
-    throw BadInput("--moves: move " + std::to_string(number) + " " + quoted(token) +
-                   " is not a square or PA");
-}
-
 } // namespace
 
 FileGame loadFileGame(std::string_view choice) {
-    const auto [path, wanted] = splitRecordChoice(choice);
-    const std::vector<records::ReadRecord> entries = records::readGgf(readGameFile(path));
-    if (entries.empty()) throw BadInput("game file " + quoted(path) + " holds no GGF record");
-    const int number = wanted == 0 ? static_cast<int>(entries.size()) : wanted;
-    if (number > static_cast<int>(entries.size()))
-        throw BadInput("game file " + quoted(path) + " holds " + std::to_string(entries.size()) +
-                       " records, not " + std::to_string(number));
-    const records::ReadRecord& entry = entries[static_cast<size_t>(number - 1)];
-    if (!entry.game) throw BadInput("game file " + quoted(path) + ": " + entry.problem);
-    return {*entry.game, path + ":" + std::to_string(number), number};
+    const auto choiceParts = splitRecordChoice(choice);
+    const std::string& path = choiceParts.first;
+    const int wanted = choiceParts.second;
+    // Only the record asked for is kept (the last one seen, without N).
+    std::optional<records::ReadRecord> entry;
+    const size_t wantedAt = static_cast<size_t>(wanted);
+    size_t seen = 0;
+    const size_t count = records::forEachGgfRecord(readGameFile(path), [&](records::ReadRecord r) {
+        if (wanted == 0 || ++seen == wantedAt) entry = std::move(r);
+        return wanted == 0 || seen < wantedAt;
+    });
+    if (count == 0) throw BadInput("game file " + quoted(path) + " holds no GGF record");
+    if (wanted != 0 && count < wantedAt)
+        throw BadInput("game file " + quoted(path) + " holds " + std::to_string(count) +
+                       (count == 1 ? " record, not " : " records, not ") + std::to_string(wanted));
+    const int number = wanted == 0 ? static_cast<int>(count) : wanted;
+    if (!entry->game) throw BadInput("game file " + quoted(path) + ": " + entry->problem);
+    return {std::move(*entry->game), path + ":" + std::to_string(number), number};
 }
 
 Position finalPosition(const records::GameRecord& game) {
@@ -94,20 +98,14 @@ records::GameRecord gameFromMoves(std::string_view list) {
     records::GameRecord game;
     game.start = loadBuiltInTables().initialPosition;
     records::GamePosition at{game.start, Side::Black};
-    size_t i = 0;
-    while (i < list.size()) {
-        if (list[i] == ' ' || list[i] == ',' || list[i] == '-') {
-            ++i;
-            continue;
-        }
-        const std::string_view token = list.substr(i, 2);
-        i += token.size();
-        const Square square = parseListedMove(token, game.moves.size() + 1);
+    for (const ListedMove& listed : listedMoves(list)) {
+        const Square square = listed.square;
+        // A pass the list leaves out is made: a move of the side that has to pass is the other's.
         Side side = at.side;
         if (square.row != 0 && !hasLegalMove(at.board, discValue(side))) side = opponentOf(side);
         if (auto problem = records::moveProblem(at, side, square))
             throw BadInput("--moves: move " + std::to_string(game.moves.size() + 1) + " " +
-                           quoted(token) + ": " + *problem);
+                           quoted(listed.typed) + ": " + *problem);
         game.moves.push_back({side, square, std::nullopt});
         at = records::afterMove(at, side, square);
     }

@@ -23,8 +23,8 @@ FileGame loadFileGame(std::string_view choice);
 // The position after the game's last move, the side to move being the next that can move.
 Position finalPosition(const records::GameRecord& game);
 
-// The moves from the starting position, Black first: squares ("f5", "F5") and "PA", side by
-// side or separated by blanks, commas or dashes; a side without a legal move passes by itself.
+// The moves from the starting position, Black first, as listedMoves reads them; a side without
+// a legal move passes by itself.
 // Throws BadInput naming the first move that cannot be played.
 records::GameRecord gameFromMoves(std::string_view list);
 

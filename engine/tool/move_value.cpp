@@ -5,6 +5,7 @@
 
 #include "board/play_move.h"
 #include "engine/tool/computer_player.h"
+#include "engine/tool/disc_estimate.h"
 
 namespace flipdom::tool {
 
@@ -12,8 +13,11 @@ MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int
     const std::optional<Board> after = boardAfterMove(board, move.row, move.col, discValue(side));
     assert(after);
     const Answer reply =
-        askComputer({*after, opponentOf(side), std::max(depth - 1, 2), exactFrom, nullptr});
-    MoveValue value{-reply.value, reply.exact, {move}, reply.nodes};
+        askComputer({*after, opponentOf(side), std::max(depth - 1, 2), exactFrom, nullptr, true});
+    int empties = 0;
+    for (int16_t cell : after->cells) empties += cell == Empty;
+    const double discs = reply.exact ? reply.value : expectedDiscs(reply.value, empties);
+    MoveValue value{-reply.value, reply.exact, -discs, {move}, reply.nodes};
     value.line.insert(value.line.end(), reply.line.begin(), reply.line.end());
     return value;
 }

@@ -12,13 +12,15 @@ namespace flipdom::tool {
 struct MoveValue {
     int value = 0; // for the mover: a search value, or exact, a disc difference
     bool exact = false;
+    double discs = 0; // the value as a final disc difference: exact, or expected (disc_estimate.h)
     std::vector<Square> line; // the move and the best play after it, a pass as row 0
     uint64_t nodes = 0;
 };
 
 // The position after the move, asked of the computer player without the book and one ply less
 // deep (but at least 2), and seen from the mover's side; exact when the position after the
-// move has `exactFrom` empty squares or fewer. The move must be legal.
+// move has `exactFrom` empty squares or fewer, its line then the best play by the world's count.
+// The move must be legal.
 MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int exactFrom);
 
 } // namespace flipdom::tool

@@ -43,6 +43,12 @@ std::optional<long long> wholeNumber(std::string_view word) {
     return negative ? -value : value;
 }
 
+std::string lowered(std::string_view word) {
+    std::string low;
+    for (char c : word) low += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return low;
+}
+
 NboardCommand bad(std::string why) {
     return {Kind::Bad, 0, std::move(why), {}};
 }
@@ -56,23 +62,34 @@ NboardCommand numbered(Kind kind, const std::vector<std::string_view>& words, si
     return {kind, *number, "", {}};
 }
 
-// move F5, move f5/0.50/2.1, move PA: the move, then an evaluation and a time not kept.
+// F5, f5/0.50/2.1, PA: a move, then an evaluation and a time not kept; nothing when the word
+// is no move.
+std::optional<Square> moveWord(std::string_view word) {
+    const std::string move = lowered(word.substr(0, word.find('/')));
+    if (move == "pa") return Square{};
+    return parseSquare(move);
+}
+
+// move F5, move f5/0.50/2.1, move PA.
 NboardCommand moveCommand(const std::vector<std::string_view>& words) {
     if (words.size() != 2) return bad("move takes one move, as F5, F5/EVAL/TIME or PA");
-    const std::string_view word = words[1];
-    std::string move;
-    for (char c : word.substr(0, word.find('/')))
-        move += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (move == "pa") return {Kind::Move, 0, "", {}};
-    if (auto square = parseSquare(move)) return {Kind::Move, 0, "", *square};
-    return bad("move: " + quoted(word) + " is not a square or PA");
+    if (auto square = moveWord(words[1])) return {Kind::Move, 0, "", *square};
+    return bad("move: " + quoted(words[1]) + " is not a square or PA");
+}
+
+// ping N: the number is given back as it came, however long.
+NboardCommand pingCommand(const std::vector<std::string_view>& words) {
+    NboardCommand ping = numbered(Kind::Ping, words, 1, "ping");
+    if (ping.kind == Kind::Ping) ping.text = std::string(words[1]);
+    return ping;
 }
 
 NboardCommand setCommand(std::string_view line, const std::vector<std::string_view>& words) {
     if (words.size() < 2) return bad("set needs what to set: depth, game or contempt");
-    if (words[1] == "depth") return numbered(Kind::Depth, words, 2, "set depth");
-    if (words[1] == "contempt") return numbered(Kind::Contempt, words, 2, "set contempt");
-    if (words[1] != "game") return bad("set " + quoted(words[1]) + " is not known");
+    const std::string what = lowered(words[1]);
+    if (what == "depth") return numbered(Kind::Depth, words, 2, "set depth");
+    if (what == "contempt") return numbered(Kind::Contempt, words, 2, "set contempt");
+    if (what != "game") return bad("set " + quoted(words[1]) + " is not known");
     // The game is the rest of the line after "game", blanks and all.
     const size_t game = static_cast<size_t>(words[1].data() - line.data()) + 4;
     return {Kind::Game, 0, std::string(line.substr(game)), {}};
@@ -89,17 +106,20 @@ NboardCommand bare(Kind kind, const std::vector<std::string_view>& words) {
 NboardCommand parseNboardLine(std::string_view line) {
     const std::vector<std::string_view> words = wordsOf(line);
     if (words.empty()) return {};
-    const std::string_view command = words[0];
+    const std::string command = lowered(words[0]);
     if (command == "nboard") return numbered(Kind::Nboard, words, 1, "nboard");
     if (command == "set") return setCommand(line, words);
     if (command == "move") return moveCommand(words);
     if (command == "hint") return numbered(Kind::Hint, words, 1, "hint");
-    if (command == "ping") return numbered(Kind::Ping, words, 1, "ping");
+    if (command == "ping") return pingCommand(words);
     if (command == "go") return bare(Kind::Go, words);
     if (command == "learn") return bare(Kind::Learn, words);
     if (command == "analyze") return bare(Kind::Analyze, words);
     if (command == "quit") return bare(Kind::Quit, words);
-    return bad("unknown command " + quoted(command));
+    // The first version of the protocol sent a move alone on its line.
+    if (words.size() == 1)
+        if (auto square = moveWord(words[0])) return {Kind::Move, 0, "", *square};
+    return bad("unknown command " + quoted(words[0]));
 }
 
 } // namespace flipdom::tool

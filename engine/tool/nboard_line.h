@@ -16,7 +16,7 @@ struct NboardCommand {
         Depth,    // set depth N
         Game,     // set game GGF
         Contempt, // set contempt N
-        Move,     // move M[/EVAL[/TIME]], M a square or PA
+        Move,     // move M[/EVAL[/TIME]], M a square or PA; or M alone, as version 1 sends it
         Hint,     // hint N
         Go,
         Ping, // ping N
@@ -27,11 +27,11 @@ struct NboardCommand {
     };
     Kind kind = Kind::Nothing;
     long long number = 0; // the version, depth, contempt, hint count or ping; held to +-10^18
-    std::string text;     // the GGF of set game; the problem of a bad line
+    std::string text;     // the GGF of set game; ping's number as sent; the problem of a bad line
     Square square;        // of a move; row 0 for PA
 };
 
-// Reads one line (its line end already taken off). Never throws.
+// Reads one line (its line end already taken off); the commands' words in any case. Never throws.
 NboardCommand parseNboardLine(std::string_view line);
 
 } // namespace flipdom::tool

@@ -6,6 +6,7 @@
 #include "board/legal.h"
 #include "board/tables.h"
 #include "engine/tool/computer_player.h"
+#include "engine/tool/disc_estimate.h"
 #include "engine/tool/move_value.h"
 #include "engine/tool/nboard_line.h"
 #include "records/ggf_reader.h"
@@ -38,10 +39,11 @@ std::string pvText(const std::vector<Square>& line) {
     return text;
 }
 
-std::string evalText(int value, bool exact) {
-    if (exact) return std::to_string(value);
+// An evaluation in discs: a whole number when exact, else the expected difference.
+std::string evalText(const MoveValue& value) {
+    if (value.exact) return std::to_string(value.value);
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value / 100.0);
+    std::snprintf(text, sizeof text, "%.2f", value.discs + 0.0); // + 0.0: no "-0.00"
     return text;
 }
 
@@ -61,11 +63,19 @@ std::vector<Square> legalMoves(const Board& board, Side side) {
     return moves;
 }
 
+// The value of a pass, the computer's answer for the side that has to pass.
+MoveValue passValue(const records::GamePosition& at, const Answer& pass) {
+    int empties = 0;
+    for (int16_t cell : at.board.cells) empties += cell == Empty;
+    const double discs = pass.exact ? pass.value : expectedDiscs(pass.value, empties);
+    return {pass.value, pass.exact, discs, pass.line, pass.nodes};
+}
+
 } // namespace
 
 NboardSession::NboardSession(Say say, Seconds seconds, const OpeningBook* book)
-    : say_(std::move(say)), seconds_(std::move(seconds)),
-      book_(book), now_{loadBuiltInTables().initialPosition, Side::Black} {}
+    : say_(std::move(say)), seconds_(std::move(seconds)), book_(book),
+      now_(records::GamePosition{loadBuiltInTables().initialPosition, Side::Black}) {}
 
 bool NboardSession::answer(std::string_view line) {
     const NboardCommand command = parseNboardLine(line);
@@ -73,8 +83,8 @@ bool NboardSession::answer(std::string_view line) {
     case Kind::Nothing: break;
     case Kind::Nboard:
         say_("set myname Flipdom");
-        if (command.number != 2)
-            status("Flipdom speaks version 2 of the protocol, not " +
+        if (command.number != 1 && command.number != 2)
+            status("Flipdom speaks versions 1 and 2 of the protocol, not " +
                    std::to_string(command.number));
         break;
     case Kind::Depth:
@@ -88,8 +98,9 @@ bool NboardSession::answer(std::string_view line) {
     case Kind::Move: move(command.square); break;
     case Kind::Hint: hint(command.number); break;
     case Kind::Go: go(); break;
-    case Kind::Ping: say_("pong " + std::to_string(command.number)); break;
-    case Kind::Learn: say_("learned"); break; // Flipdom's book is the game's own, never changed
+    case Kind::Ping: say_("pong " + command.text); break;
+    // Flipdom's book is the game's own, never changed; the GUI waits for this answer.
+    case Kind::Learn: say_("learn"); break;
     case Kind::Analyze: status("analyze: Flipdom does not analyze whole games; ask hint"); break;
     case Kind::Quit: return false;
     case Kind::Bad: status("Flipdom cannot follow that line: " + command.text); break;
@@ -97,36 +108,52 @@ bool NboardSession::answer(std::string_view line) {
     return true;
 }
 
+// A game that cannot be taken leaves no position: the GUI shows a game Flipdom does not have,
+// so until the next set game every move, hint and go is refused with the reason.
 void NboardSession::setGame(const std::string& ggf) {
-    std::vector<records::ReadRecord> records = records::readGgf(ggf);
-    if (records.empty()) {
-        status("set game: no GGF record (; ... ;) in the line");
+    std::optional<records::ReadRecord> first;
+    records::forEachGgfRecord(ggf, [&](records::ReadRecord record) {
+        first = std::move(record);
+        return false;
+    });
+    now_.reset();
+    if (!first) {
+        refusal_ = "set game: no GGF record (; ... ;) in the line";
+    } else if (!first->game) {
+        refusal_ = "set game: " + first->problem;
+    } else {
+        records::GameRecord& game = *first->game;
+        const auto replay = records::replayGame(game);
+        now_ = std::get<records::Replay>(replay).positions.back();
         return;
     }
-    if (!records[0].game) {
-        status("set game: " + records[0].problem);
-        return;
-    }
-    records::GameRecord& game = *records[0].game;
-    const auto replay = records::replayGame(game);
-    now_ = std::get<records::Replay>(replay).positions.back();
+    status(refusal_);
+}
+
+// Whether there is a game to answer for; if not, says so once for `command`.
+bool NboardSession::haveGame(const char* command) {
+    if (now_) return true;
+    status(std::string(command) + ": no game; the last one was refused (" + refusal_ + ")");
+    return false;
 }
 
 void NboardSession::move(Square square) {
-    Side side = now_.side;
-    if (square.row != 0 && !hasLegalMove(now_.board, discValue(side))) side = opponentOf(side);
-    if (auto problem = records::moveProblem(now_, side, square)) {
+    if (!haveGame("move")) return;
+    records::GamePosition& now = *now_;
+    Side side = now.side;
+    if (square.row != 0 && !hasLegalMove(now.board, discValue(side))) side = opponentOf(side);
+    if (auto problem = records::moveProblem(now, side, square)) {
         status("move " + upper(square) + ": " + *problem);
         return;
     }
-    now_ = records::afterMove(now_, side, square);
+    now = records::afterMove(now, side, square);
 }
 
 // The line of one move's value: "book" for the book's move, "search" for all others; the
 // depth 100% marks an exact value.
 std::string NboardSession::valueLine(const MoveValue& value, bool fromBook) const {
     const std::string depth = value.exact ? "100%" : std::to_string(depth_);
-    const std::string eval = evalText(value.value, value.exact);
+    const std::string eval = evalText(value);
     if (fromBook) return "book " + pvText(value.line) + " " + eval + " 0 " + depth + " book";
     return "search " + pvText(value.line) + " " + eval + " 0 " + depth +
            (value.exact ? " exact" : " search");
@@ -137,20 +164,22 @@ void NboardSession::hint(long long count) {
         status("hint " + std::to_string(count) + ": the count of moves starts at 1");
         return;
     }
-    if (records::gameOver(now_.board)) {
+    if (!haveGame("hint")) return;
+    const records::GamePosition now = *now_;
+    if (records::gameOver(now.board)) {
         status("hint: the game is over");
         return;
     }
     status("Flipdom is thinking");
     const double start = seconds_();
-    const Answer choice = askComputer(masterQuestion(now_.board, now_.side, depth_, book_));
+    const Answer choice = engineChoice(now);
     uint64_t nodes = choice.nodes;
     if (choice.source == Source::Pass) {
-        say_(valueLine({choice.value, choice.exact, choice.line, 0}, false));
+        say_(valueLine(passValue(now, choice), false));
     } else {
         // The computer's own move first, then the others by value, the earlier in the
         // computer's order of preference first among equals.
-        std::vector<Square> moves = legalMoves(now_.board, now_.side);
+        std::vector<Square> moves = legalMoves(now.board, now.side);
         std::erase(moves, choice.move);
         moves.insert(moves.begin(), choice.move);
         const size_t wanted = static_cast<size_t>(std::min<long long>(count, std::ssize(moves)));
@@ -160,7 +189,7 @@ void NboardSession::hint(long long count) {
             status("Flipdom is thinking: " + upper(move) + ", " +
                    std::to_string(values.size() + 1) + " of " + std::to_string(moves.size()));
             values.push_back(
-                valueOfMove(now_.board, now_.side, move, depth_, exactAfterMove(depth_)));
+                valueOfMove(now.board, now.side, move, depth_, exactAfterMove(depth_)));
             nodes += values.back().nodes;
         }
         std::stable_sort(values.begin() + 1, values.end(),
@@ -172,26 +201,38 @@ void NboardSession::hint(long long count) {
     status("Flipdom is waiting");
 }
 
+// The move the GUI waits for after go. A side that has to pass, and a finished game, where
+// neither side has a move, answer PA.
 void NboardSession::go() {
-    if (records::gameOver(now_.board)) {
+    if (!haveGame("go")) return;
+    const records::GamePosition now = *now_;
+    if (records::gameOver(now.board)) {
         status("go: the game is over");
+        say_("=== PA");
         return;
     }
     status("Flipdom is thinking");
     const double start = seconds_();
-    const Answer choice = askComputer(masterQuestion(now_.board, now_.side, depth_, book_));
+    const Answer choice = engineChoice(now);
     if (choice.source == Source::Pass) {
         say_("nodestats " + std::to_string(choice.nodes) + " " + secondsText(seconds_() - start));
-        say_("=== PA");
+        say_("=== PA/" + evalText(passValue(now, choice)));
         return;
     }
     const MoveValue value =
-        valueOfMove(now_.board, now_.side, choice.move, depth_, exactAfterMove(depth_));
+        valueOfMove(now.board, now.side, choice.move, depth_, exactAfterMove(depth_));
     const double seconds = seconds_() - start;
     say_(valueLine(value, choice.source == Source::Book));
     say_("nodestats " + std::to_string(choice.nodes + value.nodes) + " " + secondsText(seconds));
-    say_("=== " + upper(choice.move) + "/" + evalText(value.value, value.exact) + "/" +
-         secondsText(seconds));
+    say_("=== " + upper(choice.move) + "/" + evalText(value) + "/" + secondsText(seconds));
+}
+
+// The computer's move for the GUI: the Master level's, except that where the solver answers
+// it plays the best move by the world's count, by which the GUI scores the game.
+Answer NboardSession::engineChoice(const records::GamePosition& now) const {
+    Question question = masterQuestion(now.board, now.side, depth_, book_);
+    question.worldMove = true;
+    return askComputer(question);
 }
 
 } // namespace flipdom::tool

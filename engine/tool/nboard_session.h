@@ -1,18 +1,21 @@
 #pragma once
-// The computer player as an engine of an Othello GUI, in the NBoard protocol (version 2): the
-// game the GUI has set and the moves it adds, the Master depth it asks for, and the answers to
-// its hint and go commands, which the computer player gives at the Master level.
+// The computer player as an engine of an Othello GUI, in the NBoard protocol (versions 1 and 2):
+// the game the GUI has set and the moves it adds, the Master depth it asks for, and the answers
+// to its hint and go commands, which the computer player gives at the Master level (within the
+// solver's reach, by the world's count).
 //
-// Evaluations are from the side to move. An exact value (the solver's, shown with depth 100%)
-// is the final disc difference, a whole number. A search value is the evaluation's own score
-// divided by 100 and always written with two decimals: not discs, but ordered like them, a
-// won or lost game seen by the search being +-300.00.
+// Evaluations are from the side to move, in discs. An exact value (the solver's, shown with
+// depth 100%) is the final disc difference by the world's count, the empty squares to the
+// winner, a whole number. A search value is the disc difference the evaluation's score leads to
+// on average (disc_estimate.h), within +-64, always written with two decimals.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/book.h"
+#include "engine/tool/computer_player.h"
 #include "engine/tool/move_value.h"
 #include "records/replay.h"
 
@@ -34,6 +37,8 @@ class NboardSession {
     void move(Square square);
     void hint(long long count);
     void go();
+    bool haveGame(const char* command);
+    Answer engineChoice(const records::GamePosition& now) const;
     std::string valueLine(const MoveValue& value, bool fromBook) const;
     void status(const std::string& text) { say_("status " + text); }
 
@@ -41,7 +46,9 @@ class NboardSession {
     Seconds seconds_;
     const OpeningBook* book_;
     int depth_ = 4;
-    records::GamePosition now_; // after the game's last move, its side as the game leaves it
+    // After the game's last move, its side as the game leaves it; nothing after a refused game.
+    std::optional<records::GamePosition> now_;
+    std::string refusal_; // why the last game was refused
 };
 
 } // namespace flipdom::tool

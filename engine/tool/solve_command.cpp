@@ -1,22 +1,33 @@
-// solve BOARD SIDE [--reference]: the exact endgame solver, for 1 to 15 empty squares.
+// solve BOARD SIDE [--threads N] [--hash MB] [--time SECONDS] | [--game-solver] [--reference]:
+// the exact final score by the tool's deep solver, or by the game's own solver for up to 15
+// empty squares (--game-solver, as the game's fast player answers; --reference, as the
+// reference player does).
 
+#include <algorithm>
+
+#include "board/legal.h"
+#include "board/play_move.h"
+#include "engine/fast/exact_solve.h"
 #include "engine/request.h"
 #include "engine/tool/arguments.h"
 #include "engine/tool/commands.h"
+#include "engine/tool/exact_options.h"
 #include "engine/tool/player_choice.h"
 
 namespace flipdom::tool {
+namespace {
 
-std::string runSolve(std::span<const std::string_view> words) {
-    const Position position = takePosition(words);
-    const Arguments args(words, {}, {"--reference"});
+// Beyond this many empty squares a solve may run for days: it is only started with a limit.
+constexpr int UnlimitedReach = 36;
+
+// The game's solver, which counts squares left empty for nobody.
+std::string gameSolve(const Position& position, const Arguments& args) {
     EngineRequest request = requestFor(position.board, position.side, loadBuiltInTables());
     const int emptyCount = request.empties.count;
     if (emptyCount < 1 || emptyCount > SolverCapacity)
-        throw BadInput("solve needs 1 to 15 empty squares, the board has " +
+        throw BadInput("the game's solver needs 1 to 15 empty squares, the board has " +
                        std::to_string(emptyCount));
     request.searchDepth = 0; // the height of a notice nobody draws
-
     EngineHooks quiet;
     const Player player = chosenPlayer(args); // sets up the player's memory, before the clock
     const Stopwatch clock;
@@ -26,6 +37,42 @@ std::string runSolve(std::span<const std::string_view> words) {
            ",\"value\":" + std::to_string(result.value) +
            ",\"pass\":" + std::to_string(static_cast<int>(result.passCode)) +
            ",\"nodes\":" + std::to_string(result.nodes) + ",\"ms\":" + std::to_string(ms) + "}";
+}
+
+// The pass code of the answer, as the game gives it: 1 when the opponent cannot answer the
+// move, 2 when neither side can move.
+int passCodeOf(const Position& position, Square move) {
+    const int16_t own = discValue(position.side), other = discValue(opponentOf(position.side));
+    if (move.row == 0)
+        return hasLegalMove(position.board, own) || hasLegalMove(position.board, other) ? 0 : 2;
+    const std::optional<Board> after = boardAfterMove(position.board, move.row, move.col, own);
+    return after && hasLegalMove(*after, other) ? 0 : 1;
+}
+
+} // namespace
+
+std::string runSolve(std::span<const std::string_view> words) {
+    const Position position = takePosition(words);
+    const Arguments args(words, {"--threads", "--hash", "--time"},
+                         {"--game-solver", "--reference"});
+    if (args.has("--game-solver") || args.has("--reference")) return gameSolve(position, args);
+    const fast::ExactOptions options = exactOptionsOf(args);
+    const int emptyCount = static_cast<int>(
+        std::count(position.board.cells.begin(), position.board.cells.end(), Empty));
+    if (emptyCount < 1) throw BadInput("solve needs 1 or more empty squares, the board has none");
+    if (emptyCount > UnlimitedReach && !options.timeLimit)
+        throw BadInput("solve of " + std::to_string(emptyCount) +
+                       " empty squares needs --time SECONDS (without it, at most " +
+                       std::to_string(UnlimitedReach) + " empty squares)");
+    const Stopwatch clock;
+    const fast::ExactResult result = fast::solveExact(position.board, position.side, options);
+    const long long ms = clock.milliseconds();
+    const std::string ending =
+        ",\"nodes\":" + std::to_string(result.nodes) + ",\"ms\":" + std::to_string(ms) + "}";
+    if (!result.complete) return "{\"move\":null,\"value\":null,\"complete\":false" + ending;
+    return "{\"move\":" + squareJson(result.move.row, result.move.col) +
+           ",\"value\":" + std::to_string(result.value) +
+           ",\"pass\":" + std::to_string(passCodeOf(position, result.move)) + ending;
 }
 
 } // namespace flipdom::tool

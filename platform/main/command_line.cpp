@@ -113,6 +113,8 @@ constexpr OptionSpec OptionRows[] = {
      [](Options& o, const std::string&) { o.mouse = false; }},
     {"--no-record", "", "keep no record of the games in DIR/games.ggf",
      [](Options& o, const std::string&) { o.record = false; }},
+    {"--resume", "", "continue the game left open when the window last closed",
+     [](Options& o, const std::string&) { o.resume = true; }},
     {"--headless", "", "no window and no sound; keys come from a key script",
      [](Options& o, const std::string&) { o.headless = true; }},
     {"--keys", "FILE|-", "the key script (- reads standard input; see below)",
@@ -140,10 +142,10 @@ constexpr std::string_view UsageForms =
     "Usage:\n"
     "  flipdom [--dir DIR | --data DIR] [--adapter ega|cga] [--scale N]\n"
     "          [--fullscreen | --windowed] [--scaling sharp|pixel|nearest] [--mute]\n"
-    "          [--no-mouse] [--no-record]\n"
+    "          [--no-mouse] [--no-record] [--resume]\n"
     "  flipdom --headless --keys FILE|- [--dir DIR | --data DIR] [--adapter ega|cga]\n"
     "          [--clock HH:MM:SS] [--screenshot FILE.png] [--screen-text FILE]\n"
-    "          [--no-record]\n"
+    "          [--no-record] [--resume]\n"
     "  flipdom --help | --version\n"
     "\n"
     "Flipdom, Othello on an emulated PC of the 1980s.\n";
@@ -171,6 +173,7 @@ constexpr std::string_view UsageNotes =
     "  <shot:FILE>        saves the shown screen as a PNG when reached\n"
     "  <click:X,Y>        a left click at pixel (X, Y) of the emulated screen\n"
     "  <F12>              the screenshot key: two PNGs in DIR/screenshots\n"
+    "  <close>            the window's close button\n"
     "  # comment          to the end of the line\n"
     "Seconds are digits with an optional fraction (\"2\", \"0.25\"), at most 86400; texts\n"
     "are UTF-8.\n"

@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/headless/headless.h"
 #include "platform/install_paths.h"
+#include "platform/left_game.h"
 #include "platform/main/command_line.h"
 #include "platform/printable.h"
 #include "platform/screenshot.h"
@@ -40,7 +41,7 @@ std::string readKeyScript(const std::string& name) {
             throw PlatformFailure("read file", name, notRegularReason(info.st_mode));
         return readTextAtMost(file.get(), name, KeyScript::MaxBytes, Excess::Fails);
     } catch (const PlatformFailure& failure) {
-        throw UsageError("--keys " + printable(name) +
+        throw UsageError("--keys " + printable(name, LongestQuotedPath) +
                          ": cannot read the key script: " + failure.reason());
     }
 }
@@ -61,12 +62,18 @@ int runHeadless(const Options& options, const Program& program) {
         reportLine(error.what());
         return 2;
     }
+    // A script that closes the window keeps the game left open, as the window does.
+    bool closes = false;
+    for (std::size_t i = 0; i < script.size() && !closes; ++i)
+        closes = script.kind(i) == ScriptStep::Kind::Close;
     HeadlessMachine pc(std::move(script), options.directory, options.adapter, options.clockSeconds);
     pc.machine().archive.setEnabled(options.record);
     pc.machine().disk.readOnlyFilesFrom(options.data, readOnlyDataFiles());
+    startJournal(pc.machine(), options, closes);
     const RunEnd end = runProgram(pc.machine(), program);
     reportLine(end.message);
     reportLine(pc.machine().archive.exitLine());
+    reportLine(keepOrForgetLeftGame(pc.machine()));
     std::string error;
     if (options.screenshot) error = saveScreenshot(pc.machine().video, *options.screenshot);
     if (error.empty() && options.screenText)
@@ -91,11 +98,11 @@ std::string directoryProblem(const std::filesystem::path& directory) {
     return "";
 }
 
-// The game directory and the data directory of the run. Without --dir: the player's own,
-// made and given what it lacks from the data directory, which the read-only files are read
-// from. With --dir: that folder as it is, never the data directory, and the read-only files
-// from --data when it is given, else from the folder too.
-void prepareDirectories(Options& options) {
+// The game directory and the data directory of the run; true when the game directory is to be
+// made ready (seedPlayerDirectory). Without --dir: the player's own, which the read-only files
+// are read beside from the data directory. With --dir: that folder as it is, never the data
+// directory, and every file from there.
+bool chooseDirectories(Options& options) {
     if (!options.directory.empty()) {
         std::filesystem::path data = options.data;
         if (data.empty()) try {
@@ -108,17 +115,63 @@ void prepareDirectories(Options& options) {
             throw UsageError("--dir " + printable(options.directory.string(), LongestQuotedPath) +
                              ": " + failure.reason());
         }
-        return;
+        return false;
     }
     if (options.data.empty()) options.data = findDataDirectory();
     options.directory = playerGameDirectory();
-    seedGameDirectory(options.data, options.directory);
+    return true;
+}
+
+// The player's game directory made and given what it lacks from the data directory. A folder
+// that cannot be made or used there (a read-only home) is told with the ways round it.
+void seedPlayerDirectory(const Options& options) {
+    try {
+        seedGameDirectory(options.data, options.directory);
+    } catch (const PlatformFailure& failure) {
+        if (failure.operation().starts_with("read data") ||
+            failure.operation() == "use game directory")
+            throw;
+        throw PlatformFailure(failure.operation(), failure.subject(),
+                              failure.reason() + "; --dir DIR plays in a game directory of your "
+                                                 "choice, XDG_DATA_HOME moves the default one");
+    }
+}
+
+// With --resume, the game left open, on the adapter it was played on; without, a line that
+// says there is one to continue.
+void resumeOrOffer(Options& options) {
+    if (options.resume) {
+        try {
+            options.resumed = readLeftGame(options.directory);
+        } catch (const PlatformFailure& failure) {
+            throw UsageError(std::string("--resume: ") + failure.what());
+        }
+        options.adapter = options.resumed->adapter;
+    } else if (leftGameKept(options.directory)) {
+        reportLine("a game was left open when the window last closed; flipdom --resume "
+                   "continues it");
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::function<void(const std::string&)>& reportListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
 }
 
 } // namespace
 
 void reportLine(const std::string& message) {
-    if (!message.empty()) std::fprintf(stderr, "flipdom: %s\n", message.c_str());
+    if (message.empty()) return;
+    std::fprintf(stderr, "flipdom: %s\n", message.c_str());
+    if (reportListener()) reportListener()(message);
+}
+
+void setReportListener(std::function<void(const std::string&)> listener) {
+    reportListener() = std::move(listener);
 }
 
 int runMachine(int argc, char** argv, const Program& program, WindowBackend window) {
@@ -144,8 +197,11 @@ int runMachine(int argc, char** argv, const Program& program, WindowBackend wind
         reportLine(problem);
         return 2;
     }
+    bool seed = false;
     try {
-        prepareDirectories(options);
+        seed = chooseDirectories(options);
+        if (seed && options.headless) seedPlayerDirectory(options);
+        resumeOrOffer(options);
     } catch (const UsageError& error) {
         reportLine(error.what());
         return 2;
@@ -153,7 +209,14 @@ int runMachine(int argc, char** argv, const Program& program, WindowBackend wind
         reportLine(failure.what());
         return 1;
     }
-    return options.headless ? runHeadless(options, program) : window(options, program);
+    if (options.headless) return runHeadless(options, program);
+    if (!seed) return window(options, program);
+    // The window's game directory is made once the window is open: without a display nothing
+    // is made. A failure then ends the run as any other (status 1, its line).
+    return window(options, [&options, &program](Machine& pc) {
+        seedPlayerDirectory(options);
+        program(pc);
+    });
 }
 
 } // namespace platform

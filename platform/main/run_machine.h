@@ -3,6 +3,7 @@
 // read, the player's game directory made ready, the backend chosen (a window, or headless from
 // a key script), the program run and its end turned into the exit status.
 
+#include <functional>
 #include <string>
 
 #include "platform/machine.h"
@@ -13,6 +14,10 @@ namespace platform {
 
 // One line on standard error after the program's name ("flipdom: ..."); none for an empty one.
 void reportLine(const std::string& message);
+
+// While set, each line reported is handed to `listener` as well (a window shows it on screen);
+// an empty function ends that.
+void setReportListener(std::function<void(const std::string&)> listener);
 
 // The backend with a window: builds its machine from the options, runs the program there
 // (through runProgram) and returns the exit status, its lines written. The window lives in a

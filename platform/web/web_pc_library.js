@@ -1,6 +1,6 @@
 // The page's side of the browser PC (see web_machine.h): the calls the WebAssembly program
 // makes, linked into flipdom.js by Emscripten. Drawing, keys and sound go to the page's host
-// object, Module.webPc (web/page.js); the game directory's store is kept here.
+// object, Module.webPc (web/page.js); the game directory's store is the page's too.
 
 mergeInto(LibraryManager.library, {
   // Sleeps until a key or a click arrives or `ms` milliseconds have passed (Asyncify).
@@ -25,20 +25,40 @@ mergeInto(LibraryManager.library, {
                             UTF8ToString(text));
   },
 
-  // The next queued key press or click, -1 when none is queued. A key press: its name
-  // (KeyboardEvent.key) written into `name`, and the modifiers returned as bits (1 Shift,
-  // 2 Ctrl, 4 Alt, 8 Meta). A click: the pixel of the emulated screen written into the two
-  // ints at `point`, and -2 returned.
+  // The next queued input, -1 when none is queued. A key press: its name (KeyboardEvent.key)
+  // written into `name`, and the modifiers returned as bits (1 Shift, 2 Ctrl, 4 Alt, 8 Meta).
+  // A click: the pixel of the emulated screen written into the two ints at `point`, and -2
+  // returned. A key bar button: its place into the first int at `point`, its label into
+  // `name`, and -3 returned. The page closing: -4.
   web_pc_next_input: function (name, size, point) {
     var input = Module['webPc'].nextInput();
     if (!input) return -1;
+    if (input.closed) return -4;
     if (input.click) {
       HEAP32[point >> 2] = input.click.x;
       HEAP32[(point >> 2) + 1] = input.click.y;
       return -2;
     }
+    if (input.choice) {
+      HEAP32[point >> 2] = input.choice.index;
+      stringToUTF8(input.choice.label, name, size);
+      return -3;
+    }
     stringToUTF8(input.name, name, size);
     return input.modifiers;
+  },
+
+  // The labels of the keys the screen takes now, a line each, for the page's key bar; a
+  // button's place among them is what the page hands back when it is pressed.
+  web_pc_accepts: function (labels) {
+    Module['webPc'].accepts(UTF8ToString(labels).split('\n').filter(function (label) {
+      return label !== '';
+    }));
+  },
+
+  // Whether the page is closing: the program then ends at its next check.
+  web_pc_closed: function () {
+    return Module['webPc'].closing() ? 1 : 0;
   },
 
   web_pc_beep: function () {
@@ -52,100 +72,44 @@ mergeInto(LibraryManager.library, {
            now.getMilliseconds() / 1000;
   },
 
-  // The game directory lives in IndexedDB: mounted and read in at the start (Asyncify), and
-  // written back whenever the program waits for a key after changing it. (A file the platform
-  // writes durably is in the store already: under Asyncify, Emscripten's fsync writes the
-  // mount back before it returns. The check at the key waits keeps the rest, such as the
-  // shipped files of a first visit and an empty book created in place of a missing one.)
-  $webPcStore__deps: ['$FS', '$IDBFS'],
-  $webPcStore: {
-    directory: null,
-    persistent: false,
-    stored: '',
-    syncing: false,
-    again: false,
-    waiters: [],
-
-    // The names, sizes and times of the directory's entries: what a sync would look at.
-    signature: function () {
-      var dir = webPcStore.directory;
-      return FS.readdir(dir).filter(function (name) {
-        return name !== '.' && name !== '..';
-      }).map(function (name) {
-        var stat = FS.stat(dir + '/' + name);
-        return name + ':' + stat.size + ':' + stat.mtime.getTime();
-      }).join('/');
-    },
-
-    keep: function () {
-      if (!webPcStore.persistent) return;
-      var now = webPcStore.signature();
-      if (now === webPcStore.stored) return;
-      webPcStore.stored = now;
-      webPcStore.write();
-    },
-
-    write: function () {
-      if (webPcStore.syncing) {
-        webPcStore.again = true;
-        return;
-      }
-      webPcStore.syncing = true;
-      FS.syncfs(false, function (error) {
-        webPcStore.syncing = false;
-        if (error) Module['webPc'].storeFailed('cannot store the game directory: ' + error);
-        if (webPcStore.again) {
-          webPcStore.again = false;
-          webPcStore.write();
-          return;
-        }
-        var waiters = webPcStore.waiters;
-        webPcStore.waiters = [];
-        waiters.forEach(function (resolve) { resolve(); });
-      });
-    },
-
-    // Resolves when everything the program wrote is in the store.
-    settled: function () {
-      webPcStore.keep();
-      if (!webPcStore.syncing) return Promise.resolve();
-      return new Promise(function (resolve) { webPcStore.waiters.push(resolve); });
-    },
-  },
-
-  // Returns 1 when the directory is kept in the store, 0 when only in memory (the page says why).
-  web_pc_open_store__deps: ['$Asyncify', '$webPcStore', '$FS', '$IDBFS'],
+  // The game directory: in memory, loaded from the browser's store at the start (Asyncify) and
+  // saved file by file whenever the program waits for a key (web/store.js, through the page).
+  web_pc_open_store__deps: ['$Asyncify', '$FS'],
   web_pc_open_store: function (directory) {
     var dir = UTF8ToString(directory);
     return Asyncify.handleSleep(function (wakeUp) {
-      webPcStore.directory = dir;
       FS.mkdir(dir);
-      try {
-        FS.mount(IDBFS, {}, dir);
-      } catch (error) {
-        Module['webPc'].storeFailed('no browser store for the game directory: ' + error);
-        wakeUp(0);
-        return;
-      }
-      FS.syncfs(true, function (error) {
-        if (error) {
-          FS.unmount(dir);
-          Module['webPc'].storeFailed('cannot read the game directory from the browser\'s store: ' +
-                                      error);
-          wakeUp(0);
-          return;
-        }
-        webPcStore.persistent = true;
-        webPcStore.stored = webPcStore.signature();
-        Module['webPcStore'] = webPcStore;
-        wakeUp(1);
-      });
+      Module['webPc'].openStore(FS, dir).then(function (kept) { wakeUp(kept ? 1 : 0); });
     });
   },
 
-  web_pc_keep_store__deps: ['$webPcStore'],
   web_pc_keep_store: function () {
-    webPcStore.keep();
+    Module['webPc'].keepStore();
+  },
+
+  // The local time zone's short name ("UTC", "CET", "GMT+2") for the records' dates, where the
+  // C library would take the browser's long one ("Coordinated Universal Time").
+  tzset_impl: function (timezone, daylight, tzname) {
+    var year = new Date().getFullYear();
+    var winter = new Date(year, 0, 1);
+    var summer = new Date(year, 6, 1);
+    var winterOffset = winter.getTimezoneOffset();
+    var summerOffset = summer.getTimezoneOffset();
+    HEAP32[timezone >> 2] = Math.max(winterOffset, summerOffset) * 60;
+    HEAP32[daylight >> 2] = Number(winterOffset !== summerOffset);
+    function shortName(date) {
+      try {
+        var parts = new Intl.DateTimeFormat('en-US', { timeZoneName: 'short' }).formatToParts(date);
+        for (var i = 0; i < parts.length; ++i) {
+          if (parts[i].type === 'timeZoneName') return parts[i].value.replace(/[^A-Za-z0-9+:-]/g, '');
+        }
+      } catch (error) {}
+      return 'UTC';
+    }
+    var standard = allocateUTF8(shortName(summerOffset < winterOffset ? winter : summer));
+    var saving = allocateUTF8(shortName(summerOffset < winterOffset ? summer : winter));
+    HEAP32[tzname >> 2] = standard;
+    HEAP32[(tzname >> 2) + 1] = saving;
   },
 
   web_pc_ended: function (status, message) {

@@ -11,45 +11,62 @@
 
 #include "platform/main/run_machine.h"
 #include "platform/screenshot_key.h"
+#include "platform/window/sdl_overlay.h"
 #include "platform/window/window_identity.h"
 
 namespace platform {
 
 namespace {
 
+// A hang-up or a quit from the terminal, passed on as SIGTERM (raise is safe in a handler).
+void terminateInstead(int) {
+    ::raise(SIGTERM);
+}
+
 // SDL turns SIGINT and SIGTERM into its quit event, so that the window closes as by its close
 // button (the game kept, the window settings written). A hang-up and a quit from the terminal
-// are taken the same way: SDL's own handler is given to them too, unless they are ignored
-// (nohup) or handled already.
+// are taken the same way, unless they are ignored (nohup) or handled already.
 void quitOnHangUpAndQuit() {
-    struct sigaction sdlHandler {};
-    if (::sigaction(SIGTERM, nullptr, &sdlHandler) != 0 || sdlHandler.sa_handler == SIG_DFL ||
-        sdlHandler.sa_handler == SIG_IGN)
-        return;
+    struct sigaction term {};
+    if (::sigaction(SIGTERM, nullptr, &term) != 0 || term.sa_handler == SIG_DFL ||
+        term.sa_handler == SIG_IGN)
+        return; // SDL handles no SIGTERM: it ends the program, as the others do
+    struct sigaction instead {};
+    instead.sa_handler = terminateInstead;
+    sigemptyset(&instead.sa_mask);
     for (const int signal : {SIGHUP, SIGQUIT}) {
         struct sigaction now {};
         if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL)
-            ::sigaction(signal, &sdlHandler, nullptr);
+            ::sigaction(signal, &instead, nullptr);
     }
 }
 
-// How long a notice stays in the title, and how long the window manager's frame is waited for.
+// How long a notice stays in the title (the port's own notices, longer, are read longer).
 constexpr uint64_t TitleNoticeMs = 2000;
-constexpr uint64_t FrameWaitMs = 1000;
+constexpr uint64_t PortNoticeMs = 6000;
 
 } // namespace
 
 SdlMachine::SdlMachine(const Options& options, WindowMemory memory)
     : mouse_(options.mouse), requestedScale_(options.scale), memory_(std::move(memory)),
-      atStart_(startingSettings(memory_.remembered, options)), rememberedPlace_(atStart_.geometry),
+      atStart_(startingSettings(memory_.remembered, options)),
       pc_(*this, *this, *this, options.adapter, options.directory) {
     startVideo();
     openWindow(atStart_);
     sound_ = std::make_unique<SdlSound>(atStart_.mute);
+    // The port's notices (a settings file not saved) in the title and on screen.
+    pc_.notices.showWith([this](const std::string& line) {
+        showTitleNotice(line, PortNoticeMs);
+        showMessage(line);
+    });
     updateTitle();
+    // What the program reports while the window is up shows on screen as well.
+    setReportListener([this](const std::string& line) { showMessage(line); });
 }
 
 SdlMachine::~SdlMachine() {
+    setReportListener({});
+    for (const auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
     if (window_) rememberSettings();
     sound_.reset();
     picture_.reset();
@@ -68,12 +85,19 @@ void SdlMachine::startVideo() {
         throw NoDisplay("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     if (!namedDriver && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     nameWindowClass();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        // SDL says only that its X11 driver is not available when the display is not there.
+        if (!namedDriver && !SDL_getenv("WAYLAND_DISPLAY"))
+            throw NoDisplay(std::string("cannot open display ") + SDL_getenv("DISPLAY"));
         throw NoDisplay(std::string("no display (SDL: ") + SDL_GetError() + ")");
+    }
     quitOnHangUpAndQuit();
     const std::string driver = SDL_GetCurrentVideoDriver();
     if (!namedDriver && (driver == "offscreen" || driver == "dummy" || driver == "evdev"))
         throw NoDisplay("no display (SDL found only its " + driver + " driver)");
+    // Gamepads are optional: without the subsystem the game is played by keyboard and mouse.
+    // Those plugged in now arrive as events, as do those plugged in later.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 ScreenRect SdlMachine::usableArea(const std::optional<ScreenRect>& remembered) const {
@@ -93,8 +117,8 @@ ScreenRect SdlMachine::usableArea(const std::optional<ScreenRect>& remembered) c
 }
 
 void SdlMachine::openWindow(const WindowSettings& start) {
-    usable_ = usableArea(start.geometry);
-    const Placement placement = placeWindow(usable_, {}, requestedScale_, start.geometry);
+    keeper_.emplace(usableArea(start.geometry), requestedScale_, start.geometry);
+    const Placement placement = keeper_->first();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (start.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const ScreenRect& g = placement.geometry;
@@ -109,7 +133,7 @@ void SdlMachine::openWindow(const WindowSettings& start) {
     if (start.fullscreen && !mouse_) SDL_ShowCursor(SDL_DISABLE);
     SDL_ShowWindow(window_);
     SDL_StartTextInput();
-    frameWaitEnds_ = start.fullscreen ? 0 : SDL_GetTicks64() + FrameWaitMs;
+    if (!start.fullscreen) keeper_->shownWindowed(SDL_GetTicks64());
 }
 
 // The place and size are the program's own choice, not the player's: they count as the start.
@@ -127,24 +151,25 @@ void SdlMachine::applyPlacement(const Placement& placement) {
 }
 
 void SdlMachine::placeAgainWithFrame() {
-    if (frameWaitEnds_ == 0) return;
-    if (fullscreen() || SDL_GetTicks64() > frameWaitEnds_) {
-        frameWaitEnds_ = 0;
-        return;
-    }
+    if (!keeper_->checking() || fullscreen()) return;
     // Before the window manager has framed the window (and without one) there is no frame.
     WindowFrame frame;
-    const bool framed = SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom,
-                                                 &frame.right) == 0 &&
-                        (frame.top | frame.left | frame.bottom | frame.right) != 0;
-    if (!framed) return;
-    frameWaitEnds_ = 0;
-    const Placement placement = placeWindow(usable_, frame, requestedScale_, rememberedPlace_);
-    if (placement.geometry != windowed_) applyPlacement(placement);
+    if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) !=
+        0)
+        frame = {};
+    ScreenRect inside{};
+    SDL_GetWindowPosition(window_, &inside.x, &inside.y);
+    SDL_GetWindowSize(window_, &inside.width, &inside.height);
+    if (const std::optional<Placement> placement = keeper_->check(frame, inside, SDL_GetTicks64()))
+        applyPlacement(*placement);
 }
 
 // About 800 Hz for a quarter second, through the sound card unless muted.
 void SdlMachine::beep() {
+    if (!sound_->hasDevice() && !sound_->muted() && !silenceTold_) {
+        showMessage("No sound device: the game is silent");
+        silenceTold_ = true;
+    }
     sound_->beep();
 }
 
@@ -197,12 +222,18 @@ void SdlMachine::updateTitle() {
 void SdlMachine::toggleFullscreen() {
     const bool full = !fullscreen();
     SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (full)
+        keeper_->wentFullscreen();
+    else
+        keeper_->shownWindowed(SDL_GetTicks64());
     SDL_ShowCursor(full && !mouse_ ? SDL_DISABLE : SDL_ENABLE);
     repaint_ = true;
 }
 
 void SdlMachine::toggleMute() {
     sound_->setMuted(!sound_->muted());
+    const char* const state = sound_->muted() ? "Sound muted" : "Sound on";
+    showMessage(sound_->hasDevice() ? state : std::string(state) + " (no sound device)");
     updateTitle();
 }
 
@@ -210,9 +241,17 @@ void SdlMachine::toggleMute() {
 void SdlMachine::saveScreenshots() {
     const SavedScreenshots saved =
         saveScreenshotPair(pc_.video, pc_.disk.directory(), localTimeNow());
-    titleNotice_ = saved.error.empty() ? "Screenshot saved" : "Screenshot not saved";
-    if (!saved.error.empty()) reportLine(saved.error);
-    titleNoticeEnds_ = SDL_GetTicks64() + TitleNoticeMs;
+    if (saved.error.empty())
+        showMessage("Screenshot saved");
+    else
+        reportLine(saved.error); // on stderr, and on screen through the report listener
+    showTitleNotice(saved.error.empty() ? "Screenshot saved" : "Screenshot not saved",
+                    TitleNoticeMs);
+}
+
+void SdlMachine::showTitleNotice(const std::string& notice, uint64_t milliseconds) {
+    titleNotice_ = notice;
+    titleNoticeEnds_ = SDL_GetTicks64() + milliseconds;
     updateTitle();
 }
 
@@ -226,6 +265,41 @@ void SdlMachine::click(int x, int y, Keyboard& keyboard) {
         keyboard.press(key);
 }
 
+// The game reads a gamepad button as the keys it stands for at the moment; a button that
+// stands for several keys (an answer typed in full) waits, as a click does, until no key waits.
+void SdlMachine::padButton(int button, Keyboard& keyboard) {
+    std::optional<PadButton> pad;
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: pad = PadButton::Up; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pad = PadButton::Down; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pad = PadButton::Left; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pad = PadButton::Right; break;
+    case SDL_CONTROLLER_BUTTON_A: pad = PadButton::A; break;
+    case SDL_CONTROLLER_BUTTON_B: pad = PadButton::B; break;
+    case SDL_CONTROLLER_BUTTON_X: pad = PadButton::X; break;
+    case SDL_CONTROLLER_BUTTON_Y: pad = PadButton::Y; break;
+    default: return;
+    }
+    const std::vector<Key> keys = padFocus_.press(pc_.screenInput.accepts(), *pad);
+    if (keys.size() > 1 && keyboard.keyWaiting()) return;
+    for (const Key& key : keys) keyboard.press(key);
+}
+
+// Gamepads come and go while the game runs.
+void SdlMachine::padAdded(int deviceIndex) {
+    if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex)) {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (!pads_.emplace(id, pad).second) SDL_GameControllerClose(pad);
+    }
+}
+
+void SdlMachine::padRemoved(int instance) {
+    if (const auto found = pads_.find(instance); found != pads_.end()) {
+        SDL_GameControllerClose(found->second);
+        pads_.erase(found);
+    }
+}
+
 void SdlMachine::handleKey(const SDL_Event& event, Keyboard& keyboard) {
     const SDL_Keysym& key = event.key.keysym;
     const bool alt = key.mod & KMOD_ALT, ctrl = key.mod & KMOD_CTRL;
@@ -236,6 +310,8 @@ void SdlMachine::handleKey(const SDL_Event& event, Keyboard& keyboard) {
         if (first) saveScreenshots();
     } else if (ctrl && !alt && key.sym == SDLK_m) {
         if (first) toggleMute();
+    } else if (key.sym == SDLK_F5 || key.sym == SDLK_F9) {
+        if (first) quickSaveOrRestore(key.sym == SDLK_F5);
     } else if (const std::optional<Key> pc = keys_.keyDown(key)) {
         keyboard.press(*pc);
     }
@@ -250,6 +326,7 @@ void SdlMachine::handleWindowEvent(const SDL_Event& event) {
         !fullscreen()) {
         SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
         SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+        keeper_->moved(windowed_);
     }
     repaint_ = true;
 }
@@ -264,6 +341,9 @@ void SdlMachine::handle(const SDL_Event& event, Keyboard& keyboard) {
     case SDL_TEXTINPUT:
         for (const Key& key : keys_.text(event.text.text)) keyboard.press(key);
         break;
+    case SDL_CONTROLLERDEVICEADDED: padAdded(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: padRemoved(event.cdevice.which); break;
+    case SDL_CONTROLLERBUTTONDOWN: padButton(event.cbutton.button, keyboard); break;
     case SDL_MOUSEBUTTONDOWN:
         if (mouse_ && event.button.button == SDL_BUTTON_LEFT)
             click(event.button.x, event.button.y, keyboard);
@@ -283,10 +363,26 @@ void SdlMachine::pumpEvents(Keyboard& keyboard) {
     }
 }
 
+void SdlMachine::showMessage(const std::string& text) {
+    messages_.show(text, SDL_GetTicks64());
+}
+
+OverlayContent SdlMachine::overlayNow() const {
+    OverlayContent content{messages_.current(SDL_GetTicks64()), {}, std::nullopt};
+    const ScreenAccepts& accepts = pc_.screenInput.accepts();
+    content.highlighted = padFocus_.highlighted(accepts);
+    if (mouse_ || content.highlighted) content.buttons = drawnButtons(accepts);
+    return content;
+}
+
 void SdlMachine::present() {
-    if (!repaint_ && pc_.video.generation() == presentedGeneration_) return;
+    OverlayContent overlay = overlayNow();
+    if (!repaint_ && pc_.video.generation() == presentedGeneration_ && overlay == overlay_) return;
     picture_->draw(pc_.video.shownPicture(), {pc_.video.width(), pc_.video.height()});
+    drawOverlay(renderer_, overlay, picture_->pageSize(), picture_->box());
+    SDL_RenderPresent(renderer_);
     presentedGeneration_ = pc_.video.generation();
+    overlay_ = std::move(overlay);
     repaint_ = false;
 }
 

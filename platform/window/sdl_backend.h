@@ -1,7 +1,7 @@
 #pragma once
 // The PC in an SDL2 window: the shown page scaled to a 4:3 picture, the keyboard (and the
-// mouse, as the keys a click stands for) from the window's events, the host's time of day, and
-// beeps through the sound card.
+// mouse and gamepads, as the keys a click or a button stands for) from the window's events, the
+// host's time of day, and beeps through the sound card.
 //
 // The game polls the keyboard in busy loops and calls the escape check every few thousand
 // search nodes. A poll pumps the window's events, repaints when the picture changed and, when
@@ -11,11 +11,13 @@
 // at once.
 //
 // Keys of the window itself never reach the game: Alt+Enter (full screen), F12 and PrintScreen
-// (screenshot), Ctrl+M (mute). The window's size, place, full screen, scaling and mute are
-// remembered across runs (window_settings.h) when a settings file is given.
+// (screenshot), Ctrl+M (mute), F5 and F9 (quick save and restore, see quick_save.cpp). The window's
+// size, place, full screen, scaling and mute are remembered across runs (window_settings.h) when a
+// settings file is given.
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,9 +26,10 @@
 #include "platform/options.h"
 #include "platform/pc_parts.h"
 #include "platform/window/sdl_keys.h"
+#include "platform/window/sdl_overlay.h"
 #include "platform/window/sdl_picture.h"
 #include "platform/window/sdl_sound.h"
-#include "platform/window/window_placement.h"
+#include "platform/window/window_keeper.h"
 #include "platform/window/window_settings.h"
 
 struct SDL_Window;
@@ -63,6 +66,8 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     bool fullscreen() const;
     bool muted() const { return sound_->muted(); }
     std::string title() const;
+    // The message the window shows over its picture now, if any.
+    std::optional<std::string> message() const { return overlayNow().message; }
     // The settings as the window has them now (its place and size out of full screen).
     WindowSettings settingsNow() const;
 
@@ -81,8 +86,8 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     // place, else the first.
     ScreenRect usableArea(const std::optional<ScreenRect>& remembered) const;
     void applyPlacement(const Placement& placement);
-    // Once the window manager has framed the window, its place is worked out again with the
-    // frame, so that the frame fits and the whole window is centred.
+    // Once the window manager has framed the window (after it opened, and after full screen),
+    // its place is checked with the frame and corrected (window_keeper.h).
     void placeAgainWithFrame();
 
     // One event, and all waiting events: keys into the keyboard, clicks into the keys they
@@ -91,14 +96,24 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     void handleKey(const SDL_Event& event, Keyboard& keyboard);
     void handleWindowEvent(const SDL_Event& event);
     void click(int x, int y, Keyboard& keyboard);
+    void padButton(int button, Keyboard& keyboard);
+    void padAdded(int deviceIndex);
+    void padRemoved(int instance);
     void pumpEvents(Keyboard& keyboard);
-    // Copies the shown page into the window when it changed.
+    // Copies the shown page into the window, with the overlay over it, when either changed.
     void present();
+    // A message on screen for two seconds (the overlay), also in full screen.
+    void showMessage(const std::string& text);
+    OverlayContent overlayNow() const;
     void toggleFullscreen();
     void toggleMute();
     void saveScreenshots();
-    // "Flipdom", with "muted" while it is, and "Screenshot saved" for two seconds after one.
+    // F5 keeps the game as the quick save; F9 starts it again from there (RestoreQuickSave).
+    void quickSaveOrRestore(bool save);
+    // "Flipdom", with "muted" while it is, and a notice for a while after one is given
+    // ("Screenshot saved" for two seconds, the port's notices for six).
     void updateTitle();
+    void showTitleNotice(const std::string& notice, uint64_t milliseconds);
     void rememberSettings() const;
 
     SDL_Window* window_ = nullptr;
@@ -109,15 +124,18 @@ class SdlMachine : private KeySource, private TimeSource, private BeepSink {
     bool repaint_ = true;
     uint64_t lastPump_ = 0;
     PcKeyMap keys_;
+    std::map<int, SDL_GameController*> pads_; // by joystick instance
+    PadFocus padFocus_;
+    HostMessages messages_;
+    OverlayContent overlay_; // as last drawn
+    bool silenceTold_ = false;
 
     bool mouse_;
     int requestedScale_;
     WindowMemory memory_;
     WindowSettings atStart_;
-    std::optional<ScreenRect> rememberedPlace_; // the place and size the window was to keep
-    ScreenRect usable_{};
-    ScreenRect windowed_{};      // the window's inside out of full screen, as last seen
-    uint64_t frameWaitEnds_ = 0; // until then the frame is looked for; 0: done
+    std::optional<WindowKeeper> keeper_;
+    ScreenRect windowed_{}; // the window's inside out of full screen, as last seen
     bool noticeGiven_ = false;
     std::string titleNotice_;
     uint64_t titleNoticeEnds_ = 0;

@@ -8,7 +8,7 @@ namespace platform {
 
 SdlPicture::SdlPicture(SDL_Window* window, SDL_Renderer* renderer, Scaling scaling)
     : window_(window), renderer_(renderer), scaling_(scaling) {
-    if (scaling_ == Scaling::Sharp && !SDL_RenderTargetSupported(renderer_))
+    if (scaling_ != Scaling::Nearest && !SDL_RenderTargetSupported(renderer_))
         scaling_ = Scaling::Nearest;
 }
 
@@ -35,7 +35,8 @@ bool SdlPicture::ensure(SDL_Texture*& texture, PictureSize& has, PictureSize wan
     return texture != nullptr;
 }
 
-// Nearest-neighbour to the whole multiple, then linear into the box.
+// Nearest-neighbour to the whole multiple, then linear into the box. In the pixel mode the
+// box's height is the whole multiple: only the columns blend at their edges.
 void SdlPicture::drawSharp(const ScreenRect& box) {
     const PictureSize size = sharpPrescale(pageSize_, {box.width, box.height});
     if (!ensure(prescaled_, prescaledSize_, size, SDL_TEXTUREACCESS_TARGET, true) ||
@@ -56,13 +57,12 @@ void SdlPicture::draw(const std::vector<uint32_t>& picture, PictureSize size) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const ScreenRect target = box();
-    if (scaling_ == Scaling::Sharp) {
+    if (scaling_ != Scaling::Nearest) {
         drawSharp(target);
     } else {
         const SDL_Rect rect{target.x, target.y, target.width, target.height};
         SDL_RenderCopy(renderer_, page_, nullptr, &rect);
     }
-    SDL_RenderPresent(renderer_);
 }
 
 std::optional<PixelPoint> SdlPicture::pixelAt(int x, int y) const {

@@ -4,8 +4,8 @@
 //
 // Sharp scaling runs on the renderer in two passes: the page is drawn with nearest-neighbour
 // into a texture of the largest whole multiple of its size that fits the 4:3 box, and that
-// texture is drawn into the box with linear filtering. A renderer without render targets
-// falls back to nearest-neighbour.
+// texture is drawn into the box with linear filtering. The pixel mode does the same in its own
+// box. A renderer without render targets falls back to nearest-neighbour.
 
 #include <cstdint>
 #include <optional>
@@ -32,16 +32,19 @@ class SdlPicture {
 
     Scaling scaling() const { return scaling_; }
 
-    // Draws the 0xRRGGBB picture of the given size into the whole window.
+    // Draws the 0xRRGGBB picture of the given size into the whole window, borders included,
+    // for the caller to show (SDL_RenderPresent) once its overlay is drawn.
     void draw(const std::vector<uint32_t>& picture, PictureSize size);
+
+    // The box the picture fills in the renderer's output, and the size of the last picture.
+    ScreenRect box() const;
+    PictureSize pageSize() const { return pageSize_; }
 
     // The pixel of the last picture drawn under the point (x, y) of the window (in the window's
     // coordinates, as mouse events give them); none outside the picture.
     std::optional<PixelPoint> pixelAt(int x, int y) const;
 
   private:
-    // The box the picture fills in the renderer's output.
-    ScreenRect box() const;
     // (Re)makes a texture when the size it needs changed; false when it cannot be had.
     bool ensure(SDL_Texture*& texture, PictureSize& has, PictureSize wanted, int access,
                 bool linear);

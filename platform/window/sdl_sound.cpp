@@ -29,7 +29,8 @@ void silenceAlsa() {
 
 } // namespace
 
-// A square wave needs no more than a queue of samples; without a sound device the PC is mute.
+// A square wave needs no more than a queue of samples; without a sound device the PC is mute
+// (the window says so on screen, not on stderr).
 SdlSound::SdlSound(bool muted) : muted_(muted) {
     silenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The PC speaker's beep through the sound card, and the mute switch. Without a sound device
-// the PC is silent and says nothing about it: the sound library's own complaints are routed
-// away before it looks for one.
+// the PC is silent and says nothing about it on stderr: the sound library's own complaints are
+// routed away before it looks for one.
 
 #include <cstdint>
 
@@ -16,6 +16,7 @@ class SdlSound {
 
     void beep();
     bool muted() const { return muted_; }
+    bool hasDevice() const { return device_ != 0; }
     void setMuted(bool muted) { muted_ = muted; }
 
   private:

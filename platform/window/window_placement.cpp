@@ -20,11 +20,14 @@ int fittingScale(PictureSize room) {
     return std::min(room.width / Base.width, room.height / Base.height);
 }
 
-// The default size: the largest multiple of 640x480 that fits, or on a display too small for
-// one, the largest 4:3 size that fits (but no smaller than the minimum).
+// The default size: the largest multiple of 320x240 from 640x480 up that fits (960x720 is as
+// sharp as 1280x960: each 640x350 pixel 1.5 times as large, rows and columns prescaled to the
+// same whole number and blended alike), or on a display too small for 640x480, the largest
+// 4:3 size that fits (but no smaller than the minimum).
 PictureSize fittingSize(PictureSize room) {
-    if (const int scale = fittingScale(room); scale >= 1)
-        return {Base.width * scale, Base.height * scale};
+    if (const int halves = std::min(room.width / Small.width, room.height / Small.height);
+        halves >= 2)
+        return {Small.width * halves, Small.height * halves};
     const int width = std::max(Small.width, std::min(room.width, room.height * 4 / 3));
     return {width, width * 3 / 4};
 }

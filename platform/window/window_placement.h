@@ -1,8 +1,8 @@
 #pragma once
 // Where the window opens and how large: centred on the display's usable area (the desktop
-// without its panels) at the largest whole multiple of 640x480 that fits with the window's
-// frame, or at the remembered place and size when they still fit, or at the scale asked for
-// when it fits (else the largest that does, with a notice). Never larger than the usable area.
+// without its panels) at the largest multiple of 320x240 (from 640x480 up) that fits with the
+// window's frame, or at the remembered place and size when they still fit, or at the scale asked
+// for when it fits (else the largest that does, with a notice). Never larger than the usable area.
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // Directories named on the command line that cannot serve: a path through a loop of links, a
 // name longer than a file name may be, a folder the user may not enter, a FIFO, and the work
-// directory an earlier soak kept. Each program refuses each with status 2 and one line naming
-// the path and the reason, before it touches anything.
+// directory an earlier soak kept. Each program (the game, the soak, the data tools) refuses
+// each with status 2 and one line naming the path and the reason, before it touches anything.
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ struct PathCase {
     const char* name;
     const char* program;                           // a binary of the build
     const char* options;                           // before the path's option
-    const char* option;                            // the option that names the path
+    const char* option;                            // the option that names the path, if any
     std::function<fs::path(const GameRun&)> place; // makes the place, gives its path
     const char* reason;                            // in the one line
     bool asNobody = false;                         // run as nobody, for whom permissions hold
@@ -77,14 +77,15 @@ TEST_P(PathArgumentTest, IsRefusedInOneLineNamingThePathAndTheReason) {
         binary = game.workDir() / binary.filename();
         command += "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     }
-    command += flipdom::test::shellWord(binary.string()) + " " + c.options + " " + c.option + " " +
+    const std::string named = std::string(c.option).empty() ? "" : std::string(c.option) + " ";
+    command += flipdom::test::shellWord(binary.string()) + " " + c.options + " " + named +
                flipdom::test::shellWord(path.string());
     const flipdom::test::ProgramRun r = flipdom::test::runShell(command, game.outsideDir());
     std::error_code none; // only one case closes a folder, which the clean-up must enter
     fs::permissions(game.workDir() / "closed", fs::perms::owner_all, none);
     EXPECT_EQ(r.status, flipdom::test::BadScript) << r.err;
     const std::string expected =
-        fs::path(c.program).filename().string() + ": " + c.option + " " + path.string() + ": ";
+        fs::path(c.program).filename().string() + ": " + named + path.string() + ": ";
     EXPECT_EQ(r.err.rfind(expected, 0), 0u) << r.err;
     EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
@@ -116,3 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"WorkFifo", SOAK_BINARY, "--games 1", "--work", fifo, Fifo},
         PathCase{"WorkOfAnEarlierSoak", SOAK_BINARY, "--games 1", "--work", keptByAnEarlierSoak,
                  "holds the game directory of an earlier soak"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    DataTools, PathArgumentTest,
+    testing::Values(PathCase{"PicturesIntoFifo", PICTURES_BINARY, "", "", fifo, Fifo},
+                    PathCase{"IconsThroughLoop", ICONS_BINARY, "", "", throughLoop, Loop}));

@@ -56,10 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                                " 1  1  1  1  1  1  1  1  1  1  1  1  1  1  1 \r\n"}));
 
 // The settings screen writes a new file beside the old one, then gives it the old one's name.
-// Where the directory does not allow that the write fails, the game goes to the CGA path, the
-// old file stays whole and nothing is left behind: in a read-only directory, where no file can
-// be created, and in a shared one whose files are another user's, where the new file is
-// written but cannot take the old one's place.
+// Where the directory does not allow that the write fails, the player is told in one line why,
+// the game goes to the CGA path, the old file stays whole and nothing is left behind: in a
+// read-only directory, where no file can be created, and in a shared one whose files are another
+// user's, where the new file is written but cannot take the old one's place.
 TEST(SettingsFileTest, DirectoryThatRefusesTheNewFileSendsTheGameToTheCgaPath) {
     const std::pair<const char*, void (GameRun::*)()> locks[] = {
         {"read-only", &GameRun::makeReadOnly},
@@ -75,6 +75,11 @@ TEST(SettingsFileTest, DirectoryThatRefusesTheNewFileSendsTheGameToTheCgaPath) {
         (game.*lock)();
         const GameRunResult r = game.run("<Enter>");
         flipdom::test::expectOutcome(r, flipdom::test::Outcome::CgaPath);
+        ASSERT_FALSE(r.messages.empty());
+        EXPECT_EQ(r.messages[0].rfind(
+                      "flipdom: fdm.par not saved in " + game.gameDir().string() + ": ", 0),
+                  0u)
+            << "the player is told, with the file and the reason: " << r.messages[0];
         EXPECT_EQ(game.read("fdm.par"), before);
         EXPECT_EQ(flipdom::test::namesIn(game.gameDir()), files);
     }

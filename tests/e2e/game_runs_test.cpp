@@ -124,41 +124,41 @@ TEST(GameRuns, ATurnAcrossMidnightCostsTheSecondsItTook) {
 }
 
 // Without a display no window opens: the player is told so, and how to run without one, in one
-// line, and the program ends with status 1.
+// line, and the program ends with status 1, having made no game directory.
 TEST(GameRuns, WithoutADisplayTheGameSaysSoAndEndsWithStatusOne) {
-    const std::string start = "flipdom: cannot open a window: no display (";
-    const std::string end = "); flipdom --headless --keys FILE runs without a window\n";
+    const std::string start = "flipdom: cannot open a window: ";
+    const std::string end = "; flipdom --headless --keys FILE runs without a window\n";
     struct Case {
         const char* name;
         const char* environment; // for env(1), after WAYLAND_DISPLAY and SDL_VIDEODRIVER unset
-        std::string reason;      // between the brackets; empty where SDL words it
+        std::string reason;
     };
     const Case cases[] = {
-        {"unset", "-u DISPLAY", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
-        {"no server there", "DISPLAY=:4711", ""},
-        {"not a display name", "DISPLAY=not-a-display", ""},
+        {"unset", "-u DISPLAY", "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"},
+        {"no server there", "DISPLAY=:4711", "cannot open display :4711"},
+        {"not a display name", "DISPLAY=not-a-display", "cannot open display not-a-display"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameRun run;
-        const std::filesystem::path& dir = run.gameDir();
-        const std::filesystem::path errors = dir / "errors.txt";
+        const std::filesystem::path home = run.workDir() / "home";
+        std::filesystem::create_directory(home);
+        const std::filesystem::path errors = run.workDir() / "errors.txt";
         // SDL's D-Bus client keeps an allocation past the end of the program: a build with the
         // address sanitizer runs this one without its leak check, as it runs the window tests.
         const std::string command =
-            std::string("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + c.environment +
-            " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" FLIPDOM_BINARY "' --dir '" +
-            dir.string() + "' </dev/null >/dev/null 2>'" + errors.string() + "'";
+            std::string("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME ") +
+            c.environment + " HOME='" + home.string() +
+            "' ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" '" FLIPDOM_BINARY
+            "' </dev/null >/dev/null 2>'" +
+            errors.string() + "'";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);
         std::ifstream in(errors, std::ios::binary);
         const std::string message{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_TRUE(message.starts_with(start) && message.ends_with(end)) << message;
-        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-        if (!c.reason.empty()) {
-            EXPECT_EQ(message, std::string(start).append(c.reason).append(end));
-        }
+        EXPECT_EQ(message, std::string(start).append(c.reason).append(end));
+        EXPECT_TRUE(std::filesystem::is_empty(home)) << "a game directory was made";
     }
 }
 
@@ -338,7 +338,7 @@ TEST(GameRuns, EgaTieShowsWhitesDiscsInTheLevelsColour) {
 // neither side, finds a game that neither side can go on with: it is over at once, from the
 // starting position or from the one set up (where Black keeps the first move), a tie or a human
 // win by the counts. The side panel counts the human as Black, the record names the computer for
-// both sides.
+// both sides and gives the empty squares to the winner, as the Othello world counts.
 TEST(GameRuns, SettingsThatNameNoColourEndTheGameAtOnce) {
     struct Case {
         const char* name; // and its screen's
@@ -348,12 +348,12 @@ TEST(GameRuns, SettingsThatNameNoColourEndTheGameAtOnce) {
     };
     const Case cases[] = {
         {"no_colour_game", " 0  1  0  0  1  0  0  0  0  0  0  0  0  0  1 \r\n", "<Enter>",
-         "PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate depth 2]RE[0.00]TI[0:00]TY[8]"
+         "PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate depth 2]RE[0.00]TY[8]"
          "BO[8 -------- -------- -------- ---O*--- ---*O--- -------- -------- -------- *];)"},
         // The set-up turns White's d4 Black.
         {"no_colour_set_up", " 0  1  0  1  0  0  0  0  0  0  0  0  0  0  1 \r\n",
          "<Enter> b <Enter>",
-         "PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate depth 2]RE[+2.00]TI[0:00]TY[8]"
+         "PB[Flipdom Intermediate depth 2]PW[Flipdom Intermediate depth 2]RE[+62.00]TY[8]"
          "BO[8 -------- -------- -------- ---**--- ---*O--- -------- -------- -------- *];)"},
     };
     for (const Case& c : cases) {

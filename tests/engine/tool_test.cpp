@@ -164,17 +164,19 @@ TEST(Tool, HelpShowsEveryCommandsUsage) {
 }
 
 // Bad input: one line on stderr naming the problem, nothing on stdout, status 2.
-// The solver takes 15 empty squares, and refuses 16: the positions before the last two moves
-// of a game.
-TEST(Tool, SolveTakesUpToFifteenEmptySquares) {
+// The game's solver takes 15 empty squares, and refuses 16: the positions before the last two
+// moves of a game. The tool's own solver takes the 16 as well.
+TEST(Tool, TheGameSolverTakesUpToFifteenEmptySquares) {
     const std::string moves = "f5f4f3g4e3d2h3f6e2d3g5h6g7g6c4f7e7d8f2e8d7f1h4d6h5h7g8d1h8b3g2h1e1"
                               "PAe6f8c7c6c8b8b4a4b7b6a2";
-    const ProgramRun fifteen = runEngine({"solve", "--moves", moves + "b2"});
+    const ProgramRun fifteen = runEngine({"solve", "--moves", moves + "b2", "--game-solver"});
     EXPECT_EQ(fifteen.status, 0) << fifteen.err;
     EXPECT_EQ(withoutNodes(withoutMs(fifteen.out)), "{\"move\":\"a8\",\"value\":62,\"pass\":0}\n");
-    const ProgramRun sixteen = runEngine({"solve", "--moves", moves});
+    const ProgramRun sixteen = runEngine({"solve", "--moves", moves, "--game-solver"});
     EXPECT_EQ(sixteen.status, 2);
-    EXPECT_EQ(sixteen.err, "flipdom-engine: solve needs 1 to 15 empty squares, the board has 16\n");
+    EXPECT_EQ(sixteen.err,
+              "flipdom-engine: the game's solver needs 1 to 15 empty squares, the board has 16\n");
+    EXPECT_EQ(runEngine({"solve", "--moves", moves}).status, 0);
 }
 
 TEST(Tool, RefusesBadInput) {
@@ -214,6 +216,12 @@ TEST(Tool, RefusesBadInput) {
         {{"solve", Start, "X"}, "empty squares"},
         {{"solve", Full, "O"}, "empty squares"},
         {{"solve", SolverCase, "O", "extra"}, "extra"},
+        {{"solve", Start, "X", "--time", "0"}, "bad time"},
+        {{"solve", SolverCase, "O", "--threads", "0"}, "threads"},
+        {{"solve", SolverCase, "O", "--hash", "0"}, "hash"},
+        {{"solve", Start, "X", "--reference"}, "1 to 15 empty squares"},
+        {{"solve", Start, "X", "--game-solver"}, "1 to 15 empty squares"},
+        {{"bench", "--threads", "2"}, "--deep"},
         {{"perft", "-1"}, "depth"},
         {{"perft", "61"}, "depth"},
         {{"perft", "2", Start}, "perft"},

@@ -1,7 +1,9 @@
 // The committed icons against their drawing: flipdom-icons, run afresh, paints exactly the
-// pixels and writes exactly the SVG that dist/icons/ holds.
+// pixels and writes exactly the SVG that dist/icons/ holds; the data tools answer --help.
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -49,6 +51,23 @@ TEST(Icons, TheCommittedIconsAreWhatTheToolPaints) {
 }
 
 // Small sizes keep the drawing: the corner is transparent, the middle of a disc is solid.
+// The data tools take an option for an option, not for the folder to write into.
+TEST(Icons, TheDataToolsAnswerHelpAndWriteNothing) {
+    for (const std::string tool : {ICON_TOOL, PICTURE_TOOL}) {
+        flipdom::test::TempDir dir;
+        for (const auto& [argument, status] :
+             {std::pair{"--help", 0}, std::pair{"-h", 0}, std::pair{"--bogus", 2}}) {
+            const std::string command =
+                "cd " + dir.path().string() + " && " + tool + " " + argument + " >help.txt 2>&1";
+            const int result = std::system(command.c_str());
+            EXPECT_EQ(WEXITSTATUS(result), status) << command;
+            EXPECT_EQ(dir.read("help.txt").rfind("Usage: ", 0), 0u) << command;
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+                << command << ": wrote more than its help";
+        }
+    }
+}
+
 TEST(Icons, EvenTheSmallestKeepsItsShape) {
     const std::vector<uint8_t> icon = platform::paintIcon(16);
     auto pixel = [&](int x, int y) { return &icon[static_cast<std::size_t>(y * 16 + x) * 4]; };

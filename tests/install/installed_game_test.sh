@@ -49,6 +49,16 @@ XDG_DATA_HOME=$work/xdg "$usr/bin/flipdom" --headless --keys /dev/null || status
 cmp -s "$game/fdm.par" "$work/fdm.par.played" || fail "the second run changed fdm.par"
 cmp -s "$game/open.pos" "$usr/share/games/flipdom/open.pos" || fail "open.pos was not added back"
 
+# A game directory that cannot be made (as under a read-only home): one line that names the
+# ways round it.
+touch "$work/a-file"
+status=0
+XDG_DATA_HOME=$work/a-file/data "$usr/bin/flipdom" --headless --keys /dev/null 2>"$work/stderr" ||
+    status=$?
+[ "$status" -eq 1 ] || fail "no game directory: status $status"
+grep -q "^flipdom: [a-z ]* $work/a-file/data/flipdom: .*--dir DIR.*XDG_DATA_HOME" "$work/stderr" ||
+    fail "no game directory: $(cat "$work/stderr")"
+
 # Without a data directory: one line, status 1, no game directory.
 mv "$usr/share/games/flipdom" "$usr/share/games/flipdom.away"
 for data in "" "--data=$work/nowhere"; do

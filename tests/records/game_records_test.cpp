@@ -52,30 +52,30 @@ TEST(GameRecords, TheToolReadsBackWhatTheGameKept) {
     const Case cases[] = {
         {"a set-up start and the computer's pass",
          flipdom::test::e2eFile("set_up_computer_passes.keys"), "--adapter cga",
-         "PB[Human]PW[Flipdom Novice depth 2]RE[+6.00]TI[0:00]TY[8]BO[8 *O------ -------- "
+         "PB[Human]PW[Flipdom Novice depth 2]RE[+64.00]TY[8]BO[8 *O------ -------- "
          "-------- -------- -------- -------- -------- ------O* *]",
          "\"f8PAc1\"", "\"XXX" + std::string(58, '-') + "XXX\""},
         {"the human's pass", flipdom::test::e2eFile("set_up_human_passes.keys"), "--adapter cga",
-         "PB[Human]PW[Flipdom Novice depth 2]RE[-3.00]", "\"PAc1\"",
+         "PB[Human]PW[Flipdom Novice depth 2]RE[-64.00]", "\"PAc1\"",
          "\"OOO" + std::string(61, '-') + "\""},
         {"left through the exit pages while the computer thinks",
          flipdom::test::e2eFile("escape_while_thinking.keys"), "",
          "PB[Flipdom Master depth 6]PW[Human]RE[?]", "\"\"", "\"" + Start + "\""},
         {"left with q after a move and the computer's reply",
          NoviceAsBlack + "<tick:4> <Up> <Enter> q", "--adapter cga",
-         "PB[Human]PW[Flipdom Novice depth 2]RE[?]TB[0:04]TW[0:00]", "\"d3", ""},
-        {"each move's own time: 4 seconds for d3, then 7 for d6 after the refused squares",
-         NoviceAsBlack + "<tick:4> <Up> <Enter> <tick:7> " + flipdom::test::blindSweep(1) + "q",
-         "--adapter cga",
-         "TB[0:11]TW[0:00]TY[8]BO[8 -------- -------- -------- ---O*--- ---*O--- "
-         "-------- -------- -------- *]B[d3//4.00]W[c5//0.00]B[d6//7.00]W[c7//0.00]B[d7//0.00]",
-         "\"d3c5d6c7d7", ""},
+         "PB[Human]PW[Flipdom Novice depth 2]RE[?]TY[8]", "\"d3", ""},
         // The close button, or a signal the window takes as it: no exit pages, status 0.
         {"the window closed while the computer thinks", thinking, "",
          "PB[Flipdom Master depth 6]PW[Human]RE[?]", "\"\"", "\"" + Start + "\"", 0},
         {"the window closed after a move and the computer's reply",
          NoviceAsBlack + "<tick:4> <Up> <Enter> <close>", "--adapter cga",
-         "PB[Human]PW[Flipdom Novice depth 2]RE[?]TB[0:04]TW[0:00]", "\"d3", "", 0},
+         "PB[Human]PW[Flipdom Novice depth 2]RE[?]TY[8]", "\"d3", "", 0},
+        {"each move's own time: 4 seconds for d3, then 7 for d6 after the refused squares",
+         NoviceAsBlack + "<tick:4> <Up> <Enter> <tick:7> " + flipdom::test::blindSweep(1) + "q",
+         "--adapter cga",
+         "TY[8]BO[8 -------- -------- -------- ---O*--- ---*O--- "
+         "-------- -------- -------- *]B[d3//4.00]W[c5//0.00]B[d6//7.00]W[c7//0.00]B[d7//0.00]",
+         "\"d3c5d6c7d7", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,8 +95,8 @@ TEST(GameRecords, TheToolReadsBackWhatTheGameKept) {
 }
 
 // A whole game against the Master at depth 4, to its end: the record's final board holds the
-// discs the side panel shows, its result is their difference, and each of the computer's moves
-// is the one the analysis says the Master level plays there.
+// discs the side panel shows, its result is their difference by the world's count, and each of the
+// computer's moves is the one the analysis says the Master level plays there.
 TEST(GameRecords, AWholeGameEndsOnTheBoardTheGameShows) {
     const GameRun game;
     // Black, Master at depth 4 without its thoughts, a new game; then every square tried with
@@ -125,8 +125,13 @@ TEST(GameRecords, AWholeGameEndsOnTheBoardTheGameShows) {
     const std::string final = summaryField(analysis.out, "final");
     EXPECT_EQ(std::count(final.begin(), final.end(), 'X'), std::stoi(black[1]));
     EXPECT_EQ(std::count(final.begin(), final.end(), 'O'), std::stoi(white[1]));
-    EXPECT_EQ(summaryField(analysis.out, "result"),
-              std::to_string(std::stoi(black[1]) - std::stoi(white[1])));
+    // The record gives the empty squares to the winner; the screen counts only the discs.
+    const int discs = std::stoi(black[1]) - std::stoi(white[1]);
+    const int empty = 64 - std::stoi(black[1]) - std::stoi(white[1]);
+    const int world = discs > 0 ? discs + empty : discs < 0 ? discs - empty : 0;
+    EXPECT_EQ(summaryField(analysis.out, "result"), std::to_string(world));
+    EXPECT_EQ(summaryField(analysis.out, "board_result"), std::to_string(world));
+    EXPECT_EQ(summaryField(analysis.out, "results_differ"), "false");
     const std::regex computerMove("\"side\":\"O\".*\"played\":(\"..\").*\"master\":(\"..\")");
     int computerMoves = 0;
     std::istringstream lines(analysis.out);

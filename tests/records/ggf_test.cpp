@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "board/notation.h"
 #include "board/tables.h"
 #include "records/ggf_reader.h"
@@ -29,9 +32,7 @@ GameRecord setUpGame() {
     game.startSide = Side::Black;
     game.moves = {
         {Side::Black, at("f8"), 3.0}, {Side::White, {}, 0.0}, {Side::Black, at("c1"), 1.5}};
-    game.result = 6;
-    game.blackSeconds = 4.5;
-    game.whiteSeconds = 0;
+    game.result = records::GameResult{6};
     return game;
 }
 
@@ -41,21 +42,21 @@ TEST(GgfWriter, WritesTheRecordOnOneLine) {
     game.moves = {{Side::Black, at("f5"), 12.0}, {Side::White, at("d6"), 0.0}};
     game.result.reset();
     game.black = "A]B\\C";
-    game.blackSeconds = game.whiteSeconds = 75;
     EXPECT_EQ(records::ggfText(game),
               "(;GM[Othello]PC[Flipdom]DT[2024.05.01_14:03:22.CEST]PB[A\\]B\\\\C]"
-              "PW[Flipdom Master depth 4]RE[?]TI[1:15]TY[8]BO[8 -------- -------- -------- "
+              "PW[Flipdom Master depth 4]RE[?]TY[8]BO[8 -------- -------- -------- "
               "---O*--- ---*O--- -------- -------- -------- *]B[f5//12.00]W[d6//0.00];)");
 }
 
-TEST(GgfWriter, GivesEachSidesTimeAndTheResultAsTheServersDo) {
+// The time each move took is in the move; TI, the time control, is left out (the game has
+// none); the result carries its flag.
+TEST(GgfWriter, GivesEachMovesTimeAndTheResultAsTheServersDo) {
     const std::string text = records::ggfText(setUpGame());
-    EXPECT_NE(text.find("RE[+6.00]TB[0:05]TW[0:00]"), std::string::npos) << text;
+    EXPECT_NE(text.find("RE[+6.00]TY[8]"), std::string::npos) << text;
     EXPECT_NE(text.find("B[f8//3.00]W[PA//0.00]B[c1//1.50];)"), std::string::npos) << text;
     GameRecord lost = setUpGame();
-    lost.result = -12;
-    lost.blackSeconds = 3725;
-    EXPECT_NE(records::ggfText(lost).find("RE[-12.00]TB[1:02:05]"), std::string::npos);
+    lost.result = records::GameResult{-12.5, records::Ending::Resigned};
+    EXPECT_NE(records::ggfText(lost).find("RE[-12.50:r]TY[8]"), std::string::npos);
 }
 
 TEST(GgfReader, ReadsBackWhatTheGameWrites) {
@@ -121,6 +122,82 @@ TEST(GgfReader, ReadsTheRecordsOfOtherPrograms) {
         const auto replay = records::replayGame(game);
         EXPECT_EQ(std::get<records::Replay>(replay).positions.back().side, c.sideAfter);
     }
+}
+
+// The records of the GGS server, one of each game type: every 8x8 game is read from its BO
+// position, synchro and random starts included; other board sizes and anti-Othello are
+// refused, naming the type; results keep their flags and fractions (a komi game).
+TEST(GgfReader, ReadsEveryKindOfServerRecord) {
+    using records::Ending;
+    struct Case {
+        const char* type;
+        std::optional<records::GameResult> result; // of a record read
+        std::string problem;                       // of a record refused
+    };
+    const Case cases[] = {
+        {"8", records::GameResult{12}, ""},
+        {"s8", records::GameResult{-2, Ending::Resigned}, ""},
+        {"8r", records::GameResult{64, Ending::TimedOut}, ""},
+        {"s8r18", records::GameResult{0, Ending::Agreed}, ""},
+        {"s8r19", std::nullopt, ""},
+        {"8k", records::GameResult{8.5}, ""},
+        {"8kr", std::nullopt, ""},
+        {"10", std::nullopt, "record 8: TY[10] is not a game on the 8x8 board"},
+        {"s10r20", std::nullopt, "record 9: TY[s10r20] is not a game on the 8x8 board"},
+        {"8a", std::nullopt, "record 10: TY[8a] is anti-Othello"},
+        {"8, a pass left out, empty squares at the end", records::GameResult{60}, ""},
+    };
+    std::ifstream file(RECORDS_TEST_DATA "/ggs_kinds.ggf");
+    const std::string text((std::istreambuf_iterator<char>(file)), {});
+    const auto read = readGgf(text);
+    ASSERT_EQ(read.size(), std::size(cases));
+    for (size_t i = 0; i < read.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(read[i].problem, c.problem);
+        if (!c.problem.empty()) continue;
+        ASSERT_TRUE(read[i].game);
+        EXPECT_EQ(read[i].game->result, c.result);
+    }
+}
+
+// Results as the servers write them; anything else is an unknown result, never a wrong one.
+TEST(GgfReader, ReadsResultsWithTheirFlags) {
+    using records::Ending;
+    using records::GameResult;
+    const std::pair<const char*, std::optional<GameResult>> cases[] = {
+        {"+12.000", GameResult{12}},
+        {"-2.000:r", GameResult{-2, Ending::Resigned}},
+        {"+8.500", GameResult{8.5}},
+        {"-0.000", GameResult{0}},
+        {" +3.00 : t ", GameResult{3, Ending::TimedOut}},
+        {"?", std::nullopt},
+        {"+65.000", std::nullopt},
+        {"+2.000:x", std::nullopt},
+        {"B+2", std::nullopt},
+    };
+    for (const auto& [value, result] : cases) {
+        SCOPED_TRACE(value);
+        const auto read = readGgf(std::string("(;GM[Othello]RE[") + value + "];)");
+        ASSERT_TRUE(read.at(0).game) << read[0].problem;
+        EXPECT_EQ(read[0].game->result, result);
+    }
+}
+
+// A record costs no more than its text: a run of moves longer than any game is refused at the
+// first move too many, and a file of empty records is read one record at a time.
+TEST(GgfReader, KeepsOnlyTheRecordInHand) {
+    std::string moves = "(;GM[Othello]";
+    for (int i = 0; i < 200; ++i) moves += "B[PA]";
+    EXPECT_EQ(readGgf(moves + ";)").at(0).problem, "record 1: it has more than 120 moves");
+    std::string empties;
+    for (int i = 0; i < 1000; ++i) empties += "(;;)";
+    size_t seen = 0;
+    const size_t count = records::forEachGgfRecord(empties, [&](const records::ReadRecord& record) {
+        EXPECT_TRUE(record.game) << record.problem;
+        return ++seen < 10;
+    });
+    EXPECT_EQ(count, 10u);
 }
 
 // A record that cannot be read says which one and why; the records after it keep their numbers.

@@ -32,8 +32,11 @@ std::string masked(const std::string& answers) {
 
 // The GUI starts the session, sets a game with a pass in it, asks for three hints and a move,
 // plays one, pings between them, sends lines the protocol does not have or the game does not
-// allow, asks for hints where the solver answers and where the book does, and ends its input
-// without quit.
+// allow, asks for hints where the solver answers and where the book does; sets a game on
+// another board, which leaves no game, so that go, hint and move get a status line and no move;
+// sets a synchro game with a random start; speaks version 1 with a bare move and commands in
+// capitals; pings with a number too long for any integer; asks go on a finished game; and ends
+// its input without quit. Evaluations are in discs.
 TEST(Nboard, AnswersAScriptedSessionInOrder) {
     const flipdom::test::TempDir dir;
     const flipdom::test::ProgramRun run = flipdom::test::runEngine(
@@ -65,12 +68,13 @@ std::string answersTo(const std::string& lines) {
 }
 
 // Black, to move, has no move (White's a1 cannot be flanked, and Black's b1 flanks nothing);
-// White has c1. The hint and the move are the pass.
+// White has c1, which takes the last black disc: by the world's count Black loses by 64. The
+// hint and the move are the pass.
 TEST(Nboard, WhereTheMoverMustPassTheHintAndTheMoveArePass) {
     const std::string answers = answersTo("nboard 2\nset depth 2\n"
                                           "set game (;GM[Othello]TY[8]BO[8 OX" +
                                           std::string(62, '-') + " *];)\nhint 1\ngo\n");
-    EXPECT_NE(answers.find("\nsearch PA-C1 -300.00 0 2 search\nnodestats N T\n"), std::string::npos)
+    EXPECT_NE(answers.find("\nsearch PA-C1 -64.00 0 2 search\nnodestats N T\n"), std::string::npos)
         << answers;
     EXPECT_NE(answers.find("\n=== PA"), std::string::npos) << answers;
 }

@@ -7,6 +7,7 @@
 
 #include "tests/support/game_run.h"
 #include "tests/support/program_runs.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -64,6 +65,75 @@ TEST(ToolPositions, MovesAndGamesAnswerAsTheBoardTheyLeadTo) {
     }
 }
 
+// Move lists as people paste them from books, sites and other programs give the position of the
+// plain list.
+TEST(ToolPositions, TakesMoveListsAsPeoplePasteThem) {
+    const std::string pass = BeforePass + "PAc3";
+    const std::pair<std::string, std::string> cases[] = {
+        {"1. f5 d6 2. c3", "f5d6c3"},    {"1.f5 2.d6 3.c3", "f5d6c3"},
+        {"1) f5 d6\n2) C3\n", "f5d6c3"}, {" f5\td6\t\tc3", "f5d6c3"},
+        {"f5, d6,\r\nc3", "f5d6c3"},     {"1...f5-d6 2 c3", "f5d6c3"},
+        {BeforePass + " pass c3", pass}, {BeforePass + " PA c3", pass},
+        {BeforePass + " -- c3", pass},
+    };
+    for (const auto& [pasted, plain] : cases) {
+        SCOPED_TRACE(pasted);
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"eval"}, {"perft", "2"}}) {
+            std::vector<std::string> asPasted = command, asPlain = command;
+            asPasted.insert(asPasted.end(), {"--moves", pasted});
+            asPlain.insert(asPlain.end(), {"--moves", plain});
+            const ProgramRun got = runEngine(asPasted), expected = runEngine(asPlain);
+            ASSERT_EQ(expected.status, 0) << expected.err;
+            EXPECT_EQ(got.status, 0) << got.err;
+            EXPECT_EQ(withoutMs(got.out), withoutMs(expected.out));
+        }
+    }
+}
+
+// A field of the analysis' summary line, its last line.
+std::string summaryField(const std::string& analysis, const std::string& name) {
+    const std::string summary = analysis.substr(analysis.rfind('\n', analysis.size() - 2) + 1);
+    std::smatch field;
+    if (!std::regex_search(summary, field, std::regex("\"" + name + "\":(\"[^\"]*\"|[^,}]*)")))
+        return "missing";
+    return field[1];
+}
+
+// The analysis gives the record's result beside the final board's, by the world's count, and
+// says when they differ: a game resigned, one whose record is wrong, one left unfinished.
+TEST(ToolPositions, AnalysisSetsTheRecordsResultBesideTheBoards) {
+    const std::string kinds = RECORDS_TEST_DATA "/ggs_kinds.ggf";
+    struct Case {
+        std::string game;
+        std::string result, flag, board, differ;
+    };
+    const Case cases[] = {
+        {kinds + ":11", "60", "null", "60", "false"}, // ended with 5 empty squares
+        {kinds + ":2", "-2", "\"resigned\"", "null", "true"},
+        {kinds + ":6", "8.5", "null", "null", "true"}, // a komi game, unfinished
+        {kinds + ":5", "null", "null", "null", "false"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        const ProgramRun run = runEngine({"analyze", c.game, "--depth", "2"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(summaryField(run.out, "result"), c.result);
+        EXPECT_EQ(summaryField(run.out, "result_flag"), c.flag);
+        EXPECT_EQ(summaryField(run.out, "board_result"), c.board);
+        EXPECT_EQ(summaryField(run.out, "results_differ"), c.differ);
+    }
+}
+
+// A file name that is not UTF-8 is written in the JSON with U+FFFD for its stray bytes.
+TEST(ToolPositions, AnalysisWritesValidJsonForAnyFileName) {
+    const flipdom::test::TempDir dir;
+    dir.write("g\xff\xc3(.ggf", "(;GM[Othello]B[f5];)");
+    const ProgramRun run = runEngine({"analyze", (dir.path() / "g\xff\xc3(.ggf").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("g\\uFFFD\\uFFFD(.ggf:1\""), std::string::npos) << run.out;
+}
+
 // A move that cannot be played, or a record that is not there, is one line naming it.
 TEST(ToolPositions, RefusesWhatIsNoPositionOfAGame) {
     struct Case {
@@ -74,9 +144,13 @@ TEST(ToolPositions, RefusesWhatIsNoPositionOfAGame) {
         {{"eval", "--moves", "f5d6c9"}, "--moves: move 3 'c9' is not a square or PA"},
         {{"eval", "--moves", "f5f5"}, "--moves: move 2 'f5': the square is taken"},
         {{"eval", "--moves", "f5PA"}, "--moves: move 2 'PA': White has a legal move"},
+        {{"eval", "--moves", "1. f5 d6 2. X9 c4"}, "--moves: move 3 'X9' is not a square or PA"},
+        {{"eval", "--moves", "f5\tpaSS"}, "--moves: move 2 'paSS': White has a legal move"},
+        {{"eval", "--moves", "f5 d6 hello"}, "--moves: move 3 'hello' is not a square or PA"},
         {{"eval", "--game", Games + ":3"}, "holds 2 records, not 3"},
         {{"eval", "--game", Games + ":0"}, "record number"},
-        {{"eval", "--game", RECORDS_TEST_DATA "/no-such.ggf"}, "cannot open game file"},
+        {{"eval", "--game", RECORDS_TEST_DATA "/no-such.ggf"},
+         "no-such.ggf': No such file or directory"},
         {{"eval", "--game", RECORDS_TEST_DATA}, "not a regular file"},
         {{"eval", "--game", "/dev/null"}, "not a regular file"},
         {{"analyze"}, "analyze needs a game"},

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "platform/text.h"
 #include "soak_machine.h"
@@ -17,13 +18,23 @@ namespace {
     throw std::runtime_error("cannot " + what + ": " + error.message());
 }
 
+// The entries of a directory; a listing that fails sets `error`.
+std::vector<std::filesystem::directory_entry> entriesOf(const std::filesystem::path& directory,
+                                                        std::error_code& error) {
+    std::vector<std::filesystem::directory_entry> entries;
+    for (std::filesystem::directory_iterator at(directory, error), end; !error && at != end;
+         at.increment(error))
+        entries.push_back(*at);
+    return entries;
+}
+
 // Copies the regular files of one directory into another, which must be new.
 void copyFiles(const std::filesystem::path& from, const std::filesystem::path& into) {
     std::error_code error;
     if (!std::filesystem::create_directory(into, error))
         failCopy("make " + into.string(),
                  error ? error : std::make_error_code(std::errc::file_exists));
-    std::filesystem::directory_iterator files(from, error);
+    const std::vector<std::filesystem::directory_entry> files = entriesOf(from, error);
     if (error) failCopy("list " + from.string(), error);
     for (const std::filesystem::directory_entry& file : files) {
         if (!file.is_regular_file(error)) continue;
@@ -44,9 +55,10 @@ GameDirectory::GameDirectory(const std::filesystem::path& dataDirectory, std::fi
 // The names in the game directory; one that cannot be listed fails the soak.
 std::vector<std::string> GameDirectory::names() const {
     std::error_code error;
-    std::filesystem::directory_iterator files(path_, error);
+    const std::vector<std::filesystem::directory_entry> files = entriesOf(path_, error);
     if (error) throw SoakFailure("the game directory cannot be listed: " + error.message());
     std::vector<std::string> found;
+    found.reserve(files.size());
     for (const std::filesystem::directory_entry& file : files)
         found.push_back(file.path().filename().string());
     return found;

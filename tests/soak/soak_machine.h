@@ -61,8 +61,10 @@ class SoakMachine : private platform::KeySource,
     platform::Disk disk_;
     platform::GameArchive archive_;
     platform::ScreenInput screenInput_;
-    platform::Machine machine_{video_,   text_, keyboard_, clock_,      random_,
-                               speaker_, disk_, archive_,  screenInput_};
+    platform::InputJournal journal_{*this, *this, *this}; // never recording here
+    platform::Notices notices_;
+    platform::Machine machine_{video_, text_,    keyboard_,    clock_,   random_, speaker_,
+                               disk_,  archive_, screenInput_, journal_, notices_};
 };
 
 } // namespace soak

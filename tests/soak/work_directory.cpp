@@ -44,7 +44,7 @@ std::filesystem::path prepareWorkDirectory(const std::filesystem::path& work) {
     if (work.empty()) {
         std::error_code error;
         const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-        const std::filesystem::path made =
+        std::filesystem::path made =
             temporary / ("flipdom-soak-" + std::to_string(std::random_device{}()));
         if (!error) std::filesystem::create_directory(made, error);
         if (error)

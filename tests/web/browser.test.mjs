@@ -9,13 +9,12 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync }
-  from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { join } from 'node:path';
 
 import { serveSite } from '../../web/serve.mjs';
+import { launchChromium } from './chromium.mjs';
 import { readPng } from './png.mjs';
 
 const site = process.env.FLIPDOM_SITE;
@@ -28,19 +27,6 @@ const shipped = ['fdm.par', 'open.pos', 'flipdom.ega', 'flipdom.cga', 'fdmlab.eg
 const work = mkdtempSync(join(tmpdir(), 'flipdom-web-'));
 const profile = join(work, 'profile');
 let keepWork = false;
-
-function findChromium() {
-  if (process.env.FLIPDOM_CHROMIUM) return process.env.FLIPDOM_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        accessSync(join(dir, name), constants.X_OK);
-        return join(dir, name);
-      } catch {}
-    }
-  }
-  throw new Error('no chromium on PATH (install the Debian package chromium, or set FLIPDOM_CHROMIUM)');
-}
 
 // ---- The headless program, for the screens the page must show --------------------------
 
@@ -71,16 +57,7 @@ let page = null;
 const problems = [];
 
 async function launchBrowser() {
-  const flags = ['--disable-gpu', '--disable-quic', '--no-first-run',
-                 '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  // Chromium runs as root only without its sandbox; users are not root.
-  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-  browser = await puppeteer.launch({
-    executablePath: findChromium(),
-    headless: true,
-    userDataDir: profile,
-    args: flags,
-  });
+  browser = await launchChromium(profile);
   page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 860 });
   watch(page);
@@ -94,6 +71,8 @@ function watch(tab) {
     }
   });
   tab.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  // Leaving a game under way asks first; the tests leave.
+  tab.on('dialog', (dialog) => dialog.accept());
   tab.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
   tab.on('response', (response) => {
     if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
@@ -204,6 +183,9 @@ test('Enter starts the game; an illegal square beeps, a move is played, the comp
   const text = await page.evaluate(() => window.flipdom.text());
   assert.match(text, /White: 3/);
   assert.match(text, /Your move, Black/);
+  // The screen's text for screen readers says what changed: the counts, not the clocks.
+  await page.waitForFunction(() => /Black: 3/.test(document.getElementById('screen-text').textContent));
+  assert.doesNotMatch(await page.$eval('#screen-text', (live) => live.textContent), /\d: *\d/);
 });
 
 test('Escape reaches the exit pages, and the program ends', async () => {
@@ -274,6 +256,34 @@ test('clicks choose a settings item and play a move, and the computer replies', 
   await context.close();
 });
 
+test('the page keeps its own keys: Tab, Enter on a button, Ctrl+M, Escape in full screen',
+     async () => {
+  await page.reload();
+  await settle('W E L C O M E');
+  const pressed = (id) => page.$eval(id, (button) => button.getAttribute('aria-pressed'));
+  // Tab leaves the picture for the page's first button, where Enter presses the button.
+  await press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'sound');
+  await press('Enter');
+  assert.equal(await pressed('#sound'), 'true');
+  // Ctrl+M, the desktop's mute, is no Enter (Ctrl+M is a carriage return to a PC).
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.down('Control');
+  await press('m');
+  await page.keyboard.up('Control');
+  assert.equal(await pressed('#sound'), 'false');
+  await settle('W E L C O M E');
+  await expectScreen(headlessScreen(''), 'page-keys');
+  // In full screen, Escape leaves full screen and the game goes on.
+  await press('Enter');
+  await settle('Your move, Black');
+  await page.click('#full-screen');
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await press('Escape');
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  await settle('Your move, Black');
+});
+
 // Black to White on the settings screen, then the start item: the settings file is written.
 const playWhite = ['ArrowUp', 'Enter', 'ArrowDown', 'Enter'];
 let settingsAsWhite = null;
@@ -300,25 +310,38 @@ test('the setting survives a restart of the browser too', async () => {
   await expectScreen(settingsAsWhite, 'settings-after-restart');
 });
 
-test('without the browser\'s store the game plays on and the page says what is lost', async () => {
-  const context = await browser.createBrowserContext();
-  const refused = await context.newPage();
-  const warnings = [];
-  refused.on('console', (message) => warnings.push(`${message.type()}: ${message.text()}`));
-  await refused.evaluateOnNewDocument(() => {
-    Object.defineProperty(window, 'indexedDB', {
-      get() { throw new DOMException('The storage is switched off.', 'SecurityError'); },
-    });
+// A browser that refuses the page its store, and one that has none (IndexedDB undefined).
+const noStore = [
+  ['refused', () => Object.defineProperty(window, 'indexedDB', {
+    get() { throw new DOMException('The storage is switched off.', 'SecurityError'); },
+  }), /The storage is switched off/],
+  ['absent', () => Object.defineProperty(window, 'indexedDB', { value: undefined }),
+   /this browser has no IndexedDB/],
+];
+for (const [what, takeStoreAway, reason] of noStore) {
+  test(`without the browser's store (${what}) the game plays on and the page says what is lost`,
+       async () => {
+    const context = await browser.createBrowserContext();
+    const refused = await context.newPage();
+    const warnings = [];
+    refused.on('console', (message) => warnings.push(`${message.type()}: ${message.text()}`));
+    await refused.evaluateOnNewDocument(takeStoreAway);
+    await refused.goto(address);
+    await refused.waitForFunction(() => window.flipdom && window.flipdom.idle() &&
+                                        window.flipdom.text().includes('W E L C O M E'),
+                                  { timeout: 30000, polling: 20 });
+    const said = await refused.$eval('#status', (status) => status.textContent);
+    assert.match(said, /Nothing will be kept after this page closes \(/);
+    assert.match(said, reason);
+    assert.deepEqual(warnings.map((line) => line.replace(/:.*/s, '')), ['warn']);
+    // It plays.
+    await refused.keyboard.press('Enter');
+    await refused.waitForFunction(() => window.flipdom.idle() &&
+                                        window.flipdom.text().includes('Your move, Black'),
+                                  { timeout: 30000, polling: 20 });
+    await context.close();
   });
-  await refused.goto(address);
-  await refused.waitForFunction(() => window.flipdom && window.flipdom.idle() &&
-                                      window.flipdom.text().includes('W E L C O M E'),
-                                { timeout: 30000, polling: 20 });
-  assert.match(await refused.$eval('#status', (status) => status.textContent),
-               /Nothing will be kept after this page closes \(.*The storage is switched off/);
-  assert.deepEqual(warnings.map((line) => line.replace(/:.*/s, '')), ['warn']);
-  await context.close();
-});
+}
 
 test('no error, warning or failed request in the browser', () => {
   assert.deepEqual(problems, []);

@@ -15,6 +15,8 @@
 #include "platform/screenshot_key.h"
 #include "platform/sharp_scale.h"
 #include "platform/video.h"
+#include "platform/window/window_keeper.h"
+#include "platform/window/window_overlay.h"
 #include "platform/window/window_placement.h"
 #include "platform/window/window_settings.h"
 #include "tests/support/png_reader.h"
@@ -190,7 +192,7 @@ TEST(AcceptedKeys, TheShapesKeysThenTheAnswersWithTheGamepadOnTheSameRoles) {
     EXPECT_TRUE(padKeys({}, PadButton::B).front().escape);
 }
 
-TEST(WindowPlacement, LargestWholeMultipleCentredInTheUsableArea) {
+TEST(WindowPlacement, LargestSharpSizeCentredInTheUsableArea) {
     struct Case {
         ScreenRect usable;
         WindowFrame frame;
@@ -202,15 +204,21 @@ TEST(WindowPlacement, LargestWholeMultipleCentredInTheUsableArea) {
     };
     const WindowFrame none{}, openbox{1, 20, 1, 5};
     const Case cases[] = {
-        {{0, 0, 1024, 768}, none, 0, {}, {192, 144, 640, 480}, {640, 480}, false},
+        // Multiples of 320x240 from 640x480 up.
+        {{0, 0, 1024, 768}, none, 0, {}, {32, 24, 960, 720}, {640, 480}, false},
+        {{0, 0, 1024, 768}, openbox, 0, {}, {32, 31, 960, 720}, {640, 480}, false},
+        {{0, 0, 800, 600}, none, 0, {}, {80, 60, 640, 480}, {640, 480}, false},
         {{0, 0, 1920, 1080}, none, 0, {}, {320, 60, 1280, 960}, {640, 480}, false},
         {{0, 0, 1920, 1080}, openbox, 0, {}, {320, 67, 1280, 960}, {640, 480}, false},
-        {{0, 0, 1600, 1200}, none, 0, {}, {160, 120, 1280, 960}, {640, 480}, false},
+        {{0, 0, 1600, 1200}, none, 0, {}, {0, 0, 1600, 1200}, {640, 480}, false},
+        {{0, 0, 3840, 2160}, none, 0, {}, {480, 0, 2880, 2160}, {640, 480}, false},
         // The frame does not fit around 1280 on a 1280 wide display.
-        {{0, 0, 1280, 1024}, openbox, 0, {}, {320, 279, 640, 480}, {640, 480}, false},
+        {{0, 0, 1280, 1024}, openbox, 0, {}, {160, 159, 960, 720}, {640, 480}, false},
         // A panel at the top.
         {{0, 30, 1920, 1050}, none, 0, {}, {320, 75, 1280, 960}, {640, 480}, false},
-        {{0, 0, 1024, 768}, none, 3, {}, {192, 144, 640, 480}, {640, 480}, true},
+        // A scale asked for is a whole multiple of 640x480; too large, the default.
+        {{0, 0, 1024, 768}, none, 3, {}, {32, 24, 960, 720}, {640, 480}, true},
+        {{0, 0, 1024, 768}, none, 1, {}, {192, 144, 640, 480}, {640, 480}, false},
         {{0, 0, 1920, 1080}, none, 2, {}, {320, 60, 1280, 960}, {640, 480}, false},
         {{0, 0, 1920, 1080}, none, 1, {{5, 5, 900, 700}}, {640, 300, 640, 480}, {640, 480}, false},
         // A display too small for 640x480: the largest 4:3 size that fits.
@@ -232,8 +240,8 @@ TEST(WindowPlacement, LargestWholeMultipleCentredInTheUsableArea) {
          {112, 84, 800, 600},
          {640, 480},
          false},
-        {{0, 0, 1024, 768}, none, 0, {{0, 0, 2000, 1500}}, {192, 144, 640, 480}, {640, 480}, false},
-        {{0, 0, 1024, 768}, none, 0, {{0, 0, 300, 200}}, {192, 144, 640, 480}, {640, 480}, false},
+        {{0, 0, 1024, 768}, none, 0, {{0, 0, 2000, 1500}}, {32, 24, 960, 720}, {640, 480}, false},
+        {{0, 0, 1024, 768}, none, 0, {{0, 0, 300, 200}}, {32, 24, 960, 720}, {640, 480}, false},
     };
     for (const Case& c : cases) {
         const Placement p = placeWindow(c.usable, c.frame, c.scale, c.remembered);
@@ -247,7 +255,191 @@ TEST(WindowPlacement, LargestWholeMultipleCentredInTheUsableArea) {
     }
     EXPECT_EQ(placeWindow({0, 0, 1024, 768}, none, 3, {}).notice,
               "--scale 3 (1920x1440) does not fit on the screen (1024x768 free): the window "
-              "opens at 640x480");
+              "opens at 960x720");
+}
+
+// One run of the window as a desktop with a window manager's frame treats it: until the
+// window has been framed out of full screen, a request to place its inside places the frame
+// there instead (the inside lands the frame's left and top lower right); after that, the
+// window system knows the frame and the inside goes where it is asked. The run starts with the
+// remembered settings, switches full screen once when `toggle`, and returns what is written
+// at its close and where its inside was seen out of full screen.
+struct WindowRun {
+    WindowSettings written;
+    std::vector<ScreenRect> seen;
+};
+
+WindowRun windowRun(const WindowSettings& remembered, bool toggle) {
+    const ScreenRect usable{0, 0, 1920, 1080};
+    const WindowFrame frame{1, 20, 1, 5};
+    const WindowSettings start = startingSettings(remembered, Options{});
+    WindowKeeper keeper(usable, 0, start.geometry);
+    WindowSettings atStart = start;
+    atStart.geometry = keeper.first().geometry;
+    ScreenRect windowed = *atStart.geometry;
+    bool framed = false, full = start.fullscreen;
+    uint64_t now = 0;
+    WindowRun run;
+    auto showWindowed = [&] {
+        ScreenRect inside = windowed;
+        if (!framed) inside.x += frame.left, inside.y += frame.top;
+        framed = true;
+        keeper.shownWindowed(now);
+        keeper.moved(inside); // the window manager's move, during the check
+        if (const std::optional<Placement> p = keeper.check(frame, inside, now += 50)) {
+            inside = p->geometry;
+            atStart.geometry = inside;
+        }
+        windowed = inside;
+        run.seen.push_back(inside);
+    };
+    if (!full) showWindowed();
+    if (toggle) {
+        full = !full;
+        if (full)
+            keeper.wentFullscreen();
+        else
+            showWindowed();
+    }
+    WindowSettings atClose = atStart;
+    atClose.fullscreen = full;
+    atClose.geometry = windowed;
+    run.written = settingsToRemember(remembered, atStart, atClose);
+    return run;
+}
+
+TEST(WindowKeeper, FiveRunsInAndOutOfFullScreenNeitherCreepNorShift) {
+    const ScreenRect centred{320, 67, 1280, 960}, moved{151, 60, 1280, 960};
+    for (const std::optional<ScreenRect>& place : {std::optional<ScreenRect>{}, {moved}}) {
+        WindowSettings settings;
+        settings.geometry = place;
+        for (int run = 1; run <= 5; ++run) {
+            const WindowRun r = windowRun(settings, true);
+            for (const ScreenRect& seen : r.seen)
+                EXPECT_EQ(seen, place.value_or(centred))
+                    << "run " << run << ": " << seen.x << "," << seen.y;
+            EXPECT_EQ(r.written.geometry, place) << "run " << run;
+            EXPECT_EQ(r.written.fullscreen, run % 2 == 1) << "run " << run;
+            settings = r.written;
+        }
+    }
+    // A player's move out of full screen is kept; the moves of the window manager while the
+    // place is checked are not.
+    WindowKeeper keeper({0, 0, 1920, 1080}, 0, std::nullopt);
+    keeper.moved(moved);
+    keeper.shownWindowed(0);
+    keeper.moved({0, 0, 1280, 960});
+    const std::optional<Placement> back = keeper.check({1, 20, 1, 5}, {152, 80, 1280, 960}, 10);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->geometry, moved);
+    // Without a frame within the wait (no window manager), nothing is moved.
+    keeper.shownWindowed(100);
+    EXPECT_EQ(keeper.check({}, {5, 5, 1280, 960}, 500), std::nullopt);
+    EXPECT_EQ(keeper.check({1, 20, 1, 5}, {5, 5, 1280, 960}, 100 + WindowKeeper::FrameWaitMs + 1),
+              std::nullopt);
+    EXPECT_FALSE(keeper.checking());
+}
+
+TEST(WindowOverlay, MessagesLastTwoSecondsAndWrapAtBlanks) {
+    HostMessages messages;
+    EXPECT_EQ(messages.current(0), std::nullopt);
+    messages.show("Screenshot saved", 1000);
+    EXPECT_EQ(messages.current(1000), "Screenshot saved");
+    EXPECT_EQ(messages.current(2999), "Screenshot saved");
+    EXPECT_EQ(messages.current(3000), std::nullopt);
+    messages.show("Sound muted", 3500);
+    EXPECT_EQ(messages.current(4000), "Sound muted");
+
+    struct Case {
+        std::string text;
+        int columns;
+        PictureSize size; // 8x14 characters and a margin of 4 around
+    };
+    const Case cases[] = {
+        {"Sound on", 80, {8 * 8 + 8, 14 + 8}},
+        {"fdm.par: cannot save: No space left on device", 24, {24 * 8 + 8, 2 * 14 + 8}},
+        {"fdm.par: cannot save: No space left on device", 20, {19 * 8 + 8, 3 * 14 + 8}},
+        {"/home/\xc3\xa9t\xc3\xa9/flipdom", 80, {17 * 8 + 8, 14 + 8}}, // UTF-8 taken
+        {std::string(30, 'x'), 10, {10 * 8 + 8, 3 * 14 + 8}},          // no blank: cut
+        {"\xff bad", 80, {5 * 8 + 8, 14 + 8}},                         // not UTF-8
+    };
+    for (const Case& c : cases) {
+        const OverlayImage image = messageImage(c.text, c.columns);
+        EXPECT_EQ((PictureSize{image.width, image.height}), c.size) << c.text;
+        EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width * image.height));
+    }
+    EXPECT_EQ(overlayScale({640, 480}), 1);
+    EXPECT_EQ(overlayScale({1920, 1080}), 2);
+    EXPECT_EQ(overlayScale({3840, 2160}), 4);
+    // "Screenshot saved" (136x22): in the border at the largest scale that fits there, else
+    // over the picture's bottom right corner.
+    struct Place {
+        PictureSize output;
+        ScreenRect picture;
+        ScreenRect place;
+    };
+    const Place places[] = {
+        {{1920, 1080}, {240, 0, 1440, 1080}, {4, 1054, 136, 22}},  // left border, 1x
+        {{2560, 1080}, {560, 0, 1440, 1080}, {8, 1028, 272, 44}},  // left border, 2x
+        {{1280, 960}, {173, 130, 933, 700}, {8, 908, 272, 44}},    // below, 2x
+        {{1024, 768}, {45, 34, 933, 700}, {4, 742, 136, 22}},      // below, 1x
+        {{960, 720}, {0, 0, 960, 720}, {820, 694, 136, 22}},       // no border: the corner
+        {{3840, 2160}, {0, 0, 3840, 2160}, {3280, 2056, 544, 88}}, // the corner, 4x
+    };
+    for (const Place& p : places)
+        EXPECT_EQ(messagePlace(p.output, p.picture, {136, 22}), p.place)
+            << p.output.width << "x" << p.output.height;
+}
+
+TEST(WindowOverlay, ButtonsForTheAnswersTheScreenDoesNotShow) {
+    const KeyChoice shown{"Y", {{"y"}}, KeyChoice::Role::Yes, textCells(24, 13, 14, 14), true};
+    const KeyChoice typed = typedChoice("N", "N", KeyChoice::Role::No, textCells(10, 62, 64, 8));
+    const KeyChoice placeless{"Esc", {{"\x1b", true}}, KeyChoice::Role::Leave, {}, false};
+    const std::vector<KeyChoice> buttons =
+        drawnButtons({std::monostate{}, {shown, typed, placeless}});
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].label, "N");
+    // Row 10, columns 62-64 of the 640x200 screen in a 1280x960 box at (0, 0), and in a box
+    // with borders.
+    EXPECT_EQ(outputRect(*typed.area, {640, 200}, {0, 0, 1280, 960}),
+              (ScreenRect{976, 345, 48, 39}));
+    EXPECT_EQ(outputRect(*typed.area, {640, 200}, {106, 80, 1067, 800}),
+              (ScreenRect{919, 368, 40, 32}));
+    const OverlayImage button = buttonImage("N", 48, 48);
+    EXPECT_EQ(button.pixels.front(), 0xFFAAAAAAu) << "the edge";
+    EXPECT_EQ(std::count(button.pixels.begin(), button.pixels.end(), 0xFFFFFFFFu) > 0, true)
+        << "the label";
+}
+
+// The CGA depth question by gamepad: the d-pad walks the digits' buttons, A types the one
+// highlighted; a new question starts again from none; where a cursor or yes and no are there,
+// the buttons are padKeys'.
+TEST(WindowOverlay, TheGamepadWalksTheButtonsOfAQuestion) {
+    std::vector<KeyChoice> digits;
+    for (int d = 2; d <= 4; ++d)
+        digits.push_back(typedChoice(std::to_string(d), std::to_string(d), KeyChoice::Role::Other,
+                                     textCells(17, 4 * d, 4 * d + 2, 8)));
+    const ScreenAccepts depth{std::monostate{}, digits};
+    PadFocus focus;
+    EXPECT_EQ(focus.highlighted(depth), std::nullopt);
+    EXPECT_EQ(joined(focus.press(depth, PadButton::A)), Enter) << "nothing highlighted yet";
+    EXPECT_EQ(joined(focus.press(depth, PadButton::Right)), "");
+    EXPECT_EQ(focus.highlighted(depth), 0u);
+    focus.press(depth, PadButton::Right);
+    focus.press(depth, PadButton::Down);
+    focus.press(depth, PadButton::Right); // round to the first
+    focus.press(depth, PadButton::Left);  // and back to the last
+    EXPECT_EQ(focus.highlighted(depth), 2u);
+    EXPECT_EQ(joined(focus.press(depth, PadButton::A)), joined(digits[2].keys));
+    EXPECT_EQ(joined(focus.press(depth, PadButton::B)), "\x1b");
+
+    const ScreenAccepts next{std::monostate{}, {digits[0]}};
+    EXPECT_EQ(focus.highlighted(next), std::nullopt);
+    focus.press(next, PadButton::Up);
+    EXPECT_EQ(focus.highlighted(next), 0u);
+    EXPECT_EQ(focus.highlighted(depth), std::nullopt);
+    EXPECT_EQ(joined(focus.press(egaBoard(4, 4), PadButton::Up)), Up);
+    EXPECT_EQ(focus.highlighted(egaBoard(4, 4)), std::nullopt);
 }
 
 TEST(Scaling, BoxesOfTheThreeModes) {
@@ -259,11 +451,17 @@ TEST(Scaling, BoxesOfTheThreeModes) {
     const Case cases[] = {
         {Scaling::Sharp, {1280, 960}, {640, 350}, {0, 0, 1280, 960}},
         {Scaling::Nearest, {1920, 1080}, {640, 350}, {240, 0, 1440, 1080}},
-        {Scaling::Pixel, {1280, 960}, {640, 350}, {0, 130, 1280, 700}},
-        {Scaling::Pixel, {1920, 1080}, {640, 350}, {320, 15, 1280, 1050}},
-        {Scaling::Pixel, {1920, 1440}, {640, 350}, {0, 20, 1920, 1400}},
-        {Scaling::Pixel, {1280, 960}, {640, 200}, {0, 80, 1280, 800}},
-        {Scaling::Pixel, {500, 400}, {640, 350}, {0, 12, 500, 375}}, // less than one multiple
+        // Pixel: the rows a whole multiple, 4:3 kept.
+        {Scaling::Pixel, {1280, 960}, {640, 350}, {173, 130, 933, 700}},
+        {Scaling::Pixel, {1920, 1080}, {640, 350}, {260, 15, 1400, 1050}},
+        {Scaling::Pixel, {1920, 1440}, {640, 350}, {26, 20, 1867, 1400}},
+        {Scaling::Pixel, {3840, 2160}, {640, 350}, {520, 30, 2800, 2100}},
+        {Scaling::Pixel, {1280, 960}, {640, 200}, {106, 80, 1067, 800}},
+        {Scaling::Pixel, {1280, 700}, {640, 350}, {173, 0, 933, 700}}, // exactly two rows
+        {Scaling::Pixel, {1280, 699}, {640, 350}, {174, 0, 932, 699}}, // less: the letterbox
+        // One row each would make the picture narrower than its 640 columns.
+        {Scaling::Pixel, {640, 480}, {640, 350}, {0, 0, 640, 480}},
+        {Scaling::Pixel, {500, 400}, {640, 350}, {0, 12, 500, 375}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pictureBox(c.scaling, c.output, c.picture), c.box)

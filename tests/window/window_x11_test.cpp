@@ -1,8 +1,9 @@
 // The game in a real window under a virtual X server of 1024x768 (xvfb-run), driven from the
 // outside by xdotool as a player's mouse and keyboard would: the window fits and is centred,
 // a click on a square plays it, F12 saves both pictures, nothing is said about the missing
-// sound card, and the window's settings are written when it closes. Skipped without a display
-// or without xdotool.
+// sound card, and the window's settings are written when it closes; a signal keeps the game
+// as the close button does; F5 and F9 keep and restore it. Skipped without a display or
+// without xdotool.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -92,6 +93,7 @@ class WindowedFlipdom {
     }
 
     std::string errors() const { return dir_.read("stderr.txt"); }
+    void signal(int number) const { kill(pid_, number); }
 
   private:
     const TempDir& dir_;
@@ -151,12 +153,12 @@ TEST(RealWindow, FitsIsCentredAndTakesClicksAndTheScreenshotKey) {
     ASSERT_FALSE(window.empty()) << flipdom.errors();
     const std::string id = window.substr(0, window.find('\n'));
 
-    // 1024x768 holds one 640x480, centred.
+    // 1024x768 holds 960x720 (three times 320x240), centred.
     std::map<std::string, int> g = geometry(id);
-    EXPECT_EQ(g["WIDTH"], 640);
-    EXPECT_EQ(g["HEIGHT"], 480);
-    EXPECT_EQ(g["X"], 192);
-    EXPECT_EQ(g["Y"], 144);
+    EXPECT_EQ(g["WIDTH"], 960);
+    EXPECT_EQ(g["HEIGHT"], 720);
+    EXPECT_EQ(g["X"], 32);
+    EXPECT_EQ(g["Y"], 24);
 
     // Each click waits until the screen that takes it shows: a click that comes while the game
     // is still drawing finds a screen that accepts nothing, and does nothing.
@@ -165,14 +167,14 @@ TEST(RealWindow, FitsIsCentredAndTakesClicksAndTheScreenshotKey) {
         return std::count(shot.pixels.begin(), shot.pixels.end(), 0xAAAAAAu) > 10000;
     };
     ASSERT_EQ(screenshotWhen(shots, settingsScreen).size(), 2u) << flipdom.errors();
-    // The start item, at (430,132) on the 640x350 screen, which the window shows 480 high.
-    xdotool("mousemove --window " + id + " 430 181 click 1");
+    // The start item, at (430,132) on the 640x350 screen, which the window shows 960x720.
+    xdotool("mousemove --window " + id + " 645 272 click 1");
     auto cursorOn44 = [](const flipdom::test::Picture& shot) {
         return shot.width == 640 && shot.at(332, 177) == 0xFFFFFFu && shot.at(287, 142) == 0u;
     };
     ASSERT_EQ(screenshotWhen(shots, cursorOn44).size(), 2u) << flipdom.errors();
     // Square (3,4), whose middle is (286,107).
-    xdotool("mousemove --window " + id + " 286 147 click 1");
+    xdotool("mousemove --window " + id + " 429 220 click 1");
     auto blackOn34 = [](const flipdom::test::Picture& shot) {
         return shot.width == 640 && shot.at(286, 107) == 0u;
     };
@@ -194,6 +196,93 @@ TEST(RealWindow, FitsIsCentredAndTakesClicksAndTheScreenshotKey) {
     EXPECT_EQ(flipdom.errors(), "") << "nothing on stderr, no ALSA lines among it";
     const std::string settings = dir.read("config/flipdom/flipdom.conf");
     EXPECT_NE(settings.find("scaling = sharp"), std::string::npos) << settings;
+}
+
+// The settings screen, the board with the cursor on (4,4), and Black's disc on (3,4).
+bool settingsScreen(const flipdom::test::Picture& shot) {
+    return std::count(shot.pixels.begin(), shot.pixels.end(), 0xAAAAAAu) > 10000;
+}
+bool cursorOn44(const flipdom::test::Picture& shot) {
+    return shot.width == 640 && shot.at(332, 177) == 0xFFFFFFu && shot.at(287, 142) == 0u;
+}
+bool blackOn34(const flipdom::test::Picture& shot) {
+    return shot.width == 640 && shot.at(286, 107) == 0u;
+}
+
+// Waits for the game's window and puts the pointer over it, so that keys go there; its id.
+std::string showWindow() {
+    const std::string found =
+        output("timeout 20 xdotool search --sync --onlyvisible --name '^Flipdom$' | head -n 1");
+    std::string id = found.substr(0, found.find('\n'));
+    if (!id.empty()) xdotool("mousemove --window " + id + " 5 5");
+    return id;
+}
+
+// The program's key presses in a journal file: its "k" lines.
+std::string pressesIn(const std::string& journal) {
+    std::istringstream lines(journal);
+    std::string presses;
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("k ")) presses += line + "\n";
+    return presses;
+}
+
+// A game on its board when a signal ends the window: kept as left early and for --resume, the
+// window's settings saved, status 0, as with the close button.
+TEST(RealWindow, ASignalKeepsTheGameAndTheWindowSettings) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+    for (const int number : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(number);
+        TempDir dir;
+        WindowedFlipdom flipdom(dir);
+        ASSERT_NE(showWindow(), "") << flipdom.errors();
+        const std::filesystem::path shots = dir.path() / "screenshots";
+        ASSERT_EQ(screenshotWhen(shots, settingsScreen).size(), 2u) << flipdom.errors();
+        xdotool("key Return");
+        ASSERT_EQ(screenshotWhen(shots, cursorOn44).size(), 2u) << flipdom.errors();
+        flipdom.signal(number);
+        EXPECT_EQ(flipdom.waitForEnd(20s), 0) << flipdom.errors();
+        EXPECT_NE(dir.read("games.ggf").find("RE[?]"), std::string::npos) << flipdom.errors();
+        EXPECT_NE(dir.read("left-game.journal"), "");
+        EXPECT_NE(dir.read("config/flipdom/flipdom.conf"), "");
+    }
+}
+
+// F5 keeps the game, F9 goes back to it: the move played between is undone, and the run goes
+// on from the quick save's presses alone.
+TEST(RealWindow, QuickSaveAndRestore) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+    TempDir dir;
+    WindowedFlipdom flipdom(dir);
+    const std::string first = showWindow();
+    ASSERT_NE(first, "") << flipdom.errors();
+    const std::filesystem::path shots = dir.path() / "screenshots";
+    ASSERT_EQ(screenshotWhen(shots, settingsScreen).size(), 2u) << flipdom.errors();
+    xdotool("key Return");
+    ASSERT_EQ(screenshotWhen(shots, cursorOn44).size(), 2u) << flipdom.errors();
+    xdotool("key F5");
+    for (int wait = 0; wait < 100 && dir.read("quick-save.journal").empty(); ++wait)
+        std::this_thread::sleep_for(50ms);
+    const std::string saved = dir.read("quick-save.journal");
+    ASSERT_NE(saved, "") << flipdom.errors();
+    xdotool("key Up");
+    xdotool("key Return");
+    ASSERT_EQ(screenshotWhen(shots, blackOn34).size(), 2u) << flipdom.errors();
+    xdotool("key F9"); // the window opens anew
+    for (int wait = 0;
+         wait < 100 && output("xdotool search --onlyvisible --name '^Flipdom$'").starts_with(first);
+         ++wait)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_NE(showWindow(), "") << flipdom.errors();
+    auto restored = [](const flipdom::test::Picture& shot) {
+        return cursorOn44(shot) && !blackOn34(shot);
+    };
+    EXPECT_EQ(screenshotWhen(shots, restored).size(), 2u) << flipdom.errors();
+    flipdom.signal(SIGTERM);
+    EXPECT_EQ(flipdom.waitForEnd(20s), 0) << flipdom.errors();
+    EXPECT_EQ(pressesIn(dir.read("left-game.journal")), pressesIn(saved));
 }
 
 } // namespace

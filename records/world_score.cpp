@@ -1,0 +1,14 @@
+#include "records/world_score.h"
+
+namespace flipdom::records {
+
+int worldMargin(const Board& board) {
+    int margin = 0, empty = 0;
+    for (int16_t cell : board.cells) {
+        margin -= cell; // Black's squares are -1
+        empty += cell == Empty;
+    }
+    return margin > 0 ? margin + empty : margin < 0 ? margin - empty : 0;
+}
+
+} // namespace flipdom::records
