@@ -28,7 +28,7 @@ import tarfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-BrowserTests = "^web_(build|browser)$"
+BrowserTests = "^web_"  # the browser build and the tests in a browser (WebKeys.* stay)
 
 # Binary operators stand between blanks in this code (clang-format puts them there), which
 # keeps template brackets and the stream operators out of the relational mutants.

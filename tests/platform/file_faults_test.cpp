@@ -3,9 +3,13 @@
 // the old file must stay whole and the new one must be gone. And reads whose file changes
 // between the look at its name and its opening.
 //
-// The injection is a link-time seam: this program defines write, fsync, renameat and openat
+// The injection is a link-time seam: this program defines write, fsync, renameat, read and openat
 // itself, so that the platform code linked into it calls these, which pass every call on to
 // the kernel except the one armed to fail (or, for openat, to change the file first).
+
+// This program defines read itself: the optimised build's checked calls, which wrap read in
+// an inline function of the C library's headers, are left out here.
+#undef _FORTIFY_SOURCE
 
 #include <gtest/gtest.h>
 
@@ -33,7 +37,7 @@
 
 namespace {
 
-enum class Call { None, Write, Sync, Rename };
+enum class Call { None, Write, Sync, Rename, Read };
 
 std::atomic<Call> armed = Call::None;
 int armedError = 0;
@@ -46,11 +50,25 @@ bool failsNow(Call call) {
     return true;
 }
 
+// The reads a test allows before each further one fails (-1: no limit), so that a read that
+// never ends fails instead.
+std::atomic<int> readsLeft = -1;
+
 } // namespace
 
 extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
     if (failsNow(Call::Write)) return -1;
     return syscall(SYS_write, fd, buffer, size);
+}
+
+extern "C" ssize_t read(int fd, void* buffer, size_t size) {
+    if (failsNow(Call::Read)) return -1;
+    if (readsLeft >= 0 && readsLeft-- == 0) {
+        readsLeft = 0;
+        errno = EIO;
+        return -1;
+    }
+    return syscall(SYS_read, fd, buffer, size);
 }
 
 extern "C" int fsync(int fd) {
@@ -254,4 +272,27 @@ TEST(FileChangesBeforeItsOpening, TheReadSaysWhatLiesThereNow) {
         EXPECT_FALSE(beforeOpen) << "the read never opened the file";
         beforeOpen = nullptr;
     }
+}
+
+// A read interrupted by a signal is made again; the file's end that follows ends the read,
+// although errno still says the earlier call was interrupted.
+TEST(FileReadInterrupted, IsMadeAgainAndEndsAtTheFilesEnd) {
+    const TempDir dir;
+    dir.write("open.pos", "a book");
+    armedError = EINTR;
+    armed = Call::Read;
+    readsLeft = 10;
+    std::string got;
+    try {
+        const platform::FileDescriptor directory = platform::openDirectory(dir.path());
+        const std::vector<uint8_t> bytes =
+            platform::readRegularFile(directory.get(), "open.pos", 100, platform::Excess::Fails);
+        got.assign(bytes.begin(), bytes.end());
+    } catch (const platform::PlatformFailure& failure) {
+        got = failure.what();
+    }
+    readsLeft = -1;
+    EXPECT_EQ(armed, Call::None) << "the read never made the call that was to fail";
+    armed = Call::None;
+    EXPECT_EQ(got, "a book");
 }
