@@ -9,8 +9,9 @@
 # certificate and proxy variables.
 #   scripts/fresh_machine.sh [--keep] [COMMIT]    (as root; COMMIT defaults to HEAD)
 # The root is made under $FLIPDOM_FRESH_TMP (default /var/tmp) and removed at the end unless
-# --keep is given. Everything is mounted in a mount namespace of its own and unmounted by the
-# exit trap, so that not even a killed run leaves a mount behind on the host.
+# --keep is given. It runs in a mount and process namespace of its own: its mounts never show on
+# the host and its processes end with it, however it ends; the exit trap ends what runs inside,
+# unmounts and removes the root.
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
@@ -30,10 +31,12 @@ fi
 [ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, chroot and mounts)"
 commit=$(git rev-parse --verify "${1:-HEAD}^{commit}") || fail "no such commit: ${1:-HEAD}"
 
-# A mount namespace of our own: the mounts below are invisible to the host and go with the
-# last process of this script, however it ends.
+# Namespaces of our own: the mounts below are invisible to the host, and this script is the
+# first process of its own process namespace, so that everything it starts ends with it (the
+# kernel ends them when it ends; unshare ends it when unshare is killed).
 if [ -z "${FLIPDOM_FRESH_NAMESPACE-}" ]; then
-    FLIPDOM_FRESH_NAMESPACE=1 exec unshare --mount --propagation private "$self" "$@"
+    FLIPDOM_FRESH_NAMESPACE=1 exec unshare --mount --pid --fork --kill-child \
+        --propagation private "$self" "$@"
 fi
 
 source scripts/packages.sh
@@ -48,6 +51,12 @@ start=$SECONDS
 cleanup() {
     local status=$? mounts
     set +e
+    # What still runs inside (a build, a test) is ended first. Only as the first process of its
+    # own process namespace does -1 mean no more than this run's processes.
+    if [ $$ -eq 1 ]; then
+        kill -KILL -1 2>/dev/null
+        sleep 1
+    fi
     mapfile -t mounts < <(findmnt -rn -o TARGET | grep -F "$root/" | sort -r)
     for m in "${mounts[@]}"; do umount -l "$m" || say "could not unmount $m"; done
     if [ -n "$(findmnt -rn -o TARGET | grep -F "$root/")" ]; then
@@ -119,14 +128,16 @@ inside_env() {
     done < <(compgen -e | grep -iE '(_proxy$|cert|ca_bundle|ca_certs)')
 }
 
-# Runs a command in the root as a user ("root" or "player") in a folder, its output shown.
+# Runs a command in the root as a user ("root" or "player") in a folder, its output shown. It
+# runs in the background and is waited for, so that a signal reaches the exit trap at once.
 inside() {
     local user=$1 dir=$2 home=/root
     shift 2
     [ "$user" = root ] || home=/home/$user
     mapfile -t vars < <(inside_env)
     chroot --userspec="$user:$user" "$root" /usr/bin/env -i HOME="$home" USER="$user" "${vars[@]}" \
-        bash -c 'cd "$1" && shift && exec "$@"' bash "$dir" "$@"
+        bash -c 'cd "$1" && shift && exec "$@"' bash "$dir" "$@" &
+    wait $!
 }
 
 clone_into() {
