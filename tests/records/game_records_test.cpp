@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 
+#include "tests/records/summary_field.h"
 #include "tests/support/game_run.h"
 #include "tests/support/program_runs.h"
 
@@ -21,14 +22,7 @@ const std::string Start = "---------------------------OX------XO----------------
 // The typed questionnaire of the CGA path: Black, Novice, a new game, confirmed.
 const std::string NoviceAsBlack = "y <Enter> y <Enter> y <Enter> y <Enter>\n";
 
-// A field of the analysis' summary line, the last line of its answer.
-std::string summaryField(const std::string& analysis, const std::string& name) {
-    const std::string summary = analysis.substr(analysis.rfind('\n', analysis.size() - 2) + 1);
-    std::smatch field;
-    if (!std::regex_search(summary, field, std::regex("\"" + name + "\":(\"[^\"]*\"|[^,}]*)")))
-        return "missing";
-    return field[1];
-}
+using flipdom::test::summaryField;
 
 // The one record of games.ggf, as text.
 std::string onlyRecord(const GameRun& game) {

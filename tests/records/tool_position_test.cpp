@@ -7,6 +7,7 @@
 #include <regex>
 #include <sys/stat.h>
 
+#include "tests/records/summary_field.h"
 #include "tests/support/game_run.h"
 #include "tests/support/program_runs.h"
 #include "tests/support/temp_dir.h"
@@ -93,14 +94,7 @@ TEST(ToolPositions, TakesMoveListsAsPeoplePasteThem) {
     }
 }
 
-// A field of the analysis' summary line, its last line.
-std::string summaryField(const std::string& analysis, const std::string& name) {
-    const std::string summary = analysis.substr(analysis.rfind('\n', analysis.size() - 2) + 1);
-    std::smatch field;
-    if (!std::regex_search(summary, field, std::regex("\"" + name + "\":(\"[^\"]*\"|[^,}]*)")))
-        return "missing";
-    return field[1];
-}
+using flipdom::test::summaryField;
 
 // The analysis gives the record's result beside the final board's, by the world's count, and
 // says when they differ: a game resigned, one whose record is wrong, one left unfinished.
