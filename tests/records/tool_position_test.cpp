@@ -50,7 +50,9 @@ TEST(ToolPositions, MovesAndGamesAnswerAsTheBoardTheyLeadTo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from[0] + " " + c.from[1]);
         std::vector<std::vector<std::string>> asked = commands;
-        if (c.solvable) asked.push_back({"solve"});
+        // One thread: several share the work in an order of their own, and their node counts
+        // differ from run to run.
+        if (c.solvable) asked.push_back({"solve", "--threads", "1"});
         for (const auto& command : asked) {
             std::vector<std::string> byBoard{command[0], c.board, c.side}, byGame{command[0]};
             byGame.insert(byGame.end(), c.from.begin(), c.from.end());
