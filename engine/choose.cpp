@@ -27,8 +27,7 @@ EvalWeights drawnWeights(Level level, UniformSource& random, double secondsNow) 
 Square bookReply(const ComputerTurnRequest& in) {
     const EngineRequest& at = in.engine;
     const Square reply = lookupBookMove(at.board, in.book, at.side);
-    if (reply.row != 0 && !isLegalMove(at.board, reply.row, reply.col, discValue(at.side)))
-        return {};
+    if (reply.row != 0 && !isLegalMove(at.board, reply.row, reply.col, at.side)) return {};
     return reply;
 }
 

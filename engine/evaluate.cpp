@@ -30,9 +30,8 @@ bool isXSquare(int row, int col) {
 
 // Marks the legal moves of `mover` and, for each line a move would flip, the exposure of the
 // discs of the other side on that line. Empty squares are visited row by row.
-void analyseSide(const Board& position, int16_t mover, PositionAnalysis& analysis) {
-    const int16_t other = static_cast<int16_t>(-mover);
-    const int m = sideIndex(mover), o = sideIndex(other);
+void analyseSide(const Board& position, Side mover, PositionAnalysis& analysis) {
+    const int m = sideIndex(discValue(mover)), o = sideIndex(discValue(opponentOf(mover)));
     for (int row = 1; row <= 8; ++row) {
         for (int col = 1; col <= 8; ++col) {
             if (position.at(row, col) != Empty) continue;
@@ -121,8 +120,8 @@ EvaluationTerms evaluationTerms(const Board& position, Side toMove, int emptyCou
     const int16_t side = discValue(toMove);
     const int16_t other = static_cast<int16_t>(-side);
     PositionAnalysis analysis;
-    analyseSide(position, other, analysis);
-    analyseSide(position, side, analysis);
+    analyseSide(position, opponentOf(toMove), analysis);
+    analyseSide(position, toMove, analysis);
     scanDiscs(position, side, analysis);
 
     const int s = sideIndex(side), o = sideIndex(other);

@@ -53,9 +53,9 @@ class TreeSearch {
     // A position at the depth limit: the evaluation for the side to move there.
     void evaluateLevelZero() {
         LevelFrame& f = frames_[0];
-        f.levelSide = static_cast<int16_t>(-frames_[1].levelSide);
-        f.levelBest = evaluatePosition(f.levelBoard, sideOfDisc(f.levelSide), empties_.count,
-                                       request_.weights, request_.cSquares);
+        f.levelSide = opponentOf(frames_[1].levelSide);
+        f.levelBest = evaluatePosition(f.levelBoard, f.levelSide, empties_.count, request_.weights,
+                                       request_.cSquares);
         for (int i = 1; i <= depth_; ++i) f.principalLine[i] = frames_[i].levelCandidate;
     }
 
@@ -69,7 +69,7 @@ class TreeSearch {
             if (cell == BlackDisc) ++black;
         }
         const int32_t score = std::clamp<int32_t>((white - black) * 5000000, -30000, 30000);
-        f.levelBest = static_cast<int16_t>(f.levelSide * score);
+        f.levelBest = static_cast<int16_t>(discValue(f.levelSide) * score);
         for (int i = 1; i <= level; ++i) f.principalLine[i] = 0;
         for (int i = level + 1; i <= depth_; ++i) f.principalLine[i] = frames_[i].levelCandidate;
     }
@@ -82,7 +82,7 @@ class TreeSearch {
         assert(level >= 1 && level < depth_);
         LevelFrame& f = frames_[level];
         const LevelFrame& parent = frames_[level + 1];
-        f.levelSide = static_cast<int16_t>(-parent.levelSide);
+        f.levelSide = opponentOf(parent.levelSide);
         f.levelState = 0;
         f.levelBest = Lowest;
         for (;;) {
@@ -91,8 +91,7 @@ class TreeSearch {
                 if (frames_.takenOnPath(level, k) || !frames_.play(level, k)) continue;
                 f.levelState = -1;
                 const int16_t v = childValue(level);
-                const bool cutOff = f.levelSide != parent.levelSide &&
-                                    parent.levelBest >= f.levelSide * parent.levelSide * v;
+                const bool cutOff = f.levelSide != parent.levelSide && parent.levelBest >= -v;
                 if (v >= f.levelBest) {
                     f.levelBest = v;
                     copyLine(level);
@@ -105,7 +104,7 @@ class TreeSearch {
                 return;
             }
             f.levelState = 1;
-            f.levelSide = static_cast<int16_t>(-f.levelSide);
+            f.levelSide = opponentOf(f.levelSide);
         }
     }
 
@@ -113,7 +112,7 @@ class TreeSearch {
     // only a strictly better one, so of equally good moves the first in square order wins.
     void searchTop() {
         LevelFrame& f = frames_[depth_];
-        f.levelSide = discValue(request_.side);
+        f.levelSide = request_.side;
         f.levelState = 0;
         f.levelBest = Lowest;
         bool recorded = false;
@@ -145,7 +144,7 @@ class TreeSearch {
                 return;
             }
             f.levelState = 1;
-            f.levelSide = static_cast<int16_t>(-f.levelSide);
+            f.levelSide = opponentOf(f.levelSide);
         }
     }
 

@@ -11,11 +11,12 @@ namespace {
 
 constexpr int16_t BelowEvery = -100; // below every final disc difference
 
-// White's discs minus Black's: the final score of a finished game from White's side.
-int discDifference(const Board& board) {
+// The final disc difference of a finished game from `side`'s point of view: the squares sum to
+// White's discs minus Black's, and the side's own square value turns that round for Black.
+int16_t finalMargin(const Board& board, Side side) {
     int sum = 0;
     for (int16_t cell : board.cells) sum += cell;
-    return sum;
+    return static_cast<int16_t>(discValue(side) * sum);
 }
 
 // One call of solveEndgame: the frames and the request, for the recursive level routines. A
@@ -24,7 +25,7 @@ int discDifference(const Board& board) {
 class EndgameSolve {
   public:
     EndgameSolve(const EngineRequest& request, EngineHooks& hooks)
-        : board_(request.board), sideToMove_(discValue(request.side)), empties_(request.empties),
+        : board_(request.board), sideToMove_(request.side), empties_(request.empties),
           n_(request.empties.count), hooks_(hooks), frames_(board_, n_, empties_, hooks) {
         assert(n_ >= 1 && n_ <= SolverCapacity);
         result_.passCode = request.passCode;
@@ -76,12 +77,11 @@ class EndgameSolve {
             }
             if (f.levelState == 1) {
                 result_.passCode = PassCode::NeitherSideCanMove;
-                result_.value = static_cast<int16_t>(sideToMove_ * discDifference(board_));
+                result_.value = finalMargin(board_, sideToMove_);
                 return;
             }
             if (n_ == 1 && f.levelState == -1)
-                result_.value =
-                    static_cast<int16_t>(sideToMove_ * discDifference(frames_[0].levelBoard));
+                result_.value = finalMargin(frames_[0].levelBoard, sideToMove_);
             if (rootPassed_) {
                 result_.move = {};
                 if (n_ > 1) result_.value = static_cast<int16_t>(-f.levelBest);
@@ -96,7 +96,7 @@ class EndgameSolve {
             }
             f.levelState = 1;
             rootPassed_ = true;
-            f.levelSide = static_cast<int16_t>(-f.levelSide);
+            f.levelSide = opponentOf(f.levelSide);
         }
     }
 
@@ -107,7 +107,7 @@ class EndgameSolve {
         WalkFrame& f = frames_[level];
         const WalkFrame& parent = frames_[level + 1];
         f.levelState = 0;
-        f.levelSide = static_cast<int16_t>(-parent.levelSide);
+        f.levelSide = opponentOf(parent.levelSide);
         f.levelBest = BelowEvery;
         for (;;) {
             f.levelCandidate = 0;
@@ -116,18 +116,17 @@ class EndgameSolve {
                     continue;
                 f.levelState = -1;
                 const int16_t value = childValue(level);
-                if (f.levelSide != parent.levelSide &&
-                    parent.levelBest >= f.levelSide * parent.levelSide * value)
+                if (f.levelSide != parent.levelSide && parent.levelBest >= -value)
                     f.levelCandidate = static_cast<int16_t>(n_);
                 if (value > f.levelBest) f.levelBest = value;
             }
             if (f.levelState == -1) return;
             if (f.levelState == 1) {
-                f.levelBest = static_cast<int16_t>(f.levelSide * discDifference(f.levelBoard));
+                f.levelBest = finalMargin(f.levelBoard, f.levelSide);
                 return;
             }
             f.levelState = 1;
-            f.levelSide = static_cast<int16_t>(-f.levelSide);
+            f.levelSide = opponentOf(f.levelSide);
         }
     }
 
@@ -136,26 +135,25 @@ class EndgameSolve {
     void solveLastSquare() {
         WalkFrame& f = frames_[1];
         f.levelState = 0;
-        f.levelSide = static_cast<int16_t>(-frames_[2].levelSide);
+        f.levelSide = opponentOf(frames_[2].levelSide);
         f.levelCandidate = 1;
         while (frames_.takenOnPath(1, f.levelCandidate)) ++f.levelCandidate;
         for (;;) {
             if (makeSolverMove(1)) {
-                f.levelBest =
-                    static_cast<int16_t>(f.levelSide * discDifference(frames_[0].levelBoard));
+                f.levelBest = finalMargin(frames_[0].levelBoard, f.levelSide);
                 return;
             }
             if (f.levelState == 1) {
-                f.levelBest = static_cast<int16_t>(f.levelSide * discDifference(f.levelBoard));
+                f.levelBest = finalMargin(f.levelBoard, f.levelSide);
                 return;
             }
             f.levelState = 1;
-            f.levelSide = static_cast<int16_t>(-f.levelSide);
+            f.levelSide = opponentOf(f.levelSide);
         }
     }
 
     const Board& board_;
-    int16_t sideToMove_;
+    Side sideToMove_;
     const EmptySquares& empties_;
     int n_;
     EngineHooks& hooks_;

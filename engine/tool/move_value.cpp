@@ -10,7 +10,7 @@
 namespace flipdom::tool {
 
 MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int exactFrom) {
-    const std::optional<Board> after = boardAfterMove(board, move.row, move.col, discValue(side));
+    const std::optional<Board> after = boardAfterMove(board, move.row, move.col, side);
     assert(after);
     const Answer reply =
         askComputer({*after, opponentOf(side), std::max(depth - 1, 2), exactFrom, nullptr, true});

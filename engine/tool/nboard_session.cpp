@@ -58,7 +58,7 @@ std::vector<Square> legalMoves(const Board& board, Side side) {
     std::vector<Square> moves;
     for (const Square& square : loadBuiltInTables().squareOrder)
         if (board.at(square.row, square.col) == Empty &&
-            isLegalMove(board, square.row, square.col, discValue(side)))
+            isLegalMove(board, square.row, square.col, side))
             moves.push_back(square);
     return moves;
 }
@@ -141,7 +141,7 @@ void NboardSession::move(Square square) {
     if (!haveGame("move")) return;
     records::GamePosition& now = *now_;
     Side side = now.side;
-    if (square.row != 0 && !hasLegalMove(now.board, discValue(side))) side = opponentOf(side);
+    if (square.row != 0 && !hasLegalMove(now.board, side)) side = opponentOf(side);
     if (auto problem = records::moveProblem(now, side, square)) {
         status("move " + upper(square) + ": " + *problem);
         return;

@@ -42,7 +42,7 @@ std::string gameSolve(const Position& position, const Arguments& args) {
 // The pass code of the answer, as the game gives it: 1 when the opponent cannot answer the
 // move, 2 when neither side can move.
 int passCodeOf(const Position& position, Square move) {
-    const int16_t own = discValue(position.side), other = discValue(opponentOf(position.side));
+    const Side own = position.side, other = opponentOf(position.side);
     if (move.row == 0)
         return hasLegalMove(position.board, own) || hasLegalMove(position.board, other) ? 0 : 2;
     const std::optional<Board> after = boardAfterMove(position.board, move.row, move.col, own);

@@ -21,7 +21,7 @@ struct RecordingDrawer : SquareDrawer {
 struct MoveCase {
     const char* name;
     const char* before;
-    int16_t side;
+    Side side;
     Square move;
     std::vector<std::tuple<int, int, int>> drawn; // in drawing order
 };
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, PlayMoveTest,
     testing::Values(MoveCase{"OpeningMoveD3",
                              "---------------------------OX------XO---------------------------",
-                             BlackDisc,
+                             Side::Black,
                              {3, 4},
                              {{3, 4, -1}, {4, 4, -1}}},
                     // North, then west; the new disc is drawn again for the second line. The run
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "--------"
                              "--------"
                              "--------",
-                             BlackDisc,
+                             Side::Black,
                              {4, 4},
                              {{4, 4, -1}, {3, 4, -1}, {4, 4, -1}, {4, 3, -1}, {4, 2, -1}}},
                     MoveCase{"CornerEastThenSouth",
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "--------"
                              "--------"
                              "--------",
-                             BlackDisc,
+                             Side::Black,
                              {1, 1},
                              {{1, 1, -1}, {1, 2, -1}, {1, 3, -1}, {1, 1, -1}, {2, 1, -1}}},
                     MoveCase{"RunsEndingAtEdgeOrEmptyFlipNothing",
@@ -89,12 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                              "--------"
                              "--------"
                              "--------",
-                             BlackDisc,
+                             Side::Black,
                              {1, 1},
                              {}},
                     MoveCase{"WhiteFlipsBlack",
                              "---------------------------OX------XO---------------------------",
-                             WhiteDisc,
+                             Side::White,
                              {4, 6},
                              {{4, 6, 1}, {4, 5, 1}}}));
 
@@ -105,7 +105,7 @@ TEST(LegalMoves, AgreeWithPlayMoveOnEverySquare) {
     for (const char* text : {"---------------------------OX------XO---------------------------",
                              "XOXOXOXO-OXOXOXOXXXXXXXXOOOOOOOO--------XXXXXXXXOOOOOOOOXOXOXOX-"}) {
         Board board = *parseBoard(text);
-        for (int16_t side : {BlackDisc, WhiteDisc}) {
+        for (Side side : {Side::Black, Side::White}) {
             bool any = false;
             for (int r = 1; r <= 8; ++r)
                 for (int c = 1; c <= 8; ++c) {

@@ -113,7 +113,7 @@ TEST_F(EgaScreenTest, CursorChangesOnlyRingAndOddDotsAndTogglesBack) {
 TEST_F(EgaScreenTest, DrawerReplacesSquaresWithTheImages) {
     BoardDrawer drawer(pc.video, screen);
     Board board = tables.initialPosition;
-    ASSERT_TRUE(PlayMove(board, 3, 4, BlackDisc, drawer)); // d3 flips d4
+    ASSERT_TRUE(PlayMove(board, 3, 4, Side::Black, drawer)); // d3 flips d4
     EXPECT_EQ(square(3, 4), square(5, 4));
     EXPECT_EQ(square(4, 4), square(5, 4));
     std::vector<int> black = square(5, 4);

@@ -144,7 +144,7 @@ TEST(Choose, BookReplyThatIsNoLegalMoveCountsAsAMiss) {
             turn(board, Side::Black, Master, state, bookWith(board, Side::Black, reply));
         EXPECT_EQ(r.source, MoveSource::Search);
         EXPECT_EQ(state.bookProgress.row, 0);
-        EXPECT_TRUE(isLegalMove(board, r.move.row, r.move.col, BlackDisc));
+        EXPECT_TRUE(isLegalMove(board, r.move.row, r.move.col, Side::Black));
     }
 }
 

@@ -29,13 +29,13 @@ TEST(FastMoves, SameMovesAndFlipsAsTheBoardRules) {
                 SCOPED_TRACE(boardText(p.board) + " side " + std::to_string(discValue(side)) +
                              " at " +
                              squareText({static_cast<int16_t>(row), static_cast<int16_t>(col)}));
-                const bool isLegal = isLegalMove(p.board, row, col, discValue(side));
+                const bool isLegal = isLegalMove(p.board, row, col, side);
                 ASSERT_EQ((legal >> s) & 1, isLegal ? 1u : 0u);
                 if (p.board.cells[s] != Empty) continue;
                 ASSERT_EQ(fast::flipsOf(s, pair.own, pair.other) != 0, isLegal);
                 if (!isLegal) continue;
                 Board played = p.board;
-                PlayMove(played, row, col, discValue(side), quiet);
+                PlayMove(played, row, col, side, quiet);
                 ASSERT_EQ(fast::boardOf(fast::afterMove(pair, s), opponentOf(side)), played);
             }
         }

@@ -20,14 +20,15 @@ std::vector<flipdom::Square> legalMoves(const flipdom::Board& board, int16_t sid
     std::vector<flipdom::Square> moves;
     for (int16_t row = 1; row <= 8; ++row)
         for (int16_t col = 1; col <= 8; ++col)
-            if (board.at(row, col) == flipdom::Empty && flipdom::isLegalMove(board, row, col, side))
+            if (board.at(row, col) == flipdom::Empty &&
+                flipdom::isLegalMove(board, row, col, flipdom::sideOfDisc(side)))
                 moves.push_back({row, col});
     return moves;
 }
 
 flipdom::Board played(flipdom::Board board, flipdom::Square move, int16_t side) {
     NoDrawing none;
-    flipdom::PlayMove(board, move.row, move.col, side, none);
+    flipdom::PlayMove(board, move.row, move.col, flipdom::sideOfDisc(side), none);
     return board;
 }
 
@@ -37,8 +38,8 @@ int discs(const flipdom::Board& board, int16_t colour) {
 
 bool gameIsOver(const flipdom::Board& board) {
     return discs(board, flipdom::Empty) == 0 ||
-           (!flipdom::hasLegalMove(board, flipdom::WhiteDisc) &&
-            !flipdom::hasLegalMove(board, flipdom::BlackDisc));
+           (!flipdom::hasLegalMove(board, flipdom::Side::White) &&
+            !flipdom::hasLegalMove(board, flipdom::Side::Black));
 }
 
 } // namespace soak

@@ -52,7 +52,7 @@ EmptySquares emptiesOf(const Board& board) {
     return empties;
 }
 
-Board played(const Board& board, Square move, int16_t side) {
+Board played(const Board& board, Square move, Side side) {
     std::optional<Board> after;
     if (onBoard(move.row, move.col) && board.at(move.row, move.col) == Empty)
         after = boardAfterMove(board, move.row, move.col, side);
