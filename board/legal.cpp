@@ -3,7 +3,7 @@
 namespace flipdom {
 
 bool isLegalMove(const Board& board, int row, int col, Side side) {
-    if (board.at(row, col) != Empty) return false;
+    if (board.at(row, col) != Disc::Empty) return false;
     for (Direction d : Directions)
         if (enclosedRun(board, row, col, d, side) > 0) return true;
     return false;

@@ -10,7 +10,7 @@ namespace flipdom {
 // edge or at an empty square. Bounds are tested before each read. This is the one walk along a
 // line: the game's moves, the legal-move tests and the computer's look-ahead all go through it.
 inline int enclosedRun(const Board& board, int row, int col, Direction d, Side side) {
-    const int16_t own = discValue(side), other = discValue(opponentOf(side));
+    const Disc own = discOf(side), other = discOf(opponentOf(side));
     int r = row + d.rowStep, c = col + d.colStep, n = 0;
     while (onBoard(r, c) && board.at(r, c) == other) {
         ++n;

@@ -7,8 +7,8 @@
 namespace flipdom {
 
 bool PlayMove(Board& board, int row, int col, Side side, SquareDrawer& drawer) {
-    assert(board.at(row, col) == Empty);
-    const int16_t disc = discValue(side);
+    assert(board.at(row, col) == Disc::Empty);
+    const Disc disc = discOf(side);
     bool moveApplied = false;
     for (Direction d : Directions) {
         int n = enclosedRun(board, row, col, d, side);
@@ -26,8 +26,8 @@ bool PlayMove(Board& board, int row, int col, Side side, SquareDrawer& drawer) {
 }
 
 std::optional<Board> boardAfterMove(const Board& board, int row, int col, Side side) {
-    assert(board.at(row, col) == Empty);
-    const int16_t disc = discValue(side);
+    assert(board.at(row, col) == Disc::Empty);
+    const Disc disc = discOf(side);
     std::optional<Board> after;
     for (Direction d : Directions) {
         const int n = enclosedRun(board, row, col, d, side);

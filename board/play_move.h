@@ -13,7 +13,7 @@ namespace flipdom {
 class SquareDrawer {
   public:
     virtual ~SquareDrawer() = default;
-    virtual void drawSquare(int row, int col, int16_t value) = 0;
+    virtual void drawSquare(int row, int col, Disc value) = 0;
 };
 
 // Plays `side` at (row, col), an empty square. Walks the eight directions in order; for each

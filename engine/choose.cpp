@@ -47,7 +47,7 @@ Square lastEmptySquare(const Board& board, Square standing) {
     Square last = standing;
     for (int row = 1; row <= 8; ++row)
         for (int col = 1; col <= 8; ++col)
-            if (board.at(row, col) == Empty)
+            if (board.at(row, col) == Disc::Empty)
                 last = {static_cast<int16_t>(row), static_cast<int16_t>(col)};
     return last;
 }

@@ -9,7 +9,7 @@ namespace {
 // Moves are played with the game's own PlayMove; nothing is drawn.
 class NoDrawing : public SquareDrawer {
   public:
-    void drawSquare(int, int, int16_t) override {}
+    void drawSquare(int, int, Disc) override {}
 };
 
 } // namespace

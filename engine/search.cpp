@@ -64,12 +64,12 @@ class TreeSearch {
     void scoreFinishedGame(int level) {
         LevelFrame& f = frames_[level];
         int white = 0, black = 0;
-        for (int16_t cell : f.levelBoard.cells) {
-            if (cell == WhiteDisc) ++white;
-            if (cell == BlackDisc) ++black;
+        for (Disc cell : f.levelBoard.cells) {
+            if (cell == Disc::White) ++white;
+            if (cell == Disc::Black) ++black;
         }
         const int32_t score = std::clamp<int32_t>((white - black) * 5000000, -30000, 30000);
-        f.levelBest = static_cast<int16_t>(discValue(f.levelSide) * score);
+        f.levelBest = static_cast<int16_t>(signOf(f.levelSide) * score);
         for (int i = 1; i <= level; ++i) f.principalLine[i] = 0;
         for (int i = level + 1; i <= depth_; ++i) f.principalLine[i] = frames_[i].levelCandidate;
     }

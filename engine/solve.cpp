@@ -15,8 +15,8 @@ constexpr int16_t BelowEvery = -100; // below every final disc difference
 // White's discs minus Black's, and the side's own square value turns that round for Black.
 int16_t finalMargin(const Board& board, Side side) {
     int sum = 0;
-    for (int16_t cell : board.cells) sum += cell;
-    return static_cast<int16_t>(discValue(side) * sum);
+    for (Disc cell : board.cells) sum += signOf(cell);
+    return static_cast<int16_t>(signOf(side) * sum);
 }
 
 // One call of solveEndgame: the frames and the request, for the recursive level routines. A

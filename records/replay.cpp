@@ -32,7 +32,7 @@ std::optional<std::string> moveProblem(const GamePosition& at, Side side, Square
         return std::nullopt;
     }
     if (!onBoard(square.row, square.col)) return "not a square of the board";
-    if (at.board.at(square.row, square.col) != Empty) return "the square is taken";
+    if (at.board.at(square.row, square.col) != Disc::Empty) return "the square is taken";
     if (!isLegalMove(at.board, square.row, square.col, side))
         return "it flips nothing for " + sideName(side);
     return std::nullopt;

@@ -58,7 +58,7 @@ std::string runSolve(std::span<const std::string_view> words) {
     if (args.has("--game-solver") || args.has("--reference")) return gameSolve(position, args);
     const fast::ExactOptions options = exactOptionsOf(args);
     const int emptyCount = static_cast<int>(
-        std::count(position.board.cells.begin(), position.board.cells.end(), Empty));
+        std::count(position.board.cells.begin(), position.board.cells.end(), Disc::Empty));
     if (emptyCount < 1) throw BadInput("solve needs 1 or more empty squares, the board has none");
     if (emptyCount > UnlimitedReach && !options.timeLimit)
         throw BadInput("solve of " + std::to_string(emptyCount) +

@@ -13,8 +13,8 @@ namespace {
 
 struct RecordingDrawer : SquareDrawer {
     std::vector<std::tuple<int, int, int>> drawn;
-    void drawSquare(int row, int col, int16_t value) override {
-        drawn.emplace_back(row, col, value);
+    void drawSquare(int row, int col, Disc value) override {
+        drawn.emplace_back(row, col, signOf(value));
     }
 };
 
@@ -38,7 +38,7 @@ TEST_P(PlayMoveTest, DrawsChangedSquaresInDirectionOrder) {
     const MoveCase& c = GetParam();
     Board board = *parseBoard(c.before);
     Board expected = board;
-    for (auto [r, col, v] : c.drawn) expected.at(r, col) = static_cast<int16_t>(v);
+    for (auto [r, col, v] : c.drawn) expected.at(r, col) = discOfNumber(v);
     RecordingDrawer drawer;
     bool applied = PlayMove(board, c.move.row, c.move.col, c.side, drawer);
     EXPECT_EQ(applied, !c.drawn.empty());
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LegalMoves, AgreeWithPlayMoveOnEverySquare) {
     struct NullDrawer : SquareDrawer {
-        void drawSquare(int, int, int16_t) override {}
+        void drawSquare(int, int, Disc) override {}
     } none;
     for (const char* text : {"---------------------------OX------XO---------------------------",
                              "XOXOXOXO-OXOXOXOXXXXXXXXOOOOOOOO--------XXXXXXXXOOOOOOOOXOXOXOX-"}) {
@@ -109,7 +109,7 @@ TEST(LegalMoves, AgreeWithPlayMoveOnEverySquare) {
             bool any = false;
             for (int r = 1; r <= 8; ++r)
                 for (int c = 1; c <= 8; ++c) {
-                    if (board.at(r, c) != Empty) continue;
+                    if (board.at(r, c) != Disc::Empty) continue;
                     Board copy = board;
                     bool legal = PlayMove(copy, r, c, side, none);
                     EXPECT_EQ(isLegalMove(board, r, c, side), legal) << text << " " << r << c;

@@ -83,7 +83,7 @@ TEST(ShippedBook, EveryEntryIsALegalReplyInAPositionOfItsOwn) {
         const Board board = entryBoard(entry);
         const Side side = entry.moveCode < 0 ? Side::Black : Side::White;
         const int reply = std::abs(entry.moveCode);
-        EXPECT_GE(std::count(board.cells.begin(), board.cells.end(), Empty), 40)
+        EXPECT_GE(std::count(board.cells.begin(), board.cells.end(), Disc::Empty), 40)
             << "entry " << e + 1;
         EXPECT_TRUE(onBoard(reply / 10, reply % 10) &&
                     isLegalMove(board, reply / 10, reply % 10, side))
@@ -124,8 +124,9 @@ TEST(ShippedBook, AnswersEveryPositionOfEveryLineFromEachFirstMove) {
             OpeningLine image = line;
             for (Square& move : image.moves) move = mapSquare(move, k);
             for (const LinePosition& at : replayLine(image, startBoard())) {
-                if (std::count(at.board.cells.begin(), at.board.cells.end(), Empty) < 40) break;
-                const Square got = lookupBookMove(at.board, book, sideOfDisc(at.sideToMove));
+                if (std::count(at.board.cells.begin(), at.board.cells.end(), Disc::Empty) < 40)
+                    break;
+                const Square got = lookupBookMove(at.board, book, at.sideToMove);
                 const std::vector<Square> expected = expectedReplies(positions, at);
                 EXPECT_NE(std::find(expected.begin(), expected.end(), got), expected.end())
                     << lineLabel(line) << " from " << squareText(image.moves[0]) << ", move "

@@ -50,7 +50,7 @@ Board entryBoard(const BookRecord& entry) {
     for (int row = 1; row <= 8; ++row) {
         int packed = entry.packedRow[row - 1];
         for (int col = 8; col >= 1; --col) {
-            board.at(row, col) = static_cast<int16_t>(packed % 3 - 1);
+            board.at(row, col) = discOfNumber(packed % 3 - 1);
             packed /= 3;
         }
     }

@@ -117,10 +117,10 @@ TEST_F(EgaScreenTest, DrawerReplacesSquaresWithTheImages) {
     EXPECT_EQ(square(3, 4), square(5, 4));
     EXPECT_EQ(square(4, 4), square(5, 4));
     std::vector<int> black = square(5, 4);
-    drawer.drawSquare(5, 4, WhiteDisc);
+    drawer.drawSquare(5, 4, Disc::White);
     EXPECT_EQ(square(5, 4), square(5, 5));
-    drawer.drawSquare(5, 4, Empty);
+    drawer.drawSquare(5, 4, Disc::Empty);
     EXPECT_EQ(square(5, 4), test::imagePixels(screen.emptySquare, VideoMode::Ega16Colour));
-    drawer.drawSquare(5, 4, BlackDisc);
+    drawer.drawSquare(5, 4, Disc::Black);
     EXPECT_EQ(square(5, 4), black);
 }

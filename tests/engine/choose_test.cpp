@@ -73,7 +73,7 @@ OpeningBook bookWith(const Board& board, Side side, Square reply) {
     OpeningBook book;
     book.bookCount = 1;
     for (int r = 1; r <= 8; ++r) book.entries[0].packedRow[r - 1] = packRow(board, r);
-    book.entries[0].moveCode = static_cast<int16_t>(discValue(side) * (10 * reply.row + reply.col));
+    book.entries[0].moveCode = static_cast<int16_t>(signOf(side) * (10 * reply.row + reply.col));
     return book;
 }
 

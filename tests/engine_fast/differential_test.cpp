@@ -148,8 +148,7 @@ TEST(FastAgainstReference, Evaluation) {
                 EvalWeights w = weightsFor(random);
                 ASSERT_EQ(Fast.evaluate(p.board, side, emptyCount, w, cSquares),
                           Reference.evaluate(p.board, side, emptyCount, w, cSquares))
-                    << boardText(p.board) << " side " << discValue(side) << " empties "
-                    << emptyCount;
+                    << boardText(p.board) << " side " << signOf(side) << " empties " << emptyCount;
             }
         }
     }

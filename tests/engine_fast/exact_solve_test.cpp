@@ -24,9 +24,9 @@ namespace {
 // squares to the winner.
 int finishedScore(const Board& board, Side side) {
     int own = 0, other = 0;
-    for (int16_t cell : board.cells) {
-        own += cell == discValue(side);
-        other += cell == discValue(opponentOf(side));
+    for (Disc cell : board.cells) {
+        own += cell == discOf(side);
+        other += cell == discOf(opponentOf(side));
     }
     const int diff = own - other, empty = 64 - own - other;
     return diff > 0 ? diff + empty : diff < 0 ? diff - empty : 0;
@@ -38,7 +38,7 @@ int minimax(const Board& board, Side side, int alpha, int beta) {
     int best = -100;
     for (int row = 1; row <= 8; ++row)
         for (int col = 1; col <= 8; ++col) {
-            if (board.at(row, col) != Empty) continue;
+            if (board.at(row, col) != Disc::Empty) continue;
             const std::optional<Board> after = boardAfterMove(board, row, col, side);
             if (!after) continue;
             best = std::max(best, -minimax(*after, other, -beta, -std::max(alpha, best)));

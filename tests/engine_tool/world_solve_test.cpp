@@ -22,7 +22,7 @@ int worldMinimax(const Board& board, Side side, bool passed = false) {
     int best = -65;
     for (int16_t row = 1; row <= 8; ++row)
         for (int16_t col = 1; col <= 8; ++col) {
-            if (board.at(row, col) != Empty) continue;
+            if (board.at(row, col) != Disc::Empty) continue;
             const std::optional<Board> after = boardAfterMove(board, row, col, side);
             if (after) best = std::max(best, -worldMinimax(*after, opponentOf(side)));
         }

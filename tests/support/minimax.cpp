@@ -10,7 +10,7 @@ namespace {
 
 int discDifference(const Board& board) {
     int sum = 0;
-    for (int16_t cell : board.cells) sum += cell;
+    for (Disc cell : board.cells) sum += signOf(cell);
     return sum;
 }
 
@@ -29,7 +29,7 @@ int searchValue(const Board& board, Side side, int depth, int emptyCount,
     if (best > -30001) return best;
     if (hasLegalMove(board, opponent))
         return -searchValue(board, opponent, depth, emptyCount, weights);
-    const int difference = discValue(side) * discDifference(board);
+    const int difference = signOf(side) * discDifference(board);
     return difference > 0 ? 30000 : difference < 0 ? -30000 : 0;
 }
 
@@ -42,7 +42,7 @@ int solveValue(const Board& board, Side side) {
             best = std::max(best, -solveValue(played(board, s, side), opponent));
     if (best > -100) return best;
     if (hasLegalMove(board, opponent)) return -solveValue(board, opponent);
-    return discValue(side) * discDifference(board);
+    return signOf(side) * discDifference(board);
 }
 
 // The root of either reference: the first move in square order with the best value.

@@ -10,7 +10,7 @@ namespace {
 // The builder plays moves on boards that are never shown.
 class NoDrawing : public SquareDrawer {
   public:
-    void drawSquare(int, int, int16_t) override {}
+    void drawSquare(int, int, Disc) override {}
 };
 
 std::string sideName(Side side) {
@@ -34,7 +34,7 @@ std::vector<LinePosition> replayLine(const OpeningLine& line, const Board& start
         }
         if (!isLegalMove(board, move.row, move.col, side))
             throw BadLine(where + " is not a legal move for " + sideName(side));
-        positions.push_back({board, discValue(side), move, static_cast<int>(i + 1)});
+        positions.push_back({board, side, move, static_cast<int>(i + 1)});
         PlayMove(board, move.row, move.col, side, quiet);
         side = opponentOf(side);
     }
