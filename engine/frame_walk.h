@@ -12,13 +12,17 @@
 
 namespace flipdom {
 
+// How far a level has got with its moves: none legal yet, at least one played, or none at all
+// so that the other side moves at this level instead.
+enum class LevelState : int8_t { NoMoveYet, MoveFound, SidePassed };
+
 // What every level of a walk holds.
 struct WalkFrame {
     Board levelBoard;
     Side levelSide = Side::Black; // the side to move at this level
     int16_t levelBest = 0;        // best value so far, from levelSide's point of view
     int16_t levelCandidate = 0;   // EmptySquares index of the move being tried
-    int16_t levelState = 0;       // 0 no legal move yet, -1 one found, 1 the side passed
+    LevelState levelState = LevelState::NoMoveYet;
 };
 
 // Levels 0 to `top` of one walk, the top holding the position asked about. Frame is WalkFrame

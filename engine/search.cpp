@@ -83,13 +83,13 @@ class TreeSearch {
         LevelFrame& f = frames_[level];
         const LevelFrame& parent = frames_[level + 1];
         f.levelSide = opponentOf(parent.levelSide);
-        f.levelState = 0;
+        f.levelState = LevelState::NoMoveYet;
         f.levelBest = Lowest;
         for (;;) {
             for (int k = 1; k <= empties_.count; ++k) {
                 f.levelCandidate = static_cast<int16_t>(k);
                 if (frames_.takenOnPath(level, k) || !frames_.play(level, k)) continue;
-                f.levelState = -1;
+                f.levelState = LevelState::MoveFound;
                 const int16_t v = childValue(level);
                 const bool cutOff = f.levelSide != parent.levelSide && parent.levelBest >= -v;
                 if (v >= f.levelBest) {
@@ -98,12 +98,12 @@ class TreeSearch {
                 }
                 if (cutOff) break;
             }
-            if (f.levelState == -1) return;
-            if (f.levelState == 1) {
+            if (f.levelState == LevelState::MoveFound) return;
+            if (f.levelState == LevelState::SidePassed) {
                 scoreFinishedGame(level);
                 return;
             }
-            f.levelState = 1;
+            f.levelState = LevelState::SidePassed;
             f.levelSide = opponentOf(f.levelSide);
         }
     }
@@ -113,15 +113,16 @@ class TreeSearch {
     void searchTop() {
         LevelFrame& f = frames_[depth_];
         f.levelSide = request_.side;
-        f.levelState = 0;
+        f.levelState = LevelState::NoMoveYet;
         f.levelBest = Lowest;
         bool recorded = false;
         for (;;) {
             for (int k = 1; k <= empties_.count; ++k) {
                 f.levelCandidate = static_cast<int16_t>(k);
                 if (!frames_.play(depth_, k)) continue;
-                if (f.levelState == 1) return; // the computer passes: no move, no pass code
-                f.levelState = -1;
+                if (f.levelState == LevelState::SidePassed)
+                    return; // the computer passes: no move, no pass code
+                f.levelState = LevelState::MoveFound;
                 const int16_t v = childValue(depth_);
                 if (recorded && v <= f.levelBest) continue;
                 recorded = true;
@@ -134,16 +135,16 @@ class TreeSearch {
                     hooks_.drawThoughtsBox(request_.displayPath, depth_, f.levelBest,
                                            f.principalLine, empties_);
             }
-            if (f.levelState == -1) {
+            if (f.levelState == LevelState::MoveFound) {
                 const int k = f.principalLine[depth_];
                 result_.move = {empties_.row[k], empties_.col[k]};
                 return;
             }
-            if (f.levelState == 1) {
+            if (f.levelState == LevelState::SidePassed) {
                 result_.passCode = PassCode::NeitherSideCanMove;
                 return;
             }
-            f.levelState = 1;
+            f.levelState = LevelState::SidePassed;
             f.levelSide = opponentOf(f.levelSide);
         }
     }

@@ -64,7 +64,7 @@ class EndgameSolve {
             for (int k = 1; k <= n_; ++k) {
                 f.levelCandidate = static_cast<int16_t>(k);
                 if (!makeSolverMove(n_)) continue;
-                f.levelState = -1;
+                f.levelState = LevelState::MoveFound;
                 if (n_ == 1) continue;
                 const int16_t value = childValue(n_);
                 if (value > f.levelBest) {
@@ -75,26 +75,26 @@ class EndgameSolve {
                                            : PassCode::None;
                 }
             }
-            if (f.levelState == 1) {
+            if (f.levelState == LevelState::SidePassed) {
                 result_.passCode = PassCode::NeitherSideCanMove;
                 result_.value = finalMargin(board_, sideToMove_);
                 return;
             }
-            if (n_ == 1 && f.levelState == -1)
+            if (n_ == 1 && f.levelState == LevelState::MoveFound)
                 result_.value = finalMargin(frames_[0].levelBoard, sideToMove_);
             if (rootPassed_) {
                 result_.move = {};
                 if (n_ > 1) result_.value = static_cast<int16_t>(-f.levelBest);
                 return;
             }
-            if (f.levelState == -1) {
+            if (f.levelState == LevelState::MoveFound) {
                 const int k = n_ == 1 ? 1 : rootChoice_;
                 result_.move = {empties_.row[k], empties_.col[k]};
                 if (n_ > 1) result_.value = f.levelBest;
                 hooks_.endTextLine();
                 return;
             }
-            f.levelState = 1;
+            f.levelState = LevelState::SidePassed;
             rootPassed_ = true;
             f.levelSide = opponentOf(f.levelSide);
         }
@@ -106,7 +106,7 @@ class EndgameSolve {
     void solveInner(int level) {
         WalkFrame& f = frames_[level];
         const WalkFrame& parent = frames_[level + 1];
-        f.levelState = 0;
+        f.levelState = LevelState::NoMoveYet;
         f.levelSide = opponentOf(parent.levelSide);
         f.levelBest = BelowEvery;
         for (;;) {
@@ -114,18 +114,18 @@ class EndgameSolve {
             while (++f.levelCandidate <= n_) {
                 if (frames_.takenOnPath(level, f.levelCandidate) || !makeSolverMove(level))
                     continue;
-                f.levelState = -1;
+                f.levelState = LevelState::MoveFound;
                 const int16_t value = childValue(level);
                 if (f.levelSide != parent.levelSide && parent.levelBest >= -value)
                     f.levelCandidate = static_cast<int16_t>(n_);
                 if (value > f.levelBest) f.levelBest = value;
             }
-            if (f.levelState == -1) return;
-            if (f.levelState == 1) {
+            if (f.levelState == LevelState::MoveFound) return;
+            if (f.levelState == LevelState::SidePassed) {
                 f.levelBest = finalMargin(f.levelBoard, f.levelSide);
                 return;
             }
-            f.levelState = 1;
+            f.levelState = LevelState::SidePassed;
             f.levelSide = opponentOf(f.levelSide);
         }
     }
@@ -134,7 +134,7 @@ class EndgameSolve {
     // for the other side; when neither can, the game ends with that square empty.
     void solveLastSquare() {
         WalkFrame& f = frames_[1];
-        f.levelState = 0;
+        f.levelState = LevelState::NoMoveYet;
         f.levelSide = opponentOf(frames_[2].levelSide);
         f.levelCandidate = 1;
         while (frames_.takenOnPath(1, f.levelCandidate)) ++f.levelCandidate;
@@ -143,11 +143,11 @@ class EndgameSolve {
                 f.levelBest = finalMargin(frames_[0].levelBoard, f.levelSide);
                 return;
             }
-            if (f.levelState == 1) {
+            if (f.levelState == LevelState::SidePassed) {
                 f.levelBest = finalMargin(f.levelBoard, f.levelSide);
                 return;
             }
-            f.levelState = 1;
+            f.levelState = LevelState::SidePassed;
             f.levelSide = opponentOf(f.levelSide);
         }
     }
