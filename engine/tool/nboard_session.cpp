@@ -8,6 +8,7 @@
 #include "engine/request.h"
 #include "engine/tool/computer_player.h"
 #include "engine/tool/disc_estimate.h"
+#include "engine/tool/exact_options.h"
 #include "engine/tool/move_value.h"
 #include "engine/tool/nboard_line.h"
 #include "records/ggf_reader.h"
@@ -103,15 +104,17 @@ bool NboardSession::answer(std::string_view line) {
 
 // The search goes 2 to 9 plies deep. A depth that reaches the end of the game, as deep as the
 // position has empty squares or deeper, has it solved exactly (as the Master level does from
-// the search's depth + 6 empty squares on).
+// the search's depth + 6 empty squares on); beyond UnlimitedReach empty squares, where a solve
+// may take days, only with a time limit.
 void NboardSession::setDepth(long long depth) {
     depth_ = static_cast<int>(std::clamp<long long>(depth, LowestDepth, HighestDepth));
-    solveFrom_ =
-        std::max(depth_ + 6, static_cast<int>(std::clamp<long long>(depth, 0, MostEmpties)));
+    const int reach = solver_.timeLimit ? MostEmpties : UnlimitedReach;
+    solveFrom_ = std::max(depth_ + 6, static_cast<int>(std::clamp<long long>(depth, 0, reach)));
     const std::string asked = "set depth " + std::to_string(depth) + ": Flipdom searches ";
     if (depth > HighestDepth)
         status(asked + std::to_string(depth_) + " plies and solves exactly from " +
-               std::to_string(solveFrom_) + " empty squares");
+               std::to_string(solveFrom_) + " empty squares" +
+               (depth > solveFrom_ && !solver_.timeLimit ? " (more with --time)" : ""));
     else if (depth_ != depth)
         status(asked + std::to_string(depth_) + " plies (2 to 9)");
 }

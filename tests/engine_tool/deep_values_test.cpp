@@ -68,4 +68,15 @@ TEST(DeepValues, NboardSolvesWhereTheDepthReachesTheEnd) {
     EXPECT_EQ(shallow.find("100%"), std::string::npos) << shallow;
 }
 
+// A depth beyond 36 solves to 36 empty squares, where a solve may take days, unless the engine
+// has a time limit for each solve.
+TEST(DeepValues, NboardSolvesBeyond36EmptySquaresOnlyWithATimeLimit) {
+    const std::string line =
+        "status set depth 99: Flipdom searches 9 plies and solves exactly from ";
+    EXPECT_EQ(outputOf({"nboard"}, "nboard 2\nset depth 99\n"),
+              "set myname Flipdom\n" + line + "36 empty squares (more with --time)\n");
+    EXPECT_EQ(outputOf({"nboard", "--time", "5"}, "nboard 2\nset depth 99\n"),
+              "set myname Flipdom\n" + line + "60 empty squares\n");
+}
+
 } // namespace
