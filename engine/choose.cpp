@@ -62,19 +62,20 @@ ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& in, const Playe
                             .weights = in.engine.weights,
                             .bookProgress = in.bookProgress};
     BookProgress& book = turn.bookProgress;
-    if (emptyCount < 40 || in.level != Level::Master) book.row = 0;
-    if (book.open()) {
-        const Square reply = bookReply(in);
-        book = {reply.row, reply.col};
-        if (reply.row != 0) turn.source = MoveSource::Book;
+    if (emptyCount < 40 || in.level != Level::Master) book.open = false;
+    Square reply{};
+    if (book.open) {
+        reply = bookReply(in);
+        book = {.open = reply.row != 0, .column = reply.col};
+        if (book.open) turn.source = MoveSource::Book;
     }
-    turn.move = {book.row, book.column};
+    turn.move = book.open ? reply : Square{0, book.column};
     if (in.level != Level::Master && !in.keepWeights)
         turn.weights = drawnWeights(in.level, random, in.secondsNow);
 
     EngineRequest ask = in.engine;
     ask.weights = turn.weights;
-    if (!book.open() && in.endgameThreshold < emptyCount) {
+    if (!book.open && in.endgameThreshold < emptyCount) {
         turn.source = MoveSource::Search;
         turn.answer = player.search(ask, hooks);
     }
