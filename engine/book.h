@@ -45,7 +45,7 @@ void loadOpeningBook(OpeningBook& book, const RecordReader& read);
 
 int16_t packRow(const Board& board, int row);
 
-// The reply for sideToMove mapped back onto the board, or (0, 0) when no entry matches.
+// The reply for sideToMove mapped back onto the board, or NoSquare when no entry matches.
 Square lookupBookMove(const Board& board, const OpeningBook& book, Side sideToMove);
 
 } // namespace flipdom

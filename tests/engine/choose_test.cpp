@@ -249,7 +249,7 @@ TEST(Choose, ComputerPassKeepsTheBooksColumnOnlyAfterTheSearch) {
     Carried solved{.bookProgress = {.open = false, .column = 6}};
     const Board board =
         boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO");
-    EXPECT_EQ(turn(board, Side::Black, Intermediate, solved).move, Square{});
+    EXPECT_EQ(turn(board, Side::Black, Intermediate, solved).move, NoSquare);
 }
 
 TEST(Choose, GameOverWhenNeitherSideCanMove) {
