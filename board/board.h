@@ -47,11 +47,15 @@ inline bool onBoard(int row, int col) {
     return row >= 1 && row <= 8 && col >= 1 && col <= 8;
 }
 
+// A square (row, column), or none: row 0 names no square. A turn that has no move to play may
+// still carry a column in it, where the human's cursor then starts.
 struct Square {
-    int16_t row = 0; // 0 means no square
+    int16_t row = 0;
     int16_t col = 0;
     bool operator==(const Square&) const = default;
+    bool isNone() const { return row == 0; }
 };
+constexpr Square NoSquare{};
 
 struct Board {
     std::array<Disc, 64> cells{};

@@ -102,7 +102,7 @@ Square lookupBookMove(const Board& board, const OpeningBook& book, Side sideToMo
             return mappedBack(k, reply / 10, reply % 10);
         }
     }
-    return {};
+    return NoSquare;
 }
 
 } // namespace flipdom

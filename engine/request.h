@@ -27,7 +27,7 @@ struct EngineRequest {
 };
 
 struct EngineResult {
-    Square move{}; // row 0 when there is none (the side passes, or the game is over)
+    Square move{}; // NoSquare when there is none (the side passes, or the game is over)
     // The search: the value of the move for the side to move (-30000 when it has none). The
     // solver: the final disc difference for the side to move with best play by both sides.
     int16_t value = 0;

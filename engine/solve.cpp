@@ -55,7 +55,7 @@ class EndgameSolve {
 
     // The root: every move of the side to move is solved in full; the first of equally good
     // moves wins. When the side has no move, the opponent's moves are solved before the
-    // answer (0, 0).
+    // answer NoSquare.
     void solveRoot() {
         WalkFrame& f = frames_[n_];
         f.levelSide = sideToMove_;
@@ -83,7 +83,7 @@ class EndgameSolve {
             if (n_ == 1 && f.levelState == LevelState::MoveFound)
                 result_.value = finalMargin(frames_[0].levelBoard, sideToMove_);
             if (rootPassed_) {
-                result_.move = {};
+                result_.move = NoSquare;
                 if (n_ > 1) result_.value = static_cast<int16_t>(-f.levelBest);
                 return;
             }

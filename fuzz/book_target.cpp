@@ -46,9 +46,9 @@ bool unpack(const flipdom::BookRecord& entry, Board& board) {
     return true;
 }
 
-// A lookup gives a square of the board or (0, 0), never anything else.
+// A lookup gives a square of the board or NoSquare, never anything else.
 void requireSquareOrNone(flipdom::Square move, const std::string& where) {
-    fuzz::require((move.row == 0 && move.col == 0) || flipdom::onBoard(move.row, move.col),
+    fuzz::require(move == flipdom::NoSquare || flipdom::onBoard(move.row, move.col),
                   "lookup on " + where + " gives a square off the board");
 }
 
@@ -68,7 +68,7 @@ void lookUp(const OpeningBook& book) {
             requireSquareOrNone(move, "entry " + std::to_string(e + 1));
             const int reply = flipdom::signOf(side) * code;
             if (reply > 0 && flipdom::onBoard(reply / 10, reply % 10))
-                fuzz::require(move.row != 0,
+                fuzz::require(!move.isNone(),
                               "entry " + std::to_string(e + 1) + " does not find its own position");
         }
     }

@@ -85,14 +85,14 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
     g.cursor = turn.move;
     if (g.passCode == PassCode::NeitherSideCanMove) return false;
     bool played = false;
-    if (turn.move.row != 0) {
+    if (!turn.move.isNone()) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn
         // passes all the same.
         BoardDrawer drawer(pc.video, g.screen);
         played = PlayMove(g.board, turn.move.row, turn.move.col, g.sideToMove, drawer);
     }
     chargeClock(pc, g, g.sideToMove);
-    recordMove(g, played ? turn.move : Square{});
+    recordMove(g, played ? turn.move : NoSquare);
     g.sideToMove = opponentOf(g.sideToMove);
     return true;
 }

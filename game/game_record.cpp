@@ -38,7 +38,7 @@ void openGameRecord(GameState& g) {
 // attempts before it included. The pass the human is told to make when the computer's last
 // move has ended the game is no move of the game.
 void recordMove(GameState& g, Square square) {
-    if (!g.recordOpen || (square.row == 0 && records::gameOver(g.board))) return;
+    if (!g.recordOpen || (square.isNone() && records::gameOver(g.board))) return;
     const Side mover = g.sideToMove;
     double earlier = 0;
     for (const records::RecordedMove& move : g.record.moves)

@@ -12,7 +12,7 @@ namespace flipdom {
 
 void openGameRecord(GameState& g);
 
-// The move, or the pass (row 0), that g.sideToMove has just made, its clock already charged.
+// The move, or the pass (NoSquare), that g.sideToMove has just made, its clock already charged.
 void recordMove(GameState& g, Square square);
 
 // Appends the open record to games.ggf and closes it; finished: with the result on the board.

@@ -25,7 +25,7 @@ void printPrompt(platform::Text& text, Side human) {
 
 Square enterHumanMove(platform::Machine& pc, GameState& g) {
     printPrompt(pc.text, g.humanColour.value_or(Side::Black));
-    if (g.cursor.row == 0) g.cursor.row = 4;
+    if (g.cursor.isNone()) g.cursor.row = 4;
     if (g.cursor.col == 0) g.cursor.col = 4;
     BoardDrawer drawer(pc.video, g.screen);
     // An occupied square is refused silently: the cursor comes back on it.

@@ -42,7 +42,7 @@ void runPositionSetUp(platform::Machine& pc, GameState& g) {
     pc.text.print("     Setup Mode - Hit <ENTER> when done.                          ", true);
     pc.text.print("     Position cursor. B for black, W for white, <Space> for empty.", true);
     startClock(pc, g);
-    if (g.cursor.row == 0) g.cursor.row = 4;
+    if (g.cursor.isNone()) g.cursor.row = 4;
     if (g.cursor.col == 0) g.cursor.col = 4;
     BoardDrawer drawer(pc.video, g.screen);
     const CursorOffer offer{platform::BoardCursor::Use::SetUp,

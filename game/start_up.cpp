@@ -13,7 +13,7 @@ void resetGameValues(GameState& g) {
     g.weights = {1, 1, 1, 1, 1};
     g.whiteTimeUsed = 0;
     g.blackTimeUsed = 0;
-    g.bookProgress = {.row = 1, .column = g.bookProgress.column}; // open again, the column kept
+    g.bookProgress.open = true; // the column kept
     g.cursorShown = false;
 }
 

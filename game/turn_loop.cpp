@@ -31,8 +31,8 @@ Square humanPasses(platform::Machine& pc, GameState& g) {
     pc.text.print(padded("No move available", 57), true);
     pc.text.print(padded("Computer's move - Hit <ENTER> to continue", 57), true);
     WaitForEnter(pc, g);
-    g.cursor = {};
-    return {};
+    g.cursor = NoSquare;
+    return NoSquare;
 }
 
 // After a set-up the human may have no legal move without the computer having reported it:
@@ -46,8 +46,8 @@ bool humanTurn(platform::Machine& pc, GameState& g) {
     pc.text.locate(layout::MessageRow, 1);
     const Square move = mustPass ? humanPasses(pc, g) : enterHumanMove(pc, g);
     chargeClock(pc, g, g.sideToMove);
-    if (move.row == 0) {
-        recordMove(g, {});
+    if (move.isNone()) {
+        recordMove(g, NoSquare);
         g.sideToMove = opponentOf(g.sideToMove);
         return true;
     }

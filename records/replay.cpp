@@ -27,7 +27,7 @@ std::optional<std::string> moveProblem(const GamePosition& at, Side side, Square
     if (gameOver(at.board)) return "the game is already over";
     if (side != at.side && canMove(at.board, at.side))
         return sideName(at.side) + " is to move, not " + sideName(side);
-    if (square.row == 0) {
+    if (square.isNone()) {
         if (canMove(at.board, side)) return sideName(side) + " has a legal move";
         return std::nullopt;
     }
@@ -39,7 +39,7 @@ std::optional<std::string> moveProblem(const GamePosition& at, Side side, Square
 }
 
 GamePosition afterMove(const GamePosition& at, Side side, Square square) {
-    if (square.row == 0) return {at.board, opponentOf(side)};
+    if (square.isNone()) return {at.board, opponentOf(side)};
     const std::optional<Board> after = boardAfterMove(at.board, square.row, square.col, side);
     assert(after);
     return {*after, opponentOf(side)};
@@ -63,7 +63,7 @@ std::variant<Replay, std::string> replayGame(GameRecord& game) {
         if (move.side != at.side) {
             replay.positions.push_back(at);
             moves.push_back({at.side, {}, std::nullopt});
-            at = afterMove(at, at.side, {});
+            at = afterMove(at, at.side, NoSquare);
         }
         replay.positions.push_back(at);
         moves.push_back(move);
@@ -75,7 +75,7 @@ std::variant<Replay, std::string> replayGame(GameRecord& game) {
 }
 
 std::string moveText(Square square) {
-    return square.row == 0 ? "PA" : squareText(square);
+    return square.isNone() ? "PA" : squareText(square);
 }
 
 } // namespace flipdom::records

@@ -78,7 +78,7 @@ Answer answerOf(const Player& player, const BenchPosition& p, const EngineReques
 }
 
 std::string nameOf(Square s) {
-    return s.row == 0 ? "-" : squareText(s);
+    return s.isNone() ? "-" : squareText(s);
 }
 
 // One line of the bench's output for position number n, which took `us` microseconds.

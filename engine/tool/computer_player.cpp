@@ -87,13 +87,13 @@ Answer askComputer(const Question& q) {
         Question other = q;
         other.side = opponentOf(q.side);
         Answer reply = askComputer(other);
-        reply.line.insert(reply.line.begin(), Square{});
+        reply.line.insert(reply.line.begin(), NoSquare);
         return {Source::Pass,   {},         -reply.value, reply.exact,
                 PassCode::None, reply.line, reply.nodes};
     }
     if (q.book != nullptr && empties.count >= BookOpenFrom) {
         const Square reply = lookupBookMove(q.board, *q.book, q.side);
-        if (reply.row != 0 && canPlay(q.board, q.side, reply))
+        if (!reply.isNone() && canPlay(q.board, q.side, reply))
             return {Source::Book, reply, 0, false, passCodeAfter(q.board, q.side, reply),
                     {reply},      0};
     }

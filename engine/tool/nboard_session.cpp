@@ -23,7 +23,7 @@ constexpr int HighestDepth = 9;
 constexpr int MostEmpties = 60;
 
 std::string upper(Square square) {
-    if (square.row == 0) return "PA";
+    if (square.isNone()) return "PA";
     return {static_cast<char>('A' + square.col - 1), static_cast<char>('0' + square.row)};
 }
 
@@ -152,7 +152,7 @@ void NboardSession::move(Square square) {
     if (!haveGame("move")) return;
     records::GamePosition& now = *now_;
     Side side = now.side;
-    if (square.row != 0 && !hasLegalMove(now.board, side)) side = opponentOf(side);
+    if (!square.isNone() && !hasLegalMove(now.board, side)) side = opponentOf(side);
     if (auto problem = records::moveProblem(now, side, square)) {
         status("move " + upper(square) + ": " + *problem);
         return;

@@ -40,7 +40,7 @@ std::string gameSolve(const Position& position, const Arguments& args) {
 // move, 2 when neither side can move.
 int passCodeOf(const Position& position, Square move) {
     const Side own = position.side, other = opponentOf(position.side);
-    if (move.row == 0)
+    if (move.isNone())
         return hasLegalMove(position.board, own) || hasLegalMove(position.board, other) ? 0 : 2;
     const std::optional<Board> after = boardAfterMove(position.board, move.row, move.col, own);
     return after && hasLegalMove(*after, other) ? 0 : 1;

@@ -143,12 +143,12 @@ TEST(ShippedBook, AnswersEveryPositionOfEveryLineFromEachFirstMove) {
 // line past the 40 empty squares, and the same under a symmetry.
 TEST(ShippedBook, PositionsOffTheLinesMiss) {
     const OpeningBook book = loadedBook(fileBytes(ShippedBook));
-    EXPECT_EQ(lookupBookMove(startBoard(), book, Side::White), Square{});
+    EXPECT_EQ(lookupBookMove(startBoard(), book, Side::White), NoSquare);
     for (const std::string moves : {"f5f4", "d3e3", "f5d6c3d3c4f4c5b3c2b4", "f5d6c3f3", "d3c5f6f3",
                                     "f5d6c3d3c4f4f6f3e6e7d7g6f8f7g5h6h4g4h3h5h7"}) {
         const Reached at = reached(moves);
-        EXPECT_EQ(lookupBookMove(at.board, book, at.sideToMove), Square{}) << moves;
-        EXPECT_EQ(lookupBookMove(at.board, book, opponentOf(at.sideToMove)), Square{})
+        EXPECT_EQ(lookupBookMove(at.board, book, at.sideToMove), NoSquare) << moves;
+        EXPECT_EQ(lookupBookMove(at.board, book, opponentOf(at.sideToMove)), NoSquare)
             << moves << " with the other side to move";
     }
 }

@@ -89,7 +89,7 @@ TEST(Book, ExampleEntryFromTheFile) {
     EXPECT_EQ(book.entries[0].packedRow, example.packedRow);
     EXPECT_EQ(book.entries[0].moveCode, -34);
     EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::Black), (Square{3, 4}));
-    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::White), Square{});
+    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::White), NoSquare);
 }
 
 TEST(Book, ReplyMappedBackUnderEachSymmetry) {
@@ -113,7 +113,7 @@ TEST(Book, UnchangedBoardTriedWithEveryEntryBeforeAnySymmetry) {
 TEST(Book, EntryForTheOtherSideNeverMatches) {
     OpeningBook book;
     load(book, bookFile(1, {entryFor(afterD3(), Side::Black, 3, 5)}));
-    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), Square{});
+    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), NoSquare);
 }
 
 TEST(Book, ReplyThatNamesNoSquareIsPassedOver) {
@@ -143,7 +143,7 @@ TEST(Book, CountOverTwoHundredLoadsTheFirstTwoHundred) {
     load(book, bookFile(250, entries));
     EXPECT_EQ(book.bookCount, 200);
     EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), (Square{3, 5}));
-    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::Black), Square{});
+    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::Black), NoSquare);
 }
 
 TEST(Book, NegativeCountLoadsNone) {
@@ -151,7 +151,7 @@ TEST(Book, NegativeCountLoadsNone) {
     load(book, bookFile(-3, {entryFor(afterD3(), Side::White, 3, 5)}));
     EXPECT_EQ(book.bookCount, 0);
     EXPECT_EQ(book.entries[0].moveCode, 0);
-    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), Square{});
+    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), NoSquare);
 }
 
 TEST(Book, ShortOrMissingFileKeepsWhatItDoesNotDeliver) {

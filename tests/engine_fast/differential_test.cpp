@@ -291,7 +291,7 @@ TEST(FastAgainstReference, DepthsOutsideTheFramesChangeNothing) {
         SCOPED_TRACE(describe(c));
         const SearchAnswer fast = searchWith(Fast, c);
         EXPECT_EQ(fast, searchWith(Reference, c));
-        EXPECT_EQ(fast.move, Square{});
+        EXPECT_EQ(fast.move, NoSquare);
         EXPECT_EQ(fast.passCode, c.request.passCode);
         EXPECT_TRUE(fast.boxes.empty());
     }

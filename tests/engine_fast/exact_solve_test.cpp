@@ -62,7 +62,7 @@ fast::ExactResult solved(const Board& board, Side side, int threads) {
 // to move has none.
 void expectBestMove(const Board& board, Side side, const fast::ExactResult& r,
                     const std::function<int(const Board&, Side)>& score) {
-    if (r.move.row == 0) {
+    if (r.move.isNone()) {
         EXPECT_FALSE(hasLegalMove(board, side));
         return;
     }
@@ -109,7 +109,7 @@ TEST(ExactSolve, GivesTheEmptySquaresToTheWinner) {
         const fast::ExactResult r = solved(board, c.side, 2);
         EXPECT_TRUE(r.complete);
         EXPECT_EQ(r.value, c.value);
-        EXPECT_EQ(r.move, Square{});
+        EXPECT_EQ(r.move, NoSquare);
     }
 }
 

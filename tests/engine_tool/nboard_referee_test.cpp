@@ -96,7 +96,7 @@ std::optional<Square> answeredMove(const std::string& line) {
     std::string move = line.substr(4, line.find('/') == std::string::npos ? std::string::npos
                                                                           : line.find('/') - 4);
     for (char& c : move) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (move == "pa") return Square{};
+    if (move == "pa") return NoSquare;
     return parseSquare(move);
 }
 

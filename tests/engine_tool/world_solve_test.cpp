@@ -40,7 +40,7 @@ TEST(WorldSolve, GivesTheEmptySquaresToTheWinner) {
         SCOPED_TRACE(i);
         const tool::WorldValue world = tool::solveByWorldCount(p.board, p.side);
         EXPECT_EQ(world.value, worldMinimax(p.board, p.side));
-        if (world.move.row != 0) {
+        if (!world.move.isNone()) {
             const Board after = *boardAfterMove(p.board, world.move.row, world.move.col, p.side);
             EXPECT_EQ(-worldMinimax(after, opponentOf(p.side)), world.value);
         } else {

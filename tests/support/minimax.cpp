@@ -70,13 +70,13 @@ Answer referenceSearch(const Board& board, Side side, int depth, const EvalWeigh
     Answer answer = rootAnswer(board, side, [&](const Board& next, Side opponent) {
         return searchValue(next, opponent, depth - 1, emptyCount, weights);
     });
-    if (answer.move.row == 0) answer.value = -30000;
+    if (answer.move.isNone()) answer.value = -30000;
     return answer;
 }
 
 Answer referenceSolve(const Board& board, Side side) {
     Answer answer = rootAnswer(board, side, solveValue);
-    if (answer.move.row == 0) answer.value = solveValue(board, side);
+    if (answer.move.isNone()) answer.value = solveValue(board, side);
     return answer;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // The name of any square, even one off the board that a faulty test or engine produced.
 std::string squareName(Square square) {
-    if (square == Square{}) return "-";
+    if (square == NoSquare) return "-";
     if (onBoard(square.row, square.col)) return squareText(square);
     std::ostringstream name;
     name << "(" << square.row << ", " << square.col << ")";
