@@ -43,22 +43,24 @@ class PcRandom : public UniformSource {
     platform::Random& random_;
 };
 
-// The computer's turn as the game state holds it before the turn.
-ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
-    return {.engine = {.board = g.board,
-                       .side = g.sideToMove,
-                       .empties = g.empties,
+// The computer's turn as the game state holds it before the turn, with the empty squares of
+// the turn's count.
+ComputerTurnRequest turnRequest(const GameState& g, const EmptySquares& empties,
+                                double secondsNow) {
+    return {.engine = {.board = g.position.board,
+                       .side = g.position.side,
+                       .empties = empties,
                        .cSquares = g.tables.cSquares,
-                       .searchDepth = g.searchDepth,
-                       .weights = g.weights,
+                       .searchDepth = g.settings.chosenDepth,
+                       .weights = g.computer.weights,
                        .showThoughts = g.settings.showThoughts,
-                       .displayPath = g.displayMode,
-                       .passCode = g.passCode},
+                       .displayPath = g.path.display,
+                       .passCode = g.computer.passCode},
             .book = g.book,
             .level = g.settings.level.value_or(Level::Novice),
             .endgameThreshold = g.settings.endgameThreshold,
             .secondsNow = secondsNow,
-            .bookProgress = g.bookProgress};
+            .bookProgress = g.computer.bookProgress};
 }
 
 void printThinking(platform::Text& text) {
@@ -71,29 +73,32 @@ void printThinking(platform::Text& text) {
 
 } // namespace
 
-bool playComputerTurn(platform::Machine& pc, GameState& g) {
+bool playComputerTurn(platform::Machine& pc, GameState& g, const EmptySquares& empties) {
     printThinking(pc.text);
     pc.keyboard.checkEscape();
     ThinkingHooks hooks(pc);
     PcRandom random(pc.random);
-    const ComputerTurnResult turn = chooseComputerMove(
-        turnRequest(g, pc.clock.secondsSinceMidnight()), fast::fastPlayer(), hooks, random);
-    g.bookProgress = turn.bookProgress;
-    g.weights = turn.weights;
-    g.passCode = turn.passCode;
+    const ComputerTurnResult turn =
+        chooseComputerMove(turnRequest(g, empties, pc.clock.secondsSinceMidnight()),
+                           fast::fastPlayer(), hooks, random);
+    g.computer = {
+        .bookProgress = turn.bookProgress, .weights = turn.weights, .passCode = turn.passCode};
     // The human's cursor starts from the computer's square, or from the column the turn left.
-    g.cursor = turn.move;
-    if (g.passCode == PassCode::NeitherSideCanMove) return false;
+    g.cursor.square = turn.move;
+    if (turn.passCode == PassCode::NeitherSideCanMove) return false;
+    records::GamePosition& position = g.position;
     bool played = false;
     if (turn.move.row != 0) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn
         // passes all the same.
         BoardDrawer drawer(pc.video, g.screen);
-        played = PlayMove(g.board, turn.move.row, turn.move.col, discValue(g.sideToMove), drawer);
+        played = PlayMove(position.board, turn.move.row, turn.move.col, discValue(position.side),
+                          drawer);
     }
-    chargeClock(pc, g, g.sideToMove);
-    recordMove(g, played ? turn.move : Square{});
-    g.sideToMove = opponentOf(g.sideToMove);
+    g.clocks.charge(position.side, readTime(pc.clock));
+    recordMove(*g.record, position.board,
+               {position.side, played ? turn.move : Square{}, g.clocks.used(position.side)});
+    position.side = opponentOf(position.side);
     return true;
 }
 
