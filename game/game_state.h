@@ -3,6 +3,7 @@
 // the game is handed the parts it uses; only the steps that run a game or a turn take it whole.
 
 #include <optional>
+#include <string_view>
 
 #include "display/board_screen.h"
 #include "engine/book.h"
@@ -67,5 +68,8 @@ struct GameState {
         return human ? std::optional(opponentOf(*human)) : std::nullopt;
     }
 };
+
+// What every turn begins with: the first rule that does not hold, or none.
+std::optional<std::string_view> brokenInvariant(const GameState& g);
 
 } // namespace flipdom

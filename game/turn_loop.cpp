@@ -1,5 +1,7 @@
 #include "game/turn_loop.h"
 
+#include <cassert>
+
 #include "board/legal.h"
 #include "board/play_move.h"
 #include "display/board_drawer.h"
@@ -64,6 +66,7 @@ bool humanTurn(platform::Machine& pc, GameState& g) {
 
 void runTurnLoop(platform::Machine& pc, GameState& g) {
     for (;;) {
+        assert(!brokenInvariant(g));
         pc.keyboard.checkEscape();
         const BoardCount count = countBoard(g.position.board, g.tables.squareOrder);
         drawSidePanel(pc.text, g.path.ega(), count.discs, g.humanColour());
