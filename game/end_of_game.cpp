@@ -12,11 +12,9 @@ namespace {
 
 // The level's colour for a human win or a tie: the level line's text attribute, and its EGA
 // colour for White's discs.
-// The level is the one the title named: Novice before any level.
 void showLevelColour(platform::Machine& pc, const GameState& g) {
     if (!g.path.ega()) return;
-    const platform::PaletteEntry colour =
-        levelStyle(g.settings.level.value_or(Level::Novice)).colour;
+    const platform::PaletteEntry colour = levelStyle(g.levelIndex()).colour;
     pc.text.setForeground(colour.attribute);
     pc.video.setPalette(WhiteDiscColour.attribute, colour.egaColour);
 }

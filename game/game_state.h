@@ -18,10 +18,10 @@ namespace flipdom {
 // The display path the run draws on: EGA until the first run-time failure, which enters the
 // failure trap and sends the rest of the run to the CGA path.
 struct RunPath {
-    DisplayPath display = DisplayPath::Ega;
+    DisplayPath displayMode = DisplayPath::Ega;
     bool failureTrapEntered = false;
 
-    bool ega() const { return display == DisplayPath::Ega; }
+    bool ega() const { return displayMode == DisplayPath::Ega; }
 };
 
 // What the computer player carries from one of its turns to the next.
@@ -62,6 +62,9 @@ struct GameState {
     // side, ends the game at once, a tie or a human win by the counts; the side panel and the
     // prompt show the human as Black, and the record names the computer for both sides.
     std::optional<Side> humanColour() const { return settings.chosenColour; }
+    // The level the screen names: Novice before any level is chosen.
+    Level levelIndex() const { return settings.level.value_or(Level::Novice); }
+    int16_t searchDepth() const { return settings.chosenDepth; }
     // The human's opponent; none with the human's colour.
     std::optional<Side> computerColour() const {
         const std::optional<Side> human = humanColour();

@@ -14,7 +14,7 @@ namespace {
 // The first run-time failure sends the program to the CGA path for the rest of the run, and
 // ends the Escape trap with it.
 void enterFailureTrap(platform::Machine& pc, RunPath& path) {
-    path.display = DisplayPath::Cga;
+    path.displayMode = DisplayPath::Cga;
     path.failureTrapEntered = true;
     pc.keyboard.setEscapeTrapEnabled(false);
 }

@@ -27,11 +27,11 @@ void startGame(platform::Machine& pc, GameState& g) {
     pc.keyboard.checkEscape();
     g.tables = loadBuiltInTables();
     g.position = {.board = g.tables.initialPosition, .side = Side::Black};
-    runQuestionnaire(pc, g.path.display, g.settings);
+    runQuestionnaire(pc, g.path.displayMode, g.settings);
     pc.keyboard.checkEscape();
-    buildGameScreen(pc, g.path.display, g.tables, g.screen);
-    // The level the screen names is the settings' own (Novice before any level is chosen).
-    drawTitleAndLabels(pc, g.path.display, g.settings.level);
+    buildGameScreen(pc, g.path.displayMode, g.tables, g.screen);
+    // The title names the level the state computes as levelIndex().
+    drawTitleAndLabels(pc, g.path.displayMode, g.settings.level);
     pc.keyboard.checkEscape();
     if (g.settings.setUpRequested) runPositionSetUp(pc, g);
 }
