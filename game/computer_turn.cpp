@@ -6,6 +6,7 @@
 #include "display/thoughts_box.h"
 #include "engine/choose.h"
 #include "engine/fast/player.h"
+#include "game/board_count.h"
 #include "game/clocks.h"
 #include "game/game_record.h"
 #include "game/padded.h"
@@ -43,13 +44,12 @@ class PcRandom : public UniformSource {
     platform::Random& random_;
 };
 
-// The computer's turn as the game state holds it before the turn, with the empty squares of
-// the turn's count.
-ComputerTurnRequest turnRequest(const GameState& g, const EmptySquares& empties,
-                                double secondsNow) {
+// The computer's turn as the game state holds it before the turn; the empty squares are
+// listed as the turn's count lists them.
+ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
     return {.engine = {.board = g.position.board,
                        .side = g.position.side,
-                       .empties = empties,
+                       .empties = countBoard(g.position.board, g.tables.squareOrder).empties,
                        .cSquares = g.tables.cSquares,
                        .searchDepth = g.searchDepth(),
                        .weights = g.computer.weights,
@@ -73,14 +73,13 @@ void printThinking(platform::Text& text) {
 
 } // namespace
 
-bool playComputerTurn(platform::Machine& pc, GameState& g, const EmptySquares& empties) {
+bool playComputerTurn(platform::Machine& pc, GameState& g) {
     printThinking(pc.text);
     pc.keyboard.checkEscape();
     ThinkingHooks hooks(pc);
     PcRandom random(pc.random);
-    const ComputerTurnResult turn =
-        chooseComputerMove(turnRequest(g, empties, pc.clock.secondsSinceMidnight()),
-                           fast::fastPlayer(), hooks, random);
+    const ComputerTurnResult turn = chooseComputerMove(
+        turnRequest(g, pc.clock.secondsSinceMidnight()), fast::fastPlayer(), hooks, random);
     g.computer = {
         .bookProgress = turn.bookProgress, .weights = turn.weights, .passCode = turn.passCode};
     // The human's cursor starts from the computer's square, or from the column the turn left.

@@ -73,8 +73,8 @@ void runTurnLoop(platform::Machine& pc, GameState& g) {
         if (count.empties.count == 0) return;
         showClocks(pc.text, g.path.ega(), g.clocks);
         g.clocks.start(readTime(pc.clock));
-        bool goesOn = g.position.side == g.computerColour() ? playComputerTurn(pc, g, count.empties)
-                                                            : humanTurn(pc, g);
+        bool goesOn =
+            g.position.side == g.computerColour() ? playComputerTurn(pc, g) : humanTurn(pc, g);
         if (!goesOn) return;
     }
 }
