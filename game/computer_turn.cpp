@@ -91,8 +91,7 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn
         // passes all the same.
         BoardDrawer drawer(pc.video, g.screen);
-        played = PlayMove(position.board, turn.move.row, turn.move.col, discValue(position.side),
-                          drawer);
+        played = PlayMove(position.board, turn.move.row, turn.move.col, position.side, drawer);
     }
     g.clocks.charge(position.side, readTime(pc.clock));
     recordMove(*g.record, position.board,

@@ -7,13 +7,13 @@ namespace {
 
 constexpr float SecondsPerDay = 86400;
 
-bool validSquare(int16_t value) {
-    return value == Empty || value == BlackDisc || value == WhiteDisc;
+bool validSquare(Disc disc) {
+    return disc == Disc::Empty || disc == Disc::Black || disc == Disc::White;
 }
 
 int discsOn(const Board& board) {
     return static_cast<int>(std::count_if(board.cells.begin(), board.cells.end(),
-                                          [](int16_t v) { return v != Empty; }));
+                                          [](Disc disc) { return disc != Disc::Empty; }));
 }
 
 // Every move of the record put one disc on the board, and every move or pass handed the turn

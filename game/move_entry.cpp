@@ -31,7 +31,7 @@ Square enterHumanMove(platform::Machine& pc, std::optional<Side> human, Cursor& 
     // An occupied square is refused silently: the cursor comes back on it.
     const CursorOffer offer{platform::BoardCursor::Use::ChooseSquare, {leaveChoice()}};
     do CursorKeyLoop(pc, cursor, on, offer, leaveOnExitKey);
-    while (on.board.at(cursor.square.row, cursor.square.col) != Empty);
+    while (on.board.at(cursor.square.row, cursor.square.col) != Disc::Empty);
     return cursor.square;
 }
 

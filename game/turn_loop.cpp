@@ -19,7 +19,7 @@ namespace {
 
 // Whether the side has a legal move; a colour that is none has none.
 bool canMove(const Board& board, std::optional<Side> side) {
-    return side && hasLegalMove(board, discValue(*side));
+    return side && hasLegalMove(board, *side);
 }
 
 // The human must pass: the message, then Enter hands the turn to the computer.
@@ -52,8 +52,7 @@ bool humanTurn(platform::Machine& pc, GameState& g) {
     }
     g.clocks.charge(position.side, readTime(pc.clock));
     // A square that turns no disc is refused with a beep, the turn still the human's.
-    if (move.row != 0 &&
-        !PlayMove(position.board, move.row, move.col, discValue(position.side), drawer)) {
+    if (move.row != 0 && !PlayMove(position.board, move.row, move.col, position.side, drawer)) {
         pc.speaker.beep();
         return true;
     }

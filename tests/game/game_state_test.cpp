@@ -43,9 +43,9 @@ TEST(GameStateInvariant, HoldsAtTheTopOfEveryTurnOfAPlayedGame) {
 TEST(GameStateInvariant, NamesWhatABrokenStateGotWrong) {
     // The words of the rule each breakage is named by.
     const std::pair<const char*, std::function<void(GameState&)>> cases[] = {
-        {"neither a disc", [](GameState& g) { g.position.board.at(1, 1) = 2; }},
+        {"neither a disc", [](GameState& g) { g.position.board.at(1, 1) = static_cast<Disc>(2); }},
         {"no record open", [](GameState& g) { g.record.reset(); }},
-        {"do not lead", [](GameState& g) { g.position.board.at(1, 1) = BlackDisc; }},
+        {"do not lead", [](GameState& g) { g.position.board.at(1, 1) = Disc::Black; }},
         {"do not lead",
          [](GameState& g) {
              playFirstMove(g);
