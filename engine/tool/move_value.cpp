@@ -9,11 +9,12 @@
 
 namespace flipdom::tool {
 
-MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int exactFrom) {
+MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int exactFrom,
+                      const fast::ExactOptions& solver) {
     const std::optional<Board> after = boardAfterMove(board, move.row, move.col, side);
     assert(after);
-    const Answer reply =
-        askComputer({*after, opponentOf(side), std::max(depth - 1, 2), exactFrom, nullptr, true});
+    const Answer reply = askComputer(
+        {*after, opponentOf(side), std::max(depth - 1, 2), exactFrom, nullptr, true, solver});
     int empties = 0;
     for (Disc cell : after->cells) empties += cell == Disc::Empty;
     const double discs = reply.exact ? reply.value : expectedDiscs(reply.value, empties);

@@ -17,9 +17,6 @@
 namespace flipdom::tool {
 namespace {
 
-// Beyond this many empty squares a solve may run for days: it is only started with a limit.
-constexpr int UnlimitedReach = 36;
-
 // The game's solver, which counts squares left empty for nobody.
 std::string gameSolve(const Position& position, const Arguments& args) {
     EngineRequest request = requestFor(position.board, position.side, loadBuiltInTables());
@@ -60,10 +57,7 @@ std::string runSolve(std::span<const std::string_view> words) {
     const int emptyCount = static_cast<int>(
         std::count(position.board.cells.begin(), position.board.cells.end(), Disc::Empty));
     if (emptyCount < 1) throw BadInput("solve needs 1 or more empty squares, the board has none");
-    if (emptyCount > UnlimitedReach && !options.timeLimit)
-        throw BadInput("solve of " + std::to_string(emptyCount) +
-                       " empty squares needs --time SECONDS (without it, at most " +
-                       std::to_string(UnlimitedReach) + " empty squares)");
+    requireTimeFor(emptyCount, options, "solve");
     const Stopwatch clock;
     const fast::ExactResult result = fast::solveExact(position.board, position.side, options);
     const long long ms = clock.milliseconds();

@@ -70,14 +70,14 @@ void playGame(std::mt19937& random, std::vector<Sample>& samples) {
         if (records::gameOver(at.board)) return;
         const int empties = emptiesOf(at.board);
         const int score =
-            tool::askComputer({at.board, at.side, ValueDepth, 0, nullptr, false}).value;
+            tool::askComputer({at.board, at.side, ValueDepth, 0, nullptr, false, {}}).value;
         Square move;
         if (ply < RandomPlies) {
             const std::vector<Square> moves = movesOf(at.board, at.side);
             move = moves[random() % moves.size()];
         } else if (empties > SolveFrom) {
             before.push_back({at, score});
-            move = tool::askComputer({at.board, at.side, PlayDepth, 0, nullptr, false}).move;
+            move = tool::askComputer({at.board, at.side, PlayDepth, 0, nullptr, false, {}}).move;
         } else {
             const tool::WorldValue exact = tool::solveByWorldCount(at.board, at.side);
             // The first position within the solver's reach gives the earlier ones their target.
