@@ -6,6 +6,7 @@
 #include "display/thoughts_box.h"
 #include "engine/choose.h"
 #include "engine/fast/player.h"
+#include "game/board_count.h"
 #include "game/clocks.h"
 #include "game/game_record.h"
 #include "game/padded.h"
@@ -43,22 +44,23 @@ class PcRandom : public UniformSource {
     platform::Random& random_;
 };
 
-// The computer's turn as the game state holds it before the turn.
+// The computer's turn as the game state holds it before the turn; the empty squares are
+// listed as the turn's count lists them.
 ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
-    return {.engine = {.board = g.board,
-                       .side = g.sideToMove,
-                       .empties = g.empties,
+    return {.engine = {.board = g.position.board,
+                       .side = g.position.side,
+                       .empties = countBoard(g.position.board, g.tables.squareOrder).empties,
                        .cSquares = g.tables.cSquares,
-                       .searchDepth = g.searchDepth,
-                       .weights = g.weights,
+                       .searchDepth = g.searchDepth(),
+                       .weights = g.computer.weights,
                        .showThoughts = g.settings.showThoughts,
-                       .displayPath = g.displayMode,
-                       .passCode = g.passCode},
+                       .displayPath = g.path.displayMode,
+                       .passCode = g.computer.passCode},
             .book = g.book,
-            .level = g.settings.level.value_or(Level::Novice),
+            .level = g.levelIndex(),
             .endgameThreshold = g.settings.endgameThreshold,
             .secondsNow = secondsNow,
-            .bookProgress = g.bookProgress};
+            .bookProgress = g.computer.bookProgress};
 }
 
 void printThinking(platform::Text& text) {
@@ -78,22 +80,23 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
     PcRandom random(pc.random);
     const ComputerTurnResult turn = chooseComputerMove(
         turnRequest(g, pc.clock.secondsSinceMidnight()), fast::fastPlayer(), hooks, random);
-    g.bookProgress = turn.bookProgress;
-    g.weights = turn.weights;
-    g.passCode = turn.passCode;
+    g.computer = {
+        .bookProgress = turn.bookProgress, .weights = turn.weights, .passCode = turn.passCode};
     // The human's cursor starts from the computer's square, or from the column the turn left.
-    g.cursor = turn.move;
-    if (g.passCode == PassCode::NeitherSideCanMove) return false;
+    g.cursor.square = turn.move;
+    if (turn.passCode == PassCode::NeitherSideCanMove) return false;
+    records::GamePosition& position = g.position;
     bool played = false;
     if (!turn.move.isNone()) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn
         // passes all the same.
         BoardDrawer drawer(pc.video, g.screen);
-        played = PlayMove(g.board, turn.move.row, turn.move.col, g.sideToMove, drawer);
+        played = PlayMove(position.board, turn.move.row, turn.move.col, position.side, drawer);
     }
-    chargeClock(pc, g, g.sideToMove);
-    recordMove(g, played ? turn.move : NoSquare);
-    g.sideToMove = opponentOf(g.sideToMove);
+    g.clocks.charge(position.side, readTime(pc.clock));
+    recordMove(*g.record, position.board,
+               {position.side, played ? turn.move : NoSquare, g.clocks.used(position.side)});
+    position.side = opponentOf(position.side);
     return true;
 }
 
