@@ -27,8 +27,7 @@ EvalWeights drawnWeights(Level level, UniformSource& random, double secondsNow) 
 Square bookReply(const ComputerTurnRequest& in) {
     const EngineRequest& at = in.engine;
     const Square reply = lookupBookMove(at.board, in.book, at.side);
-    if (reply.row != 0 && !isLegalMove(at.board, reply.row, reply.col, discValue(at.side)))
-        return {};
+    if (reply.row != 0 && !isLegalMove(at.board, reply.row, reply.col, at.side)) return {};
     return reply;
 }
 
@@ -48,7 +47,7 @@ Square lastEmptySquare(const Board& board, Square standing) {
     Square last = standing;
     for (int row = 1; row <= 8; ++row)
         for (int col = 1; col <= 8; ++col)
-            if (board.at(row, col) == Empty)
+            if (board.at(row, col) == Disc::Empty)
                 last = {static_cast<int16_t>(row), static_cast<int16_t>(col)};
     return last;
 }

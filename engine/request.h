@@ -43,7 +43,7 @@ inline bool candidatesAreEmpty(const EngineRequest& request) {
     if (e.count < 0 || e.count > 64) return false;
     std::array<bool, 64> listed{};
     for (int k = 1; k <= e.count; ++k) {
-        if (!onBoard(e.row[k], e.col[k]) || request.board.at(e.row[k], e.col[k]) != Empty)
+        if (!onBoard(e.row[k], e.col[k]) || request.board.at(e.row[k], e.col[k]) != Disc::Empty)
             return false;
         bool& seen = listed[(e.row[k] - 1) * 8 + (e.col[k] - 1)];
         if (seen) return false;

@@ -89,7 +89,7 @@ bool playComputerTurn(platform::Machine& pc, GameState& g) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn
         // passes all the same.
         BoardDrawer drawer(pc.video, g.screen);
-        played = PlayMove(g.board, turn.move.row, turn.move.col, discValue(g.sideToMove), drawer);
+        played = PlayMove(g.board, turn.move.row, turn.move.col, g.sideToMove, drawer);
     }
     chargeClock(pc, g, g.sideToMove);
     recordMove(g, played ? turn.move : Square{});

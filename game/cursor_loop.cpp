@@ -22,8 +22,8 @@ bool moveCursorByKey(const std::string& key, GameState& g, BoardDrawer& drawer) 
 }
 
 // The set-up key that puts the next content of the cycle empty, Black, White on a square.
-char nextContentKey(int16_t square) {
-    return square == Empty ? 'B' : square == BlackDisc ? 'W' : ' ';
+char nextContentKey(Disc square) {
+    return square == Disc::Empty ? 'B' : square == Disc::Black ? 'W' : ' ';
 }
 
 // The board as the screen offers it while the cursor loop polls.

@@ -31,7 +31,7 @@ Square enterHumanMove(platform::Machine& pc, GameState& g) {
     // An occupied square is refused silently: the cursor comes back on it.
     const CursorOffer offer{platform::BoardCursor::Use::ChooseSquare, {leaveChoice()}};
     do CursorKeyLoop(pc, g, drawer, offer, leaveOnExitKey);
-    while (g.board.at(g.cursor.row, g.cursor.col) != Empty);
+    while (g.board.at(g.cursor.row, g.cursor.col) != Disc::Empty);
     return g.cursor;
 }
 

@@ -10,10 +10,10 @@ namespace flipdom {
 namespace {
 
 // The square content a set-up key places: B, b or 0 Black; W, w or Ctrl+Q White; Space empty.
-std::optional<int16_t> placedBy(const std::string& key) {
-    if (key == "B" || key == "b" || key == "0") return BlackDisc;
-    if (key == "W" || key == "w" || key == "\x11") return WhiteDisc;
-    if (key == " ") return Empty;
+std::optional<Disc> placedBy(const std::string& key) {
+    if (key == "B" || key == "b" || key == "0") return Disc::Black;
+    if (key == "W" || key == "w" || key == "\x11") return Disc::White;
+    if (key == " ") return Disc::Empty;
     return std::nullopt;
 }
 

@@ -22,7 +22,7 @@ void countDiscs(GameState& g) {
 
 // Whether the side has a legal move; a colour that is none has none.
 bool canMove(const Board& board, std::optional<Side> side) {
-    return side && hasLegalMove(board, discValue(*side));
+    return side && hasLegalMove(board, *side);
 }
 
 // The human must pass: the message, then Enter hands the turn to the computer. The pass is
@@ -52,7 +52,7 @@ bool humanTurn(platform::Machine& pc, GameState& g) {
         return true;
     }
     BoardDrawer drawer(pc.video, g.screen);
-    if (PlayMove(g.board, move.row, move.col, discValue(g.sideToMove), drawer)) {
+    if (PlayMove(g.board, move.row, move.col, g.sideToMove, drawer)) {
         recordMove(g, move);
         g.sideToMove = opponentOf(g.sideToMove);
     } else {

@@ -14,7 +14,7 @@ std::string sideName(Side side) {
 }
 
 bool canMove(const Board& board, Side side) {
-    return hasLegalMove(board, discValue(side));
+    return hasLegalMove(board, side);
 }
 
 } // namespace
@@ -32,16 +32,15 @@ std::optional<std::string> moveProblem(const GamePosition& at, Side side, Square
         return std::nullopt;
     }
     if (!onBoard(square.row, square.col)) return "not a square of the board";
-    if (at.board.at(square.row, square.col) != Empty) return "the square is taken";
-    if (!isLegalMove(at.board, square.row, square.col, discValue(side)))
+    if (at.board.at(square.row, square.col) != Disc::Empty) return "the square is taken";
+    if (!isLegalMove(at.board, square.row, square.col, side))
         return "it flips nothing for " + sideName(side);
     return std::nullopt;
 }
 
 GamePosition afterMove(const GamePosition& at, Side side, Square square) {
     if (square.row == 0) return {at.board, opponentOf(side)};
-    const std::optional<Board> after =
-        boardAfterMove(at.board, square.row, square.col, discValue(side));
+    const std::optional<Board> after = boardAfterMove(at.board, square.row, square.col, side);
     assert(after);
     return {*after, opponentOf(side)};
 }

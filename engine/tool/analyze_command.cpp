@@ -112,7 +112,7 @@ std::string sourceName(Source source) {
 
 int emptyCount(const Board& board) {
     int empty = 0;
-    for (int16_t cell : board.cells) empty += cell == Empty;
+    for (Disc cell : board.cells) empty += cell == Disc::Empty;
     return empty;
 }
 

@@ -21,17 +21,16 @@ const BuiltInTables& tables() {
 }
 
 bool canMove(const Board& board, Side side) {
-    return hasLegalMove(board, discValue(side));
+    return hasLegalMove(board, side);
 }
 
 bool canPlay(const Board& board, Side side, Square square) {
-    return isLegalMove(board, square.row, square.col, discValue(side));
+    return isLegalMove(board, square.row, square.col, side);
 }
 
 // The board after a legal move of `side`.
 Board afterLegalMove(const Board& board, Side side, Square square) {
-    const std::optional<Board> after =
-        boardAfterMove(board, square.row, square.col, discValue(side));
+    const std::optional<Board> after = boardAfterMove(board, square.row, square.col, side);
     assert(after);
     return *after;
 }

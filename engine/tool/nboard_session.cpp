@@ -57,8 +57,8 @@ std::string secondsText(double seconds) {
 std::vector<Square> legalMoves(const Board& board, Side side) {
     std::vector<Square> moves;
     for (const Square& square : loadBuiltInTables().squareOrder)
-        if (board.at(square.row, square.col) == Empty &&
-            isLegalMove(board, square.row, square.col, discValue(side)))
+        if (board.at(square.row, square.col) == Disc::Empty &&
+            isLegalMove(board, square.row, square.col, side))
             moves.push_back(square);
     return moves;
 }
@@ -66,7 +66,7 @@ std::vector<Square> legalMoves(const Board& board, Side side) {
 // The value of a pass, the computer's answer for the side that has to pass.
 MoveValue passValue(const records::GamePosition& at, const Answer& pass) {
     int empties = 0;
-    for (int16_t cell : at.board.cells) empties += cell == Empty;
+    for (Disc cell : at.board.cells) empties += cell == Disc::Empty;
     const double discs = pass.exact ? pass.value : expectedDiscs(pass.value, empties);
     return {pass.value, pass.exact, discs, pass.line, pass.nodes};
 }
@@ -141,7 +141,7 @@ void NboardSession::move(Square square) {
     if (!haveGame("move")) return;
     records::GamePosition& now = *now_;
     Side side = now.side;
-    if (square.row != 0 && !hasLegalMove(now.board, discValue(side))) side = opponentOf(side);
+    if (square.row != 0 && !hasLegalMove(now.board, side)) side = opponentOf(side);
     if (auto problem = records::moveProblem(now, side, square)) {
         status("move " + upper(square) + ": " + *problem);
         return;

@@ -42,7 +42,7 @@ std::string gameSolve(const Position& position, const Arguments& args) {
 // The pass code of the answer, as the game gives it: 1 when the opponent cannot answer the
 // move, 2 when neither side can move.
 int passCodeOf(const Position& position, Square move) {
-    const int16_t own = discValue(position.side), other = discValue(opponentOf(position.side));
+    const Side own = position.side, other = opponentOf(position.side);
     if (move.row == 0)
         return hasLegalMove(position.board, own) || hasLegalMove(position.board, other) ? 0 : 2;
     const std::optional<Board> after = boardAfterMove(position.board, move.row, move.col, own);
@@ -58,7 +58,7 @@ std::string runSolve(std::span<const std::string_view> words) {
     if (args.has("--game-solver") || args.has("--reference")) return gameSolve(position, args);
     const fast::ExactOptions options = exactOptionsOf(args);
     const int emptyCount = static_cast<int>(
-        std::count(position.board.cells.begin(), position.board.cells.end(), Empty));
+        std::count(position.board.cells.begin(), position.board.cells.end(), Disc::Empty));
     if (emptyCount < 1) throw BadInput("solve needs 1 or more empty squares, the board has none");
     if (emptyCount > UnlimitedReach && !options.timeLimit)
         throw BadInput("solve of " + std::to_string(emptyCount) +

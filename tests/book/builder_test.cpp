@@ -17,7 +17,7 @@ using namespace flipdom::test;
 Square bookReply(const std::string& source, std::string_view moves) {
     const OpeningBook book = loadedBook(bookBytesFrom(source));
     const Reached at = reached(moves);
-    return lookupBookMove(at.board, book, sideOfDisc(at.sideToMove));
+    return lookupBookMove(at.board, book, at.sideToMove);
 }
 
 TEST(BookSource, ReadsMovesAndNamesSkippingCommentsAndBlankLines) {

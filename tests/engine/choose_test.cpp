@@ -73,7 +73,7 @@ OpeningBook bookWith(const Board& board, Side side, Square reply) {
     OpeningBook book;
     book.bookCount = 1;
     for (int r = 1; r <= 8; ++r) book.entries[0].packedRow[r - 1] = packRow(board, r);
-    book.entries[0].moveCode = static_cast<int16_t>(discValue(side) * (10 * reply.row + reply.col));
+    book.entries[0].moveCode = static_cast<int16_t>(signOf(side) * (10 * reply.row + reply.col));
     return book;
 }
 
@@ -144,7 +144,7 @@ TEST(Choose, BookReplyThatIsNoLegalMoveCountsAsAMiss) {
             turn(board, Side::Black, Master, state, bookWith(board, Side::Black, reply));
         EXPECT_EQ(r.source, MoveSource::Search);
         EXPECT_EQ(state.bookProgress.row, 0);
-        EXPECT_TRUE(isLegalMove(board, r.move.row, r.move.col, BlackDisc));
+        EXPECT_TRUE(isLegalMove(board, r.move.row, r.move.col, Side::Black));
     }
 }
 

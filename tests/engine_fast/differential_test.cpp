@@ -127,13 +127,13 @@ std::vector<GamePosition> spread(const std::vector<GamePosition>& positions, siz
 }
 
 bool canMove(const GamePosition& p) {
-    return hasLegalMove(p.board, discValue(p.side));
+    return hasLegalMove(p.board, p.side);
 }
 
 int legalMoveCount(const GamePosition& p) {
     int n = 0;
     for (int r = 1; r <= 8; ++r)
-        for (int c = 1; c <= 8; ++c) n += isLegalMove(p.board, r, c, discValue(p.side));
+        for (int c = 1; c <= 8; ++c) n += isLegalMove(p.board, r, c, p.side);
     return n;
 }
 
@@ -148,8 +148,7 @@ TEST(FastAgainstReference, Evaluation) {
                 EvalWeights w = weightsFor(random);
                 ASSERT_EQ(Fast.evaluate(p.board, side, emptyCount, w, cSquares),
                           Reference.evaluate(p.board, side, emptyCount, w, cSquares))
-                    << boardText(p.board) << " side " << discValue(side) << " empties "
-                    << emptyCount;
+                    << boardText(p.board) << " side " << signOf(side) << " empties " << emptyCount;
             }
         }
     }

@@ -52,9 +52,9 @@ EmptySquares emptiesOf(const Board& board) {
     return empties;
 }
 
-Board played(const Board& board, Square move, int16_t side) {
+Board played(const Board& board, Square move, Side side) {
     std::optional<Board> after;
-    if (onBoard(move.row, move.col) && board.at(move.row, move.col) == Empty)
+    if (onBoard(move.row, move.col) && board.at(move.row, move.col) == Disc::Empty)
         after = boardAfterMove(board, move.row, move.col, side);
     if (!after) throw std::invalid_argument("not a legal move in the test: " + squareName(move));
     return *after;

@@ -43,7 +43,7 @@ struct Sample {
 
 int emptiesOf(const Board& board) {
     int empty = 0;
-    for (int16_t cell : board.cells) empty += cell == Empty;
+    for (Disc cell : board.cells) empty += cell == Disc::Empty;
     return empty;
 }
 
@@ -51,7 +51,7 @@ std::vector<Square> movesOf(const Board& board, Side side) {
     std::vector<Square> moves;
     for (int16_t row = 1; row <= 8; ++row)
         for (int16_t col = 1; col <= 8; ++col)
-            if (board.at(row, col) == Empty && isLegalMove(board, row, col, discValue(side)))
+            if (board.at(row, col) == Disc::Empty && isLegalMove(board, row, col, side))
                 moves.push_back({row, col});
     return moves;
 }
