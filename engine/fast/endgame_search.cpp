@@ -1,6 +1,7 @@
 #include "engine/fast/endgame_search.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/fast/last_flips.h"
 #include "engine/fast/move_order.h"
@@ -27,18 +28,34 @@ int takeLowest(Bitboard& squares) {
 } // namespace
 
 EndgameSearch::EndgameSearch(Bitboard candidates, TranspositionTable& table, EngineHooks& hooks)
-    : candidates_(candidates), table_(table), hooks_(hooks) {}
+    : candidates_(candidates), table_(table), hooks_(hooks), nextCheck_(EscapeInterval) {}
 
 Bitboard EndgameSearch::movesOf(const SidePair& p) const {
     return legalMoves(p.own, p.other) & candidates_;
 }
 
+// The escape check comes once for every EscapeInterval moves: at the first node with more
+// than five empty squares, or the first return to the caller, after the count has passed a
+// multiple of the interval. The routines for the last five squares, where most moves are made,
+// only count: they never reach the hooks, so the browser build's stack switching need not
+// instrument them. Their subtrees hold far fewer moves than the interval, so no multiple goes
+// without its check, and the checks are as many as if each came at its multiple.
 void EndgameSearch::countMove() {
-    if (++moveCount_ % EscapeInterval == 0) hooks_.checkEscape();
+    ++moveCount_;
+    checkEscapeIfDue();
+}
+
+void EndgameSearch::checkEscapeIfDue() {
+    if (moveCount_ < nextCheck_) return;
+    nextCheck_ += EscapeInterval;
+    assert(moveCount_ < nextCheck_);
+    hooks_.checkEscape();
 }
 
 int EndgameSearch::value(const SidePair& p, int alpha, int beta) {
-    return below(p, emptyOf(p) & candidates_, alpha, beta);
+    const int v = below(p, emptyOf(p) & candidates_, alpha, beta);
+    checkEscapeIfDue();
+    return v;
 }
 
 // The value of a position whose empty candidate squares are `empty`, by the routine for
@@ -54,7 +71,7 @@ int EndgameSearch::below(const SidePair& p, Bitboard empty, int alpha, int beta)
     }
     case 3: return threeLeft(p, empty, alpha, beta, false);
     case 4: return fourLeft(p, empty, alpha, beta, false);
-    case 5: return byParity(p, empty, alpha, beta);
+    case 5: return byParity(p, empty, alpha, beta, false);
     default: return sorted(p, empty, movesOf(p), alpha, beta);
     }
 }
@@ -88,22 +105,22 @@ int EndgameSearch::passed(const SidePair& p, Bitboard empty, int alpha, int beta
     const int diff = discDifference(p);
     if ((p.own | p.other | bitAt(s)) == ~Bitboard{0}) {
         if (int n = lastMoveFlips(s, p.own)) {
-            countMove();
+            countLeafMove();
             return diff + 2 * n + 1;
         }
         if (int n = lastMoveFlips(s, p.other)) {
-            countMove();
+            countLeafMove();
             return diff - 2 * n - 1;
         }
         return diff;
     }
     // Empty squares outside the candidates are left: the flips are found on the board.
     if (Bitboard flips = flipsOf(s, p.own, p.other)) {
-        countMove();
+        countLeafMove();
         return diff + 2 * popCount(flips) + 1;
     }
     if (Bitboard flips = flipsOf(s, p.other, p.own)) {
-        countMove();
+        countLeafMove();
         return diff - 2 * popCount(flips) - 1;
     }
     return diff;
@@ -116,24 +133,24 @@ int EndgameSearch::passed(const SidePair& p, Bitboard empty, int alpha, int beta
     int best = Lowest;
     const Bitboard fa = flipsOf(a, p.own, p.other), fb = flipsOf(b, p.own, p.other);
     if (fa) {
-        countMove();
+        countLeafMove();
         best = -lastSquare(played(p, a, fa), b);
         if (best >= beta) return best;
     }
     if (fb) {
-        countMove();
+        countLeafMove();
         best = std::max(best, -lastSquare(played(p, b, fb), a));
     }
     if (best > Lowest) return best;
     const SidePair other{p.other, p.own};
     int worst = AboveEveryDifference; // for p.own, after the other side's move
     if (Bitboard flips = flipsOf(a, p.other, p.own)) {
-        countMove();
+        countLeafMove();
         worst = lastSquare(played(other, a, flips), b);
         if (worst <= alpha) return worst;
     }
     if (Bitboard flips = flipsOf(b, p.other, p.own)) {
-        countMove();
+        countLeafMove();
         worst = std::min(worst, lastSquare(played(other, b, flips), a));
     }
     return worst < AboveEveryDifference ? worst : discDifference(p);
@@ -154,7 +171,7 @@ int EndgameSearch::threeLeft(const SidePair& p, Bitboard empty, int alpha, int b
     int best = Lowest;
     for (int i = 0; i < 3; ++i) {
         if (!flips[i]) continue;
-        countMove();
+        countLeafMove();
         const int a = order[i == 0 ? 1 : 0], b = order[i == 2 ? 1 : 2];
         const int v = -twoLeft(played(p, order[i], flips[i]), a, b, -beta, -std::max(alpha, best));
         if (v > best) {
@@ -177,7 +194,7 @@ int EndgameSearch::fourLeft(const SidePair& p, Bitboard empty, int alpha, int be
             const int s = takeLowest(group);
             const Bitboard flips = flipsOf(s, p.own, p.other);
             if (!flips) continue;
-            countMove();
+            countLeafMove();
             const int v = -threeLeft(played(p, s, flips), empty & ~bitAt(s), -beta,
                                      -std::max(alpha, best), false);
             if (v > best) {
@@ -191,17 +208,22 @@ int EndgameSearch::fourLeft(const SidePair& p, Bitboard empty, int alpha, int be
     return -fourLeft({p.other, p.own}, empty, -beta, -alpha, true);
 }
 
-// A few empty squares more: the legal moves in odd quadrants first, nothing remembered.
-int EndgameSearch::byParity(const SidePair& p, Bitboard empty, int alpha, int beta) {
+// Five empty squares: the legal moves in odd quadrants first, nothing remembered.
+int EndgameSearch::byParity(const SidePair& p, Bitboard empty, int alpha, int beta,
+                            bool afterPass) {
     const Bitboard moves = movesOf(p);
-    if (!moves) return passed(p, empty, alpha, beta);
+    if (!moves) {
+        if (afterPass) return discDifference(p); // neither side can move: the game is over
+        return -byParity({p.other, p.own}, empty, -beta, -alpha, true);
+    }
     const Bitboard odd = oddQuadrants(empty);
     int best = Lowest;
     for (Bitboard group : {moves & odd, moves & ~odd}) {
         while (group) {
             const int s = takeLowest(group);
-            countMove();
-            const int v = -below(afterMove(p, s), empty & ~bitAt(s), -beta, -std::max(alpha, best));
+            countLeafMove();
+            const int v =
+                -fourLeft(afterMove(p, s), empty & ~bitAt(s), -beta, -std::max(alpha, best), false);
             if (v > best) {
                 best = v;
                 if (best >= beta) return best;

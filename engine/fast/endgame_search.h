@@ -34,7 +34,8 @@ class EndgameSearch {
     // The legal moves of p.own among the candidate squares.
     Bitboard movesOf(const SidePair& p) const;
 
-    // Counts a move made in the tree; the game may abandon the solve here.
+    // Counts a move made in the tree; the game may abandon the solve here, when the count has
+    // passed the next multiple of the escape interval.
     void countMove();
 
     uint64_t moves() const { return moveCount_; }
@@ -45,18 +46,22 @@ class EndgameSearch {
     int withMemory(const SidePair& p, Bitboard empty, Bitboard moves, int empties, int alpha,
                    int beta);
     int sortedNoMemory(const SidePair& p, Bitboard empty, Bitboard moves, int alpha, int beta);
-    int byParity(const SidePair& p, Bitboard empty, int alpha, int beta);
+    int byParity(const SidePair& p, Bitboard empty, int alpha, int beta, bool afterPass);
     int passed(const SidePair& p, Bitboard empty, int alpha, int beta);
     int fourLeft(const SidePair& p, Bitboard empty, int alpha, int beta, bool afterPass);
     int threeLeft(const SidePair& p, Bitboard empty, int alpha, int beta, bool afterPass);
     int twoLeft(const SidePair& p, int a, int b, int alpha, int beta);
     int lastSquare(const SidePair& p, int s);
     int below(const SidePair& child, Bitboard empty, int alpha, int beta);
+    // Counts a move near the end, where the escape check is left to the nodes above.
+    void countLeafMove() { ++moveCount_; }
+    void checkEscapeIfDue();
 
     Bitboard candidates_;
     TranspositionTable& table_;
     EngineHooks& hooks_;
     uint64_t moveCount_ = 0;
+    uint64_t nextCheck_; // the move count at which the escape check is due
 };
 
 // The own discs minus the other side's: the score of a finished game for p.own.
