@@ -3,7 +3,7 @@
 #include "board/play_move.h"
 #include "display/board_drawer.h"
 #include "display/screen_layout.h"
-#include "display/thoughts_box.h"
+#include "display/thinking_hooks.h"
 #include "engine/choose.h"
 #include "engine/fast/player.h"
 #include "game/clocks.h"
@@ -12,25 +12,6 @@
 
 namespace flipdom {
 namespace {
-
-// What the computer player may do on the PC while it thinks: test the Escape trap, which also
-// keeps the window alive, and draw its boxes in the text area left of the board.
-class ThinkingHooks : public EngineHooks {
-  public:
-    explicit ThinkingHooks(platform::Machine& pc) : pc_(pc) {}
-    void checkEscape() override { pc_.keyboard.checkEscape(); }
-    void drawThoughtsBox(DisplayPath path, int depth, int value, const PrincipalLine& line,
-                         const EmptySquares& empties) override {
-        flipdom::drawThoughtsBox(pc_.text, path, depth, value, line, empties);
-    }
-    void drawSolverNotice(DisplayPath path, int searchDepth) override {
-        flipdom::drawSolverNotice(pc_.text, path, searchDepth);
-    }
-    void endTextLine() override { flipdom::endSolverLine(pc_.text); }
-
-  private:
-    platform::Machine& pc_;
-};
 
 // The PC's random generator, reseeded from the time of day before the weights are drawn.
 class PcRandom : public UniformSource {
@@ -51,8 +32,6 @@ ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
                        .cSquares = g.tables.cSquares,
                        .searchDepth = g.searchDepth,
                        .weights = g.weights,
-                       .showThoughts = g.settings.showThoughts,
-                       .displayPath = g.displayMode,
                        .passCode = g.passCode},
             .book = g.book,
             .level = g.settings.level.value_or(Level::Novice),
@@ -74,7 +53,7 @@ void printThinking(platform::Text& text) {
 bool playComputerTurn(platform::Machine& pc, GameState& g) {
     printThinking(pc.text);
     pc.keyboard.checkEscape();
-    ThinkingHooks hooks(pc);
+    ThinkingHooks hooks(pc, g.displayMode, g.settings.showThoughts);
     PcRandom random(pc.random);
     const ComputerTurnResult turn = chooseComputerMove(
         turnRequest(g, pc.clock.secondsSinceMidnight()), fast::fastPlayer(), hooks, random);

@@ -58,8 +58,7 @@ EngineResult searchFromRoot(const EngineRequest& request, EngineHooks& hooks) {
         result.passCode = search.movesOf(child) ? PassCode::None : PassCode::HumanMustPass;
         result.value = static_cast<int16_t>(v);
         result.line = line;
-        if (request.showThoughts)
-            hooks.drawThoughtsBox(request.displayPath, depth, v, line, empties);
+        hooks.bestMoveFound(depth, v, line, empties);
     }
     result.move = {empties.row[result.line[depth]], empties.col[result.line[depth]]};
     result.nodes = search.moves();

@@ -1,6 +1,6 @@
 #pragma once
 // The fast middle-game search: the reference search's answer (move, value, passCode, the
-// whole principal line and every drawing of the thoughts box) from exact values found by
+// whole principal line and every new best top-level move it reports) from exact values found by
 // alpha-beta with a transposition memory.
 
 #include "engine/hooks.h"

@@ -46,7 +46,7 @@ EngineResult solveFromRoot(const EngineRequest& request, EngineHooks& hooks) {
     const EmptySquares& empties = request.empties;
     EngineResult result{.passCode = request.passCode};
     if (empties.count < 1 || empties.count > SolverCapacity) return result;
-    if (request.showThoughts) hooks.drawSolverNotice(request.displayPath, request.searchDepth);
+    hooks.solveStarted(request.searchDepth);
     const Candidates candidates = candidatesOf(empties);
     TranspositionTable table(threadMemory());
     EndgameSearch solver(candidates.mask, table, hooks);
