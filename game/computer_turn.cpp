@@ -5,7 +5,6 @@
 #include "display/screen_layout.h"
 #include "display/thinking_hooks.h"
 #include "engine/choose.h"
-#include "engine/fast/player.h"
 #include "game/clocks.h"
 #include "game/game_record.h"
 #include "game/padded.h"
@@ -50,13 +49,13 @@ void printThinking(platform::Text& text) {
 
 } // namespace
 
-bool playComputerTurn(platform::Machine& pc, GameState& g) {
+bool playComputerTurn(platform::Machine& pc, GameState& g, Player& player) {
     printThinking(pc.text);
     pc.keyboard.checkEscape();
     ThinkingHooks hooks(pc, g.displayMode, g.settings.showThoughts);
     PcRandom random(pc.random);
-    const ComputerTurnResult turn = chooseComputerMove(
-        turnRequest(g, pc.clock.secondsSinceMidnight()), fast::fastPlayer(), hooks, random);
+    const ComputerTurnResult turn =
+        chooseComputerMove(turnRequest(g, pc.clock.secondsSinceMidnight()), player, hooks, random);
     g.bookProgress = turn.bookProgress;
     g.weights = turn.weights;
     g.passCode = turn.passCode;

@@ -63,7 +63,7 @@ bool humanTurn(platform::Machine& pc, GameState& g) {
 
 } // namespace
 
-void runTurnLoop(platform::Machine& pc, GameState& g) {
+void runTurnLoop(platform::Machine& pc, GameState& g, Player& player) {
     for (;;) {
         pc.keyboard.checkEscape();
         countDiscs(g);
@@ -72,7 +72,7 @@ void runTurnLoop(platform::Machine& pc, GameState& g) {
         showClocks(pc, g);
         startClock(pc, g);
         bool goesOn =
-            g.sideToMove == g.computerColour() ? playComputerTurn(pc, g) : humanTurn(pc, g);
+            g.sideToMove == g.computerColour() ? playComputerTurn(pc, g, player) : humanTurn(pc, g);
         if (!goesOn) return;
     }
 }

@@ -97,7 +97,7 @@ Answer askComputer(const Question& q) {
             return {Source::Book, reply, 0, false, passCodeAfter(q.board, q.side, reply),
                     {reply},      0};
     }
-    const Player player = fast::fastPlayer();
+    fast::FastPlayer player;
     EngineHooks quiet;
     if (solverReach) {
         // The value is the world's; the move the game's solver's, as the Master plays, unless

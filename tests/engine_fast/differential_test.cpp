@@ -85,7 +85,7 @@ struct SearchAnswer {
     bool operator==(const SearchAnswer&) const = default;
 };
 
-SearchAnswer searchWith(const Player& player, const Call& c) {
+SearchAnswer searchWith(Player& player, const Call& c) {
     RecordingHooks hooks;
     const EngineResult r = player.search(c.request, hooks);
     return {r.move, r.value, r.passCode, r.line, hooks.boxes};
@@ -100,14 +100,14 @@ struct SolveAnswer {
     bool operator==(const SolveAnswer&) const = default;
 };
 
-SolveAnswer solveWith(const Player& player, const Call& c) {
+SolveAnswer solveWith(Player& player, const Call& c) {
     RecordingHooks hooks;
     const EngineResult r = player.solve(c.request, hooks);
     return {r.move, r.value, r.passCode, hooks.notices, hooks.lineEnds};
 }
 
-const Player Fast = fast::fastPlayer();
-const Player Reference = referencePlayer();
+fast::FastPlayer Fast;
+ReferencePlayer Reference;
 
 // Every n-th position of `positions`, so that a phase takes its positions from many games.
 std::vector<GamePosition> spread(const std::vector<GamePosition>& positions, size_t count) {
