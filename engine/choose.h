@@ -35,7 +35,7 @@ enum class MoveSource { None, Book, Search, Solve };
 
 struct ComputerTurnResult {
     MoveSource source = MoveSource::None;
-    // The square to play; row 0 when there is none, the column then as the turn left it (the
+    // The square to play; none when there is none, the column then as the turn left it (the
     // game's cursor starts from it).
     Square move{};
     PassCode passCode = PassCode::None; // NeitherSideCanMove: the game is over

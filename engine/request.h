@@ -25,7 +25,7 @@ struct EngineRequest {
 };
 
 struct EngineResult {
-    Square move{}; // row 0 when there is none (the side passes, or the game is over)
+    Square move{}; // NoSquare when there is none (the side passes, or the game is over)
     // The search: the value of the move for the side to move (-30000 when it has none). The
     // solver: the final disc difference for the side to move with best play by both sides.
     int16_t value = 0;
@@ -41,7 +41,7 @@ inline bool candidatesAreEmpty(const EngineRequest& request) {
     if (e.count < 0 || e.count > 64) return false;
     std::array<bool, 64> listed{};
     for (int k = 1; k <= e.count; ++k) {
-        if (!onBoard(e.row[k], e.col[k]) || request.board.at(e.row[k], e.col[k]) != Empty)
+        if (!onBoard(e.row[k], e.col[k]) || request.board.at(e.row[k], e.col[k]) != Disc::Empty)
             return false;
         bool& seen = listed[(e.row[k] - 1) * 8 + (e.col[k] - 1)];
         if (seen) return false;

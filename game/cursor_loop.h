@@ -11,8 +11,8 @@
 
 namespace flipdom {
 
-void removeCursor(GameState& g, BoardDrawer& drawer);
-void showCursor(GameState& g, BoardDrawer& drawer);
+void removeCursor(Cursor& cursor, BoardDrawer& drawer);
+void showCursor(Cursor& cursor, BoardDrawer& drawer);
 
 // Enter, or the keypad's Enter as an extended key.
 bool isEnterKey(platform::KeyCode key);
@@ -27,9 +27,17 @@ struct CursorOffer {
     std::vector<platform::KeyChoice> answers;
 };
 
+// The board the cursor moves over: its discs (which set-up offers to cycle), the screen it is
+// drawn on and the drawer of its marker.
+struct CursorBoard {
+    const Board& board;
+    const BoardScreen& screen;
+    BoardDrawer& drawer;
+};
+
 // Shows the cursor on its square and polls the keyboard until Enter; every key other than
 // the arrows and Enter goes to `otherKey`. Returns with the cursor removed.
-void CursorKeyLoop(platform::Machine& pc, GameState& g, BoardDrawer& drawer,
+void CursorKeyLoop(platform::Machine& pc, Cursor& cursor, const CursorBoard& on,
                    const CursorOffer& offer,
                    const std::function<void(platform::KeyCode)>& otherKey);
 

@@ -22,29 +22,26 @@ void printPrompt(platform::Text& text, Side human) {
 
 } // namespace
 
-Square enterHumanMove(platform::Machine& pc, GameState& g) {
-    printPrompt(pc.text, g.humanColour.value_or(Side::Black));
-    if (g.cursor.row == 0) g.cursor.row = 4;
-    if (g.cursor.col == 0) g.cursor.col = 4;
-    BoardDrawer drawer(pc.video, g.screen);
+Square enterHumanMove(platform::Machine& pc, std::optional<Side> human, Cursor& cursor,
+                      const CursorBoard& on) {
+    printPrompt(pc.text, human.value_or(Side::Black));
+    if (cursor.square.isNone()) cursor.square.row = 4;
+    if (cursor.square.col == 0) cursor.square.col = 4;
     // An occupied square is refused silently: the cursor comes back on it.
     const CursorOffer offer{platform::BoardCursor::Use::ChooseSquare, {leaveChoice()}};
-    do CursorKeyLoop(pc, g, drawer, offer, leaveOnExitKey);
-    while (g.board.at(g.cursor.row, g.cursor.col) != Empty);
-    return g.cursor;
+    do CursorKeyLoop(pc, cursor, on, offer, leaveOnExitKey);
+    while (on.board.at(cursor.square.row, cursor.square.col) != Disc::Empty);
+    return cursor.square;
 }
 
-void WaitForEnter(platform::Machine& pc, GameState& g) {
-    startClock(pc, g);
-    BoardDrawer drawer(pc.video, g.screen);
+// The cursor is hidden at the top of every turn, so there is none to remove here.
+void WaitForEnter(platform::Machine& pc, Clocks& clocks) {
+    clocks.start(readTime(pc.clock));
     platform::Accepting accepting(pc.screenInput, {platform::KeyWait::Enter, {leaveChoice()}});
     for (;;) {
         const std::optional<platform::KeyCode> key = pc.keyboard.poll();
         if (!key) continue;
-        if (isEnterKey(*key)) {
-            removeCursor(g, drawer);
-            return;
-        }
+        if (isEnterKey(*key)) return;
         leaveOnExitKey(*key);
     }
 }

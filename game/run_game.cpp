@@ -14,9 +14,9 @@ namespace {
 
 // The first run-time failure sends the program to the CGA path for the rest of the run, and
 // ends the Escape trap with it.
-void enterFailureTrap(platform::Machine& pc, GameState& g) {
-    g.displayMode = DisplayPath::Cga;
-    g.failureTrapEntered = true;
+void enterFailureTrap(platform::Machine& pc, RunPath& path) {
+    path.displayMode = DisplayPath::Cga;
+    path.failureTrapEntered = true;
     pc.keyboard.setEscapeTrapEnabled(false);
 }
 
@@ -24,9 +24,9 @@ void enterFailureTrap(platform::Machine& pc, GameState& g) {
 void playGames(platform::Machine& pc, GameState& g, Player& computer) {
     do {
         startGame(pc, g);
-        openGameRecord(g);
+        g.record = openedRecord(g.position, g.settings);
         runTurnLoop(pc, g, computer);
-        keepGameRecord(pc, g, true);
+        keepGameRecord(pc, g.record, g.position.board, true);
     } while (endOfGame(pc, g));
 }
 
@@ -39,7 +39,7 @@ void runGame(platform::Machine& pc) {
         // Drawing on page 0 while page 1 is shown needs an EGA with 256 KB.
         pc.video.setMode(platform::VideoMode::Ega16Colour, 0, 1);
     } catch (const platform::PlatformFailure&) {
-        enterFailureTrap(pc, g);
+        enterFailureTrap(pc, g.path);
     }
     for (;;) {
         try {
@@ -47,22 +47,22 @@ void runGame(platform::Machine& pc) {
         } catch (const platform::PlatformFailure&) {
             // After the trap has been entered there is no further fallback: the failure ends
             // the program with its message.
-            if (g.failureTrapEntered) throw;
-            enterFailureTrap(pc, g);
+            if (g.path.failureTrapEntered) throw;
+            enterFailureTrap(pc, g.path);
             continue;
         } catch (const platform::EscapeTrap&) {
         } catch (const ExitToPages&) {
         } catch (const platform::MachineClosed&) {
             // The window or the page closed: the game is kept as one left early, and the
             // program ends at once; a game left on its board can be continued later.
-            if (g.recordOpen) pc.journal.markLeftMidGame();
-            keepGameRecord(pc, g, false);
+            if (g.record) pc.journal.markLeftMidGame();
+            keepGameRecord(pc, g.record, g.position.board, false);
             throw;
         }
         break;
     }
     // A game left before its end is kept with its result unknown.
-    keepGameRecord(pc, g, false);
+    keepGameRecord(pc, g.record, g.position.board, false);
     showExitPages(pc);
 }
 

@@ -78,7 +78,7 @@ Answer answerOf(Player& player, const BenchPosition& p, const EngineRequest& req
 }
 
 std::string nameOf(Square s) {
-    return s.row == 0 ? "-" : squareText(s);
+    return s.isNone() ? "-" : squareText(s);
 }
 
 // One line of the bench's output for position number n, which took `us` microseconds.

@@ -47,7 +47,7 @@ EngineResult search(const Board& board, Side side, int depth, EngineHooks& hooks
 
 // The square of a principal-line entry, (0, 0) for an entry with no move.
 Square lineSquare(const EmptySquares& empties, int16_t entry) {
-    return entry == 0 ? Square{} : Square{empties.row[entry], empties.col[entry]};
+    return entry == 0 ? NoSquare : Square{empties.row[entry], empties.col[entry]};
 }
 
 TEST(Search, AnswersTheListedPositions) {

@@ -60,7 +60,7 @@ TEST(Solve, OpponentsMovesAreSolvedBeforePassing) {
         boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO");
     EngineHooks quiet;
     const EngineResult s = solve(board, Side::Black, quiet);
-    EXPECT_EQ(s.move, Square{});
+    EXPECT_EQ(s.move, NoSquare);
     EXPECT_EQ(s.nodes, 4u); // White's a1 then f8, and f8 then a1
 }
 
@@ -95,7 +95,7 @@ TEST(Solve, AgreesWithFullMinimax) {
             const test::Answer expected = test::referenceSolve(board, side);
             EXPECT_EQ(s.move, expected.move);
             EXPECT_EQ(s.value, expected.value);
-            if (empties > 1 && s.move.row != 0) {
+            if (empties > 1 && !s.move.isNone()) {
                 EXPECT_EQ(s.passCode, expected.passCode);
             }
         }

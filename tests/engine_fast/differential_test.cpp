@@ -119,13 +119,13 @@ std::vector<GamePosition> spread(const std::vector<GamePosition>& positions, siz
 }
 
 bool canMove(const GamePosition& p) {
-    return hasLegalMove(p.board, discValue(p.side));
+    return hasLegalMove(p.board, p.side);
 }
 
 int legalMoveCount(const GamePosition& p) {
     int n = 0;
     for (int r = 1; r <= 8; ++r)
-        for (int c = 1; c <= 8; ++c) n += isLegalMove(p.board, r, c, discValue(p.side));
+        for (int c = 1; c <= 8; ++c) n += isLegalMove(p.board, r, c, p.side);
     return n;
 }
 
@@ -140,8 +140,7 @@ TEST(FastAgainstReference, Evaluation) {
                 EvalWeights w = weightsFor(random);
                 ASSERT_EQ(Fast.evaluate(p.board, side, emptyCount, w, cSquares),
                           Reference.evaluate(p.board, side, emptyCount, w, cSquares))
-                    << boardText(p.board) << " side " << discValue(side) << " empties "
-                    << emptyCount;
+                    << boardText(p.board) << " side " << signOf(side) << " empties " << emptyCount;
             }
         }
     }
@@ -283,7 +282,7 @@ TEST(FastAgainstReference, DepthsOutsideTheFramesChangeNothing) {
         SCOPED_TRACE(describe(c));
         const SearchAnswer fast = searchWith(Fast, c);
         EXPECT_EQ(fast, searchWith(Reference, c));
-        EXPECT_EQ(fast.move, Square{});
+        EXPECT_EQ(fast.move, NoSquare);
         EXPECT_EQ(fast.passCode, c.request.passCode);
         EXPECT_TRUE(fast.boxes.empty());
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/main/run_machine.h"
@@ -290,13 +291,20 @@ TEST(SdlPicture, EveryModeShowsTheScreenAtFourToThree) {
         for (const PictureSize output :
              {PictureSize{1024, 768}, PictureSize{1280, 720}, PictureSize{1000, 1000}}) {
             for (const Scaling scaling : {Scaling::Sharp, Scaling::Pixel, Scaling::Nearest}) {
+                const char* const mode = scaling == Scaling::Sharp   ? "sharp"
+                                         : scaling == Scaling::Pixel ? "pixel"
+                                                                     : "nearest";
                 const std::string what = std::to_string(size.height) + " rows in " +
                                          std::to_string(output.width) + "x" +
-                                         std::to_string(output.height) + " mode " +
-                                         std::to_string(static_cast<int>(scaling));
+                                         std::to_string(output.height) + " " + mode;
                 const ScreenRect box = litBox(drawnPicture(scaling, output, white, size));
                 const double aspect = double(box.width) / box.height;
                 EXPECT_NEAR(aspect, 4.0 / 3.0, 0.005) << what;
+                // The figures, for the docs and for a look at a change.
+                std::printf(
+                    "%3d rows in %4dx%-4d %-7s: picture %4dx%-4d at (%3d,%3d), aspect %.4f\n",
+                    size.height, output.width, output.height, mode, box.width, box.height, box.x,
+                    box.y, aspect);
                 if (scaling != Scaling::Pixel) continue;
                 const Drawn rows = drawnPicture(scaling, output, stripes, size);
                 std::vector<int> runs{1};
