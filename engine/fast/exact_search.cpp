@@ -1,6 +1,7 @@
 #include "engine/fast/exact_search.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/fast/move_order.h"
 #include "engine/fast/moves.h"
@@ -16,7 +17,8 @@ constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
 
 ExactSearch::ExactSearch(const Evaluator& evaluate, Bitboard candidates, TranspositionTable& table,
                          EngineHooks& hooks)
-    : evaluate_(evaluate), candidates_(candidates), table_(table), hooks_(hooks) {}
+    : evaluate_(evaluate), candidates_(candidates), table_(table), hooks_(hooks),
+      nextCheck_(EscapeInterval) {}
 
 Bitboard ExactSearch::movesOf(const SidePair& p) const {
     return legalMoves(p.own, p.other) & candidates_;
@@ -27,8 +29,21 @@ int ExactSearch::finishedValue(const SidePair& p) {
     return own > other ? Won : own < other ? -Won : 0;
 }
 
+// The escape check comes once for every EscapeInterval moves: at the first node above the
+// horizon nodes after the count has passed a multiple of the interval. The horizon nodes, where
+// most moves are made, only count: they never reach the hooks, so the browser build's stack
+// switching need not instrument them. Each holds far fewer moves than the interval, so no
+// multiple goes without its check, and the checks are as many as if each came at its multiple.
 void ExactSearch::countMove() {
-    if (++moveCount_ % EscapeInterval == 0) hooks_.checkEscape();
+    ++moveCount_;
+    checkEscapeIfDue();
+}
+
+void ExactSearch::checkEscapeIfDue() {
+    if (moveCount_ < nextCheck_) return;
+    nextCheck_ += EscapeInterval;
+    assert(moveCount_ < nextCheck_);
+    hooks_.checkEscape();
 }
 
 // A node one ply above the depth limit: its children are evaluated, not searched. Sorting
@@ -38,7 +53,7 @@ int ExactSearch::horizonValue(const SidePair& p, Bitboard moves, int beta) {
     int best = -AboveAll;
     for (Bitboard group : bySquareClass(moves)) {
         for (; group; group &= group - 1) { // takes the lowest set bit each time
-            countMove();
+            ++moveCount_;                   // the check follows in the caller
             int v = -evaluate_(afterMove(p, lowestIndex(group)));
             if (v > best) {
                 best = v;
@@ -89,7 +104,11 @@ int ExactSearch::valueWith(const SidePair& p, Bitboard moves, int depth, int alp
         return -valueWith(passed, replies, depth, -beta,
                           -alpha); // the same depth for the other side
     }
-    if (depth == 1) return horizonValue(p, moves, beta);
+    if (depth == 1) {
+        const int v = horizonValue(p, moves, beta);
+        checkEscapeIfDue();
+        return v;
+    }
     Bounds known = table_.probe(p, depth);
     if (known.lower >= beta || known.lower == known.upper) return known.lower;
     if (known.upper <= alpha) return known.upper;
