@@ -49,8 +49,7 @@ TEST(Solve, AnswersTheListedPositions) {
 }
 
 TEST(Solve, FillingTheLastSquareKeepsThePassCode) {
-    const Board board =
-        boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO");
+    const Board board = boardFrom(test::OnlyWhiteCanFillA1);
     EngineHooks quiet;
     const EngineResult s = solve(board, Side::White, quiet, PassCode::HumanMustPass);
     EXPECT_EQ(s.move, (Square{1, 1}));
@@ -58,8 +57,7 @@ TEST(Solve, FillingTheLastSquareKeepsThePassCode) {
 }
 
 TEST(Solve, OpponentsMovesAreSolvedBeforePassing) {
-    const Board board =
-        boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO");
+    const Board board = boardFrom(test::BlackCannotMove);
     EngineHooks quiet;
     const EngineResult s = solve(board, Side::Black, quiet);
     EXPECT_EQ(s.move, NoSquare);
@@ -78,8 +76,7 @@ TEST(Solve, NoticeFirstAndALineEndAfterAChosenMove) {
     EXPECT_EQ(hidden.events, (std::vector<std::string>{"line end"}));
 
     DrawingRecorder passing; // Black has no move there: no line end
-    solve(boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO"),
-          Side::Black, passing);
+    solve(boardFrom(test::BlackCannotMove), Side::Black, passing);
     EXPECT_TRUE(passing.events.empty());
 }
 
