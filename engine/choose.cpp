@@ -54,7 +54,7 @@ Square lastEmptySquare(const Board& board, Square standing) {
 
 } // namespace
 
-ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& in, const Player& player,
+ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& in, Player& player,
                                       EngineHooks& hooks, UniformSource& random) {
     const int emptyCount = in.engine.empties.count;
     assert(in.endgameThreshold <= SolverCapacity);

@@ -19,8 +19,6 @@ struct EngineRequest {
     CSquareTable cSquares{}; // for the evaluation
     int searchDepth = 2;     // plies searched (2..60); for the solver, the height of its notice
     EvalWeights weights{1, 1, 1, 1, 1};
-    bool showThoughts = false;                  // draw the thoughts box or the solver's notice
-    DisplayPath displayPath = DisplayPath::Ega; // handed on to the drawings
     // The pass code as it stands before the answer, kept by an answer that decides none: the
     // solver filling the one square left, a depth outside the search's frames.
     PassCode passCode = PassCode::None;

@@ -131,9 +131,7 @@ class TreeSearch {
                                        ? PassCode::HumanMustPass
                                        : PassCode::None;
                 copyLine(depth_);
-                if (request_.showThoughts)
-                    hooks_.drawThoughtsBox(request_.displayPath, depth_, f.levelBest,
-                                           f.principalLine, empties_);
+                hooks_.bestMoveFound(depth_, f.levelBest, f.principalLine, empties_);
             }
             if (f.levelState == LevelState::MoveFound) {
                 const int k = f.principalLine[depth_];

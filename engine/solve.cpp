@@ -169,7 +169,7 @@ EngineResult solveEndgame(const EngineRequest& request, EngineHooks& hooks) {
     assert(candidatesAreEmpty(request));
     const int n = request.empties.count;
     if (n < 1 || n > SolverCapacity) return {.passCode = request.passCode};
-    if (request.showThoughts) hooks.drawSolverNotice(request.displayPath, request.searchDepth);
+    hooks.solveStarted(request.searchDepth);
     EndgameSolve solve(request, hooks);
     return solve.run();
 }

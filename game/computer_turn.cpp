@@ -3,9 +3,8 @@
 #include "board/play_move.h"
 #include "display/board_drawer.h"
 #include "display/screen_layout.h"
-#include "display/thoughts_box.h"
+#include "display/thinking_hooks.h"
 #include "engine/choose.h"
-#include "engine/fast/player.h"
 #include "game/board_count.h"
 #include "game/clocks.h"
 #include "game/game_record.h"
@@ -13,25 +12,6 @@
 
 namespace flipdom {
 namespace {
-
-// What the computer player may do on the PC while it thinks: test the Escape trap, which also
-// keeps the window alive, and draw its boxes in the text area left of the board.
-class ThinkingHooks : public EngineHooks {
-  public:
-    explicit ThinkingHooks(platform::Machine& pc) : pc_(pc) {}
-    void checkEscape() override { pc_.keyboard.checkEscape(); }
-    void drawThoughtsBox(DisplayPath path, int depth, int value, const PrincipalLine& line,
-                         const EmptySquares& empties) override {
-        flipdom::drawThoughtsBox(pc_.text, path, depth, value, line, empties);
-    }
-    void drawSolverNotice(DisplayPath path, int searchDepth) override {
-        flipdom::drawSolverNotice(pc_.text, path, searchDepth);
-    }
-    void endTextLine() override { flipdom::endSolverLine(pc_.text); }
-
-  private:
-    platform::Machine& pc_;
-};
 
 // The PC's random generator, reseeded from the time of day before the weights are drawn.
 class PcRandom : public UniformSource {
@@ -53,8 +33,6 @@ ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
                        .cSquares = g.tables.cSquares,
                        .searchDepth = g.searchDepth(),
                        .weights = g.computer.weights,
-                       .showThoughts = g.settings.showThoughts,
-                       .displayPath = g.path.displayMode,
                        .passCode = g.computer.passCode},
             .book = g.book,
             .level = g.levelIndex(),
@@ -73,13 +51,13 @@ void printThinking(platform::Text& text) {
 
 } // namespace
 
-bool playComputerTurn(platform::Machine& pc, GameState& g) {
+bool playComputerTurn(platform::Machine& pc, GameState& g, Player& player) {
     printThinking(pc.text);
     pc.keyboard.checkEscape();
-    ThinkingHooks hooks(pc);
+    ThinkingHooks hooks(pc, g.path.displayMode, g.settings.showThoughts);
     PcRandom random(pc.random);
-    const ComputerTurnResult turn = chooseComputerMove(
-        turnRequest(g, pc.clock.secondsSinceMidnight()), fast::fastPlayer(), hooks, random);
+    const ComputerTurnResult turn =
+        chooseComputerMove(turnRequest(g, pc.clock.secondsSinceMidnight()), player, hooks, random);
     g.computer = {
         .bookProgress = turn.bookProgress, .weights = turn.weights, .passCode = turn.passCode};
     // The human's cursor starts from the computer's square, or from the column the turn left.

@@ -1,7 +1,5 @@
 #include "game/cursor_loop.h"
 
-#include "game/keys.h"
-
 namespace flipdom {
 namespace {
 
@@ -10,9 +8,10 @@ int16_t wrap(int value) {
 }
 
 // Moves the cursor for an arrow key; false for any other key.
-bool moveCursorByKey(const std::string& key, Cursor& cursor, BoardDrawer& drawer) {
-    int rowStep = key == UpKey ? -1 : key == DownKey ? 1 : 0;
-    int colStep = key == LeftKey ? -1 : key == RightKey ? 1 : 0;
+bool moveCursorByKey(platform::KeyCode key, Cursor& cursor, BoardDrawer& drawer) {
+    using platform::ScanCode;
+    int rowStep = key.is(ScanCode::Up) ? -1 : key.is(ScanCode::Down) ? 1 : 0;
+    int colStep = key.is(ScanCode::Left) ? -1 : key.is(ScanCode::Right) ? 1 : 0;
     if (rowStep == 0 && colStep == 0) return false;
     removeCursor(cursor, drawer);
     cursor.square.row = wrap(cursor.square.row + rowStep);
@@ -59,28 +58,32 @@ void showCursor(Cursor& cursor, BoardDrawer& drawer) {
 }
 
 platform::KeyChoice leaveChoice() {
-    return {"Esc", {platform::Key{"\x1b", true}}, platform::KeyChoice::Role::Leave, {}, false};
+    return {"Esc",
+            {platform::Key{platform::KeyCode::ofCharacter('\x1b'), true}},
+            platform::KeyChoice::Role::Leave,
+            {},
+            false};
 }
 
-bool isEnterKey(const std::string& key) {
-    return key == KeypadEnterKey || key == "\r";
+bool isEnterKey(platform::KeyCode key) {
+    return key.is(platform::ScanCode::Enter) || key.is('\r');
 }
 
 void CursorKeyLoop(platform::Machine& pc, Cursor& cursor, const CursorBoard& on,
                    const CursorOffer& offer,
-                   const std::function<void(const std::string&)>& otherKey) {
+                   const std::function<void(platform::KeyCode)>& otherKey) {
     removeCursor(cursor, on.drawer);
     showCursor(cursor, on.drawer);
     platform::Accepting accepting(pc.screenInput);
     for (;;) {
         accepting.update({boardCursor(cursor.square, on, offer.use), offer.answers});
-        std::string key = pc.keyboard.poll();
-        if (moveCursorByKey(key, cursor, on.drawer)) continue;
-        if (isEnterKey(key)) {
+        const std::optional<platform::KeyCode> key = pc.keyboard.poll();
+        if (!key || moveCursorByKey(*key, cursor, on.drawer)) continue;
+        if (isEnterKey(*key)) {
             removeCursor(cursor, on.drawer);
             return;
         }
-        otherKey(key);
+        otherKey(*key);
     }
 }
 

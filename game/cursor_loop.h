@@ -3,7 +3,6 @@
 // moved with the arrow keys, wrapping round the edges, until Enter.
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "display/board_drawer.h"
@@ -16,7 +15,7 @@ void removeCursor(Cursor& cursor, BoardDrawer& drawer);
 void showCursor(Cursor& cursor, BoardDrawer& drawer);
 
 // Enter, or the keypad's Enter as an extended key.
-bool isEnterKey(const std::string& key);
+bool isEnterKey(platform::KeyCode key);
 
 // The answer that leaves the game: Escape, which the game's Escape trap takes anywhere.
 platform::KeyChoice leaveChoice();
@@ -40,6 +39,6 @@ struct CursorBoard {
 // the arrows and Enter goes to `otherKey`. Returns with the cursor removed.
 void CursorKeyLoop(platform::Machine& pc, Cursor& cursor, const CursorBoard& on,
                    const CursorOffer& offer,
-                   const std::function<void(const std::string&)>& otherKey);
+                   const std::function<void(platform::KeyCode)>& otherKey);
 
 } // namespace flipdom

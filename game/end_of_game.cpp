@@ -30,12 +30,12 @@ platform::ScreenAccepts playAgainAnswers(int cellHeight) {
     using Role = platform::KeyChoice::Role;
     return {std::monostate{},
             {{"Y",
-              {{"y"}},
+              {platform::Key::ofCharacter('y')},
               Role::Yes,
               platform::textCells(layout::SecondMessageRow, 13, 14, cellHeight),
               true},
              {"N",
-              {{"n"}},
+              {platform::Key::ofCharacter('n')},
               Role::No,
               platform::textCells(layout::SecondMessageRow, 16, 17, cellHeight),
               true}}};
@@ -61,9 +61,10 @@ bool endOfGame(platform::Machine& pc, const GameState& g) {
     platform::Accepting accepting(pc.screenInput,
                                   playAgainAnswers(pc.video.height() / platform::Text::Rows));
     for (;;) {
-        std::string key = pc.keyboard.poll();
-        if (key == "N" || key == "n") throw ExitToPages{};
-        if (key == "Y" || key == "y") return true;
+        const std::optional<platform::KeyCode> key = pc.keyboard.poll();
+        if (!key) continue;
+        if (key->is('N') || key->is('n')) throw ExitToPages{};
+        if (key->is('Y') || key->is('y')) return true;
     }
 }
 

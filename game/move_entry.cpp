@@ -3,7 +3,6 @@
 #include "game/clocks.h"
 #include "game/cursor_loop.h"
 #include "game/exits.h"
-#include "game/keys.h"
 #include "game/padded.h"
 
 namespace flipdom {
@@ -11,8 +10,8 @@ namespace {
 
 // Escape (as a character or as the extended scan code 1) and the small q leave the game; the
 // capital Q does nothing.
-void leaveOnExitKey(const std::string& key) {
-    if (key == EscapeScanKey || key == "\x1b" || key == "q") throw ExitToPages{};
+void leaveOnExitKey(platform::KeyCode key) {
+    if (key.is(platform::ScanCode::Escape) || key.is('\x1b') || key.is('q')) throw ExitToPages{};
 }
 
 void printPrompt(platform::Text& text, Side human) {
@@ -40,9 +39,10 @@ void WaitForEnter(platform::Machine& pc, Clocks& clocks) {
     clocks.start(readTime(pc.clock));
     platform::Accepting accepting(pc.screenInput, {platform::KeyWait::Enter, {leaveChoice()}});
     for (;;) {
-        std::string key = pc.keyboard.poll();
-        if (isEnterKey(key)) return;
-        leaveOnExitKey(key);
+        const std::optional<platform::KeyCode> key = pc.keyboard.poll();
+        if (!key) continue;
+        if (isEnterKey(*key)) return;
+        leaveOnExitKey(*key);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/run_game.h"
 
+#include "engine/fast/player.h"
 #include "game/end_of_game.h"
 #include "game/exit_pages.h"
 #include "game/exits.h"
@@ -20,11 +21,11 @@ void enterFailureTrap(platform::Machine& pc, RunPath& path) {
 }
 
 // Games from the restart point until the player leaves for the exit pages (which throws).
-void playGames(platform::Machine& pc, GameState& g) {
+void playGames(platform::Machine& pc, GameState& g, Player& computer) {
     do {
         startGame(pc, g);
         g.record = openedRecord(g.position, g.settings);
-        runTurnLoop(pc, g);
+        runTurnLoop(pc, g, computer);
         keepGameRecord(pc, g.record, g.position.board, true);
     } while (endOfGame(pc, g));
 }
@@ -33,6 +34,7 @@ void playGames(platform::Machine& pc, GameState& g) {
 
 void runGame(platform::Machine& pc) {
     GameState g;
+    fast::FastPlayer computer; // its memory set up once, before the first game
     try {
         // Drawing on page 0 while page 1 is shown needs an EGA with 256 KB.
         pc.video.setMode(platform::VideoMode::Ega16Colour, 0, 1);
@@ -41,7 +43,7 @@ void runGame(platform::Machine& pc) {
     }
     for (;;) {
         try {
-            playGames(pc, g);
+            playGames(pc, g, computer);
         } catch (const platform::PlatformFailure&) {
             // After the trap has been entered there is no further fallback: the failure ends
             // the program with its message.

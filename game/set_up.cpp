@@ -10,10 +10,10 @@ namespace flipdom {
 namespace {
 
 // The square content a set-up key places: B, b or 0 Black; W, w or Ctrl+Q White; Space empty.
-std::optional<Disc> placedBy(const std::string& key) {
-    if (key == "B" || key == "b" || key == "0") return Disc::Black;
-    if (key == "W" || key == "w" || key == "\x11") return Disc::White;
-    if (key == " ") return Disc::Empty;
+std::optional<Disc> placedBy(platform::KeyCode key) {
+    if (key.is('B') || key.is('b') || key.is('0')) return Disc::Black;
+    if (key.is('W') || key.is('w') || key.is('\x11')) return Disc::White;
+    if (key.is(' ')) return Disc::Empty;
     return std::nullopt;
 }
 
@@ -21,11 +21,11 @@ std::optional<Disc> placedBy(const std::string& key) {
 // place a click finishes it.
 std::vector<platform::KeyChoice> setUpAnswers(int cellHeight) {
     using Role = platform::KeyChoice::Role;
-    return {{"B", {{"B"}}, Role::Other, {}, false},
-            {"W", {{"W"}}, Role::Other, {}, false},
-            {"Space", {{" "}}, Role::Other, {}, false},
+    return {{"B", {platform::Key::ofCharacter('B')}, Role::Other, {}, false},
+            {"W", {platform::Key::ofCharacter('W')}, Role::Other, {}, false},
+            {"Space", {platform::Key::ofCharacter(' ')}, Role::Other, {}, false},
             {"Enter",
-             {{"\r"}},
+             {platform::Key::ofCharacter('\r')},
              Role::Done,
              platform::textCells(layout::MessageRow, 6, 40, cellHeight),
              true},
@@ -49,7 +49,7 @@ void runPositionSetUp(platform::Machine& pc, GameState& g) {
     BoardDrawer drawer(pc.video, g.screen);
     const CursorOffer offer{platform::BoardCursor::Use::SetUp,
                             setUpAnswers(pc.video.height() / platform::Text::Rows)};
-    CursorKeyLoop(pc, g.cursor, {board, g.screen, drawer}, offer, [&](const std::string& key) {
+    CursorKeyLoop(pc, g.cursor, {board, g.screen, drawer}, offer, [&](platform::KeyCode key) {
         auto value = placedBy(key);
         if (!value) return;
         // The replacing draw wipes the marker with the old content; the marker goes back on.

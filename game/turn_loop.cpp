@@ -63,7 +63,7 @@ bool humanTurn(platform::Machine& pc, GameState& g) {
 
 } // namespace
 
-void runTurnLoop(platform::Machine& pc, GameState& g) {
+void runTurnLoop(platform::Machine& pc, GameState& g, Player& player) {
     for (;;) {
         assert(!brokenInvariant(g));
         pc.keyboard.checkEscape();
@@ -72,8 +72,8 @@ void runTurnLoop(platform::Machine& pc, GameState& g) {
         if (count.empties.count == 0) return;
         showClocks(pc.text, g.path.ega(), g.clocks);
         g.clocks.start(readTime(pc.clock));
-        bool goesOn =
-            g.position.side == g.computerColour() ? playComputerTurn(pc, g) : humanTurn(pc, g);
+        bool goesOn = g.position.side == g.computerColour() ? playComputerTurn(pc, g, player)
+                                                            : humanTurn(pc, g);
         if (!goesOn) return;
     }
 }

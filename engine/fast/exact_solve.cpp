@@ -127,7 +127,7 @@ ExactResult solveExact(const Board& board, Side side, const ExactOptions& option
     assert(options.threads >= 1);
     DeepMemory memory(tableMegabytes(board, options));
     DeepShared shared{memory.buckets, memory.count - 1, false, options.threads, {}, {}};
-    const Kernel& kernel = activeKernel();
+    const Kernel& kernel = bestKernel();
     FirstAnswer first(shared);
     {
         const Alarm alarm(shared, options.timeLimit);

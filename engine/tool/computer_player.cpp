@@ -97,7 +97,7 @@ Answer askComputer(const Question& q) {
             return {Source::Book, reply, 0, false, passCodeAfter(q.board, q.side, reply),
                     {reply},      0};
     }
-    const Player player = fast::fastPlayer();
+    fast::FastPlayer player;
     EngineHooks quiet;
     const std::optional<WorldValue> world =
         solverReach ? trySolveByWorldCount(q.board, q.side, q.solver) : std::nullopt;

@@ -26,9 +26,9 @@ std::string gameSolve(const Position& position, const Arguments& args) {
                        std::to_string(emptyCount));
     request.searchDepth = 0; // the height of a notice nobody draws
     EngineHooks quiet;
-    const Player player = chosenPlayer(args); // sets up the player's memory, before the clock
+    const std::unique_ptr<Player> player = chosenPlayer(args); // its memory set up before the clock
     const Stopwatch clock;
-    const EngineResult result = player.solve(request, quiet);
+    const EngineResult result = player->solve(request, quiet);
     const long long ms = clock.milliseconds();
     return "{\"move\":" + squareJson(result.move.row, result.move.col) +
            ",\"value\":" + std::to_string(result.value) +

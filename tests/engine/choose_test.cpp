@@ -51,7 +51,7 @@ struct Carried {
 // One computer turn on `board` with the book given; `carried` goes on to the next turn.
 ComputerTurnResult turn(const Board& board, Side side, LevelPlay level, Carried& carried,
                         const OpeningBook& book = {}, UniformSource* random = nullptr,
-                        const Player& player = referencePlayer()) {
+                        Player* player = nullptr) {
     EngineRequest engine = requestFor(board, side, tables());
     engine.searchDepth = level.searchDepth;
     engine.weights = carried.weights;
@@ -64,8 +64,9 @@ ComputerTurnResult turn(const Board& board, Side side, LevelPlay level, Carried&
                                       .bookProgress = carried.bookProgress};
     ScriptedUniform unused({0.5, 0.5, 0.5, 0.5, 0.5});
     EngineHooks quiet;
+    ReferencePlayer reference;
     const ComputerTurnResult result =
-        chooseComputerMove(request, player, quiet, random ? *random : unused);
+        chooseComputerMove(request, player ? *player : reference, quiet, random ? *random : unused);
     carried = {result.bookProgress, result.weights, result.passCode};
     return result;
 }
@@ -187,18 +188,17 @@ TEST(Choose, SolverTakesOverAtTheThreshold) {
 }
 
 // The reference player, counting the searches and the solves asked of it.
-int searches = 0, solves = 0;
-Player countingPlayer() {
-    return {referencePlayer().evaluate,
-            [](const EngineRequest& request, EngineHooks& hooks) {
-                ++searches;
-                return referencePlayer().search(request, hooks);
-            },
-            [](const EngineRequest& request, EngineHooks& hooks) {
-                ++solves;
-                return referencePlayer().solve(request, hooks);
-            }};
-}
+struct CountingPlayer : ReferencePlayer {
+    int searches = 0, solves = 0;
+    EngineResult search(const EngineRequest& request, EngineHooks& hooks) override {
+        ++searches;
+        return ReferencePlayer::search(request, hooks);
+    }
+    EngineResult solve(const EngineRequest& request, EngineHooks& hooks) override {
+        ++solves;
+        return ReferencePlayer::solve(request, hooks);
+    }
+};
 
 // At the threshold the solver alone answers: a search before it would only cost the
 // computer's clock its time.
@@ -212,10 +212,10 @@ TEST(Choose, AtTheThresholdNoSearchRunsBeforeTheSolver) {
                           Case{11, Master, 1, 0}}) {
         const test::GamePosition p = positionWith(c.empties);
         Carried state;
-        searches = solves = 0;
-        turn(p.board, p.side, c.level, state, {}, nullptr, countingPlayer());
-        EXPECT_EQ(searches, c.searches) << c.empties;
-        EXPECT_EQ(solves, c.solves) << c.empties;
+        CountingPlayer counting;
+        turn(p.board, p.side, c.level, state, {}, nullptr, &counting);
+        EXPECT_EQ(counting.searches, c.searches) << c.empties;
+        EXPECT_EQ(counting.solves, c.solves) << c.empties;
     }
 }
 

@@ -42,14 +42,21 @@ struct Press {
 
 Press pressFor(Intent intent) {
     switch (intent) {
-    case Intent::Up: return {SDL_CONTROLLER_BUTTON_DPAD_UP, SDLK_UP, nullptr, {{'\0', 72}}};
-    case Intent::Down: return {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDLK_DOWN, nullptr, {{'\0', 80}}};
-    case Intent::Left: return {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDLK_LEFT, nullptr, {{'\0', 75}}};
+    case Intent::Up:
+        return {SDL_CONTROLLER_BUTTON_DPAD_UP, SDLK_UP, nullptr, Key::ofScan(ScanCode::Up)};
+    case Intent::Down:
+        return {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDLK_DOWN, nullptr, Key::ofScan(ScanCode::Down)};
+    case Intent::Left:
+        return {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDLK_LEFT, nullptr, Key::ofScan(ScanCode::Left)};
     case Intent::Right:
-        return {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDLK_RIGHT, nullptr, {{'\0', 77}}};
-    case Intent::Enter: return {SDL_CONTROLLER_BUTTON_A, SDLK_RETURN, nullptr, {"\r"}};
-    case Intent::Escape: return {SDL_CONTROLLER_BUTTON_B, SDLK_ESCAPE, nullptr, {"\x1b", true}};
-    case Intent::Yes: return {SDL_CONTROLLER_BUTTON_X, SDLK_y, "y", {"y"}};
+        return {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDLK_RIGHT, nullptr,
+                Key::ofScan(ScanCode::Right)};
+    case Intent::Enter:
+        return {SDL_CONTROLLER_BUTTON_A, SDLK_RETURN, nullptr, Key::ofCharacter('\r')};
+    case Intent::Escape:
+        return {
+            SDL_CONTROLLER_BUTTON_B, SDLK_ESCAPE, nullptr, {KeyCode::ofCharacter('\x1b'), true}};
+    case Intent::Yes: return {SDL_CONTROLLER_BUTTON_X, SDLK_y, "y", Key::ofCharacter('y')};
     }
     return {};
 }
