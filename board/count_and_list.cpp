@@ -6,11 +6,11 @@ DiscCounts countAndList(const Board& board, const SquareOrderTable& order, Empty
     DiscCounts counts;
     empties.count = 0;
     for (int i = 0; i < 64; ++i) {
-        int16_t cell = board.cells[i];
-        if (cell == WhiteDisc) ++counts.white;
-        if (cell == BlackDisc) ++counts.black;
+        Disc cell = board.cells[i];
+        if (cell == Disc::White) ++counts.white;
+        if (cell == Disc::Black) ++counts.black;
         Square s = order[i];
-        if (board.at(s.row, s.col) == Empty) {
+        if (board.at(s.row, s.col) == Disc::Empty) {
             ++empties.count;
             empties.row[empties.count] = s.row;
             empties.col[empties.count] = s.col;

@@ -8,10 +8,10 @@ std::optional<Board> parseBoard(std::string_view text) {
     for (size_t i = 0; i < 64; ++i) {
         switch (text[i]) {
         case 'X':
-        case '*': board.cells[i] = BlackDisc; break;
-        case 'O': board.cells[i] = WhiteDisc; break;
+        case '*': board.cells[i] = Disc::Black; break;
+        case 'O': board.cells[i] = Disc::White; break;
         case '-':
-        case '.': board.cells[i] = Empty; break;
+        case '.': board.cells[i] = Disc::Empty; break;
         default: return std::nullopt;
         }
     }
@@ -33,8 +33,8 @@ std::optional<Square> parseSquare(std::string_view text) {
 
 std::string boardText(const Board& board) {
     std::string text;
-    for (int16_t cell : board.cells)
-        text += cell == BlackDisc ? 'X' : cell == WhiteDisc ? 'O' : '-';
+    for (Disc cell : board.cells)
+        text += cell == Disc::Black ? 'X' : cell == Disc::White ? 'O' : '-';
     return text;
 }
 

@@ -13,16 +13,16 @@ namespace flipdom {
 class SquareDrawer {
   public:
     virtual ~SquareDrawer() = default;
-    virtual void drawSquare(int row, int col, int16_t value) = 0;
+    virtual void drawSquare(int row, int col, Disc value) = 0;
 };
 
 // Plays `side` at (row, col), an empty square. Walks the eight directions in order; for each
 // that encloses opponent discs it draws the new disc, then the flipped discs nearest first.
 // Returns moveApplied: false (nothing changed or drawn) when no direction encloses anything.
-bool PlayMove(Board& board, int row, int col, int16_t side, SquareDrawer& drawer);
+bool PlayMove(Board& board, int row, int col, Side side, SquareDrawer& drawer);
 
 // The board after `side` plays at (row, col), an empty square, with nothing drawn; nothing when
 // the move encloses no disc. The search and the solver make every move of their trees here.
-std::optional<Board> boardAfterMove(const Board& board, int row, int col, int16_t side);
+std::optional<Board> boardAfterMove(const Board& board, int row, int col, Side side);
 
 } // namespace flipdom

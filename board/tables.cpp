@@ -53,7 +53,7 @@ CSquareTable deriveCSquareTable(const SquareOrderTable& order) {
 BuiltInTables loadBuiltInTables() {
     BuiltInTables t{};
     std::size_t next = 0;
-    for (int16_t& cell : t.initialPosition.cells) cell = TableStream[next++];
+    for (Disc& cell : t.initialPosition.cells) cell = discOfNumber(TableStream[next++]);
     for (Square& s : t.squareOrder) {
         s.row = TableStream[next++];
         s.col = TableStream[next++];

@@ -6,10 +6,10 @@ BoardDrawer::BoardDrawer(platform::Video& video, const BoardScreen& screen)
     : video_(video), screen_(screen) {}
 
 // A whole square is redrawn, background included, so no trace of the old content is left.
-void BoardDrawer::drawSquare(int row, int col, int16_t value) {
-    const platform::ImageBuffer& image = value == WhiteDisc   ? screen_.whiteDisc
-                                         : value == BlackDisc ? screen_.blackDisc
-                                                              : screen_.emptySquare;
+void BoardDrawer::drawSquare(int row, int col, Disc value) {
+    const platform::ImageBuffer& image = value == Disc::White   ? screen_.whiteDisc
+                                         : value == Disc::Black ? screen_.blackDisc
+                                                                : screen_.emptySquare;
     Pixel corner = squareCorner(screen_.geometry, row, col);
     video_.putImage(corner.x, corner.y, image, platform::RasterOp::Replace);
 }

@@ -12,7 +12,7 @@ class BoardDrawer : public SquareDrawer {
     BoardDrawer(platform::Video& video, const BoardScreen& screen);
 
     // Replaces the square with the White, Black or empty image for `value`.
-    void drawSquare(int row, int col, int16_t value) override;
+    void drawSquare(int row, int col, Disc value) override;
 
     // Draws the cursor with exclusive-or: the first call shows it, the second removes it.
     void toggleCursor(int row, int col);

@@ -25,9 +25,11 @@ struct PositionAnalysis {
     std::array<int, 2> frontierScore{};
 };
 
-inline int sideIndex(int16_t side) {
-    assert(side == WhiteDisc || side == BlackDisc);
-    return side == WhiteDisc ? 1 : 0;
+inline int sideIndex(Side side) {
+    return side == Side::White ? 1 : 0;
+}
+inline int sideIndex(Disc disc) {
+    return sideIndex(sideOfDisc(disc));
 }
 inline int cellIndex(int row, int col) {
     assert(onBoard(row, col));
@@ -35,7 +37,7 @@ inline int cellIndex(int row, int col) {
 }
 
 // The sum of the edge rules over the eight C-squares, from the point of view of `side`.
-int edgeTerm(const Board& position, int16_t side, const PositionAnalysis& analysis,
+int edgeTerm(const Board& position, Side side, const PositionAnalysis& analysis,
              const CSquareTable& cSquares);
 
 } // namespace flipdom

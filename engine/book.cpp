@@ -82,7 +82,7 @@ void loadOpeningBook(OpeningBook& book, const RecordReader& read) {
 
 int16_t packRow(const Board& board, int row) {
     int packed = 0;
-    for (int col = 1; col <= 8; ++col) packed = packed * 3 + (board.at(row, col) + 1);
+    for (int col = 1; col <= 8; ++col) packed = packed * 3 + (signOf(board.at(row, col)) + 1);
     return static_cast<int16_t>(packed);
 }
 
@@ -96,13 +96,13 @@ Square lookupBookMove(const Board& board, const OpeningBook& book, Side sideToMo
     for (int k = 1; k <= 4; ++k) {
         for (int e = 0; e < count; ++e) {
             const BookRecord& entry = book.entries[e];
-            const int reply = discValue(sideToMove) * entry.moveCode;
+            const int reply = signOf(sideToMove) * entry.moveCode;
             if (reply < 0 || !namesSquare(reply)) continue;
             if (entry.packedRow != keys[k - 1]) continue;
             return mappedBack(k, reply / 10, reply % 10);
         }
     }
-    return {};
+    return NoSquare;
 }
 
 } // namespace flipdom

@@ -24,15 +24,14 @@ struct OpeningBook {
     std::array<BookRecord, BookCapacity> entries{}; // entry i of the file is entries[i - 1]
 };
 
-// How far the computer has followed the book in this game: the square of the book's last reply,
-// row 1 before the first, row 0 once the book is closed (by a miss, a lower level or fewer than
-// 40 empty squares). The column outlives the book: when no move replaces it, the computer's turn
-// leaves it for the human's cursor, in this game and, as a new game opens the book again, the
-// next.
+// How far the computer has followed the book in this game: whether the book is still asked
+// (closed by a miss, a lower level or fewer than 40 empty squares, open again in a new game), and
+// the column of its last reply (0 after a miss). The column outlives the book: when no move
+// replaces it, the computer's turn leaves it for the human's cursor, in this game and, as a new
+// game opens the book again, the next.
 struct BookProgress {
-    int16_t row = 1;
+    bool open = true;
     int16_t column = 0;
-    bool open() const { return row != 0; }
 };
 
 // Reads record n (1-based) of the book file into the bytes given; bytes past the end of the
@@ -46,7 +45,7 @@ void loadOpeningBook(OpeningBook& book, const RecordReader& read);
 
 int16_t packRow(const Board& board, int row);
 
-// The reply for sideToMove mapped back onto the board, or (0, 0) when no entry matches.
+// The reply for sideToMove mapped back onto the board, or NoSquare when no entry matches.
 Square lookupBookMove(const Board& board, const OpeningBook& book, Side sideToMove);
 
 } // namespace flipdom

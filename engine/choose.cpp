@@ -27,8 +27,7 @@ EvalWeights drawnWeights(Level level, UniformSource& random, double secondsNow) 
 Square bookReply(const ComputerTurnRequest& in) {
     const EngineRequest& at = in.engine;
     const Square reply = lookupBookMove(at.board, in.book, at.side);
-    if (reply.row != 0 && !isLegalMove(at.board, reply.row, reply.col, discValue(at.side)))
-        return {};
+    if (!reply.isNone() && !isLegalMove(at.board, reply.row, reply.col, at.side)) return NoSquare;
     return reply;
 }
 
@@ -36,10 +35,10 @@ Square bookReply(const ComputerTurnRequest& in) {
 // name none, the search leaves the move as the book step left it, and so does the solver at the
 // end of the game; when the computer must pass, the solver clears it.
 Square answeredMove(MoveSource source, const EngineResult& answer, Square standing) {
-    if (answer.move.row != 0) return answer.move;
+    if (!answer.move.isNone()) return answer.move;
     const bool cleared =
         source == MoveSource::Solve && answer.passCode != PassCode::NeitherSideCanMove;
-    return cleared ? Square{} : standing;
+    return cleared ? NoSquare : standing;
 }
 
 // The game's last square goes to whoever is to move; the walk keeps the last empty square
@@ -48,14 +47,14 @@ Square lastEmptySquare(const Board& board, Square standing) {
     Square last = standing;
     for (int row = 1; row <= 8; ++row)
         for (int col = 1; col <= 8; ++col)
-            if (board.at(row, col) == Empty)
+            if (board.at(row, col) == Disc::Empty)
                 last = {static_cast<int16_t>(row), static_cast<int16_t>(col)};
     return last;
 }
 
 } // namespace
 
-ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& in, const Player& player,
+ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& in, Player& player,
                                       EngineHooks& hooks, UniformSource& random) {
     const int emptyCount = in.engine.empties.count;
     assert(in.endgameThreshold <= SolverCapacity);
@@ -63,19 +62,20 @@ ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& in, const Playe
                             .weights = in.engine.weights,
                             .bookProgress = in.bookProgress};
     BookProgress& book = turn.bookProgress;
-    if (emptyCount < 40 || in.level != Level::Master) book.row = 0;
-    if (book.open()) {
-        const Square reply = bookReply(in);
-        book = {reply.row, reply.col};
-        if (reply.row != 0) turn.source = MoveSource::Book;
+    if (emptyCount < 40 || in.level != Level::Master) book.open = false;
+    Square reply = NoSquare;
+    if (book.open) {
+        reply = bookReply(in);
+        book = {.open = !reply.isNone(), .column = reply.col};
+        if (book.open) turn.source = MoveSource::Book;
     }
-    turn.move = {book.row, book.column};
+    turn.move = book.open ? reply : Square{0, book.column};
     if (in.level != Level::Master && !in.keepWeights)
         turn.weights = drawnWeights(in.level, random, in.secondsNow);
 
     EngineRequest ask = in.engine;
     ask.weights = turn.weights;
-    if (!book.open() && in.endgameThreshold < emptyCount) {
+    if (!book.open && in.endgameThreshold < emptyCount) {
         turn.source = MoveSource::Search;
         turn.answer = player.search(ask, hooks);
     }
@@ -87,7 +87,7 @@ ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& in, const Playe
         turn.passCode = turn.answer.passCode;
         turn.move = answeredMove(turn.source, turn.answer, turn.move);
     }
-    if (turn.passCode == PassCode::HumanMustPass && turn.move.row == 0)
+    if (turn.passCode == PassCode::HumanMustPass && turn.move.isNone())
         turn.passCode = PassCode::None;
     if (emptyCount <= 1) turn.move = lastEmptySquare(in.engine.board, turn.move);
     return turn;

@@ -35,7 +35,7 @@ enum class MoveSource { None, Book, Search, Solve };
 
 struct ComputerTurnResult {
     MoveSource source = MoveSource::None;
-    // The square to play; row 0 when there is none, the column then as the turn left it (the
+    // The square to play; none when there is none, the column then as the turn left it (the
     // game's cursor starts from it).
     Square move{};
     PassCode passCode = PassCode::None; // NeitherSideCanMove: the game is over
@@ -48,7 +48,7 @@ struct ComputerTurnResult {
 // Book gate and lookup (a reply that is no legal move counts as a miss), weights (reseeding
 // `random` from the clock), search or solver (those of `player`), the passCode override and the
 // last-square walk. The caller plays the move, charges the clock and hands the turn over.
-ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& request, const Player& player,
+ComputerTurnResult chooseComputerMove(const ComputerTurnRequest& request, Player& player,
                                       EngineHooks& hooks, UniformSource& random);
 
 } // namespace flipdom

@@ -12,10 +12,10 @@ namespace {
 // One C-square's edge as seen from the side to move `s`.
 class EdgeLine {
   public:
-    EdgeLine(const Board& position, int16_t s, const PositionAnalysis& analysis,
+    EdgeLine(const Board& position, Side s, const PositionAnalysis& analysis,
              const CSquareEntry& entry)
-        : position_(position), analysis_(analysis), s_(s),
-          o_(static_cast<int16_t>(-s)), step_{entry.rowStep, entry.colStep} {
+        : position_(position), analysis_(analysis), s_(discOf(s)),
+          o_(discOf(opponentOf(s))), step_{entry.rowStep, entry.colStep} {
         for (int k = 0; k <= 6; ++k)
             p_[k] = {static_cast<int16_t>(entry.square.row + k * step_.row),
                      static_cast<int16_t>(entry.square.col + k * step_.col)};
@@ -31,20 +31,20 @@ class EdgeLine {
 
     // This entry's contribution to the edge term.
     int score() const {
-        const int16_t holder = at(p_[0]);
-        if (holder == Empty) return 0;
+        const Disc holder = at(p_[0]);
+        if (holder == Disc::Empty) return 0;
         if (holder == o_) return opponentRules();
-        if (at(corner_) != Empty) return 0;
+        if (at(corner_) != Disc::Empty) return 0;
         return exposure(s_, p_[0]) == 0 ? secureRules() : exposedRules();
     }
 
   private:
-    int16_t at(Square q) const { return position_.at(q.row, q.col); }
-    int16_t v(int k) const { return at(p_[k]); }
-    int exposure(int16_t side, Square q) const {
+    Disc at(Square q) const { return position_.at(q.row, q.col); }
+    Disc v(int k) const { return at(p_[k]); }
+    int exposure(Disc side, Square q) const {
         return analysis_.flipExposure[sideIndex(side)][cellIndex(q.row, q.col)];
     }
-    bool run(int from, int to, int16_t value) const {
+    bool run(int from, int to, Disc value) const {
         for (int k = from; k <= to; ++k)
             if (v(k) != value) return false;
         return true;
@@ -52,10 +52,10 @@ class EdgeLine {
 
     // From the far X-square inward, perpendicular to the edge: over discs of `over` to a disc
     // of `to`. Leaving the board or meeting an empty square ends the walk without success.
-    bool walkSucceeds(int16_t over, int16_t to) const {
+    bool walkSucceeds(Disc over, Disc to) const {
         int r = farXSquare_.row + normal_.row, c = farXSquare_.col + normal_.col;
         while (onBoard(r, c)) {
-            const int16_t value = position_.at(r, c);
+            const Disc value = position_.at(r, c);
             if (value == to) return true;
             if (value != over) return false;
             r += normal_.row;
@@ -69,8 +69,8 @@ class EdgeLine {
         int term = 0;
         bool flagA = false;
         for (int k = 1; k <= 5; ++k)
-            if (v(k) == Empty && v(k - 1) == s_ && v(k + 1) == s_) flagA = true;
-        if (v(5) == Empty && run(1, 4, s_)) {
+            if (v(k) == Disc::Empty && v(k - 1) == s_ && v(k + 1) == s_) flagA = true;
+        if (v(5) == Disc::Empty && run(1, 4, s_)) {
             if (at(innerSquare_) == o_ && at(farXSquare_) == o_ && walkSucceeds(o_, s_))
                 term -= 200;
             if (at(innerSquare_) == s_) {
@@ -82,10 +82,10 @@ class EdgeLine {
         const bool flagB = v(6) == o_;
         if (flagA || flagB) return term - 300;
         term -= 10;
-        if (at(farXSquare_) == o_ && exposure(o_, farXSquare_) == 0 && v(5) == Empty) {
+        if (at(farXSquare_) == o_ && exposure(o_, farXSquare_) == 0 && v(5) == Disc::Empty) {
             for (int j = 4; j >= 1; --j) {
                 if (v(j) == o_) continue;
-                if (v(j) == Empty && v(j - 1) == s_) term -= 100;
+                if (v(j) == Disc::Empty && v(j - 1) == s_) term -= 100;
                 break;
             }
         }
@@ -96,16 +96,16 @@ class EdgeLine {
     int exposedRules() const {
         bool flagA = true, flagB = false, flagC = false, flagD = false;
         for (int k = 1; k <= 6; ++k)
-            if (v(k) == Empty) flagA = false;
+            if (v(k) == Disc::Empty) flagA = false;
         for (int k = 1; k <= 5; ++k) {
             bool occupied = true;
             for (int i = 1; i <= k; ++i)
-                if (v(i) == Empty) occupied = false;
+                if (v(i) == Disc::Empty) occupied = false;
             if (v(k) == o_ && occupied && v(k + 1) == s_) flagB = true;
         }
         for (int k = 1; k <= 3; ++k) {
-            if (v(k) == o_ && v(k + 1) == Empty && v(k + 2) == o_) flagC = true;
-            if (v(k) == o_ && v(k + 1) == Empty && v(k + 2) == Empty && v(k + 3) == s_)
+            if (v(k) == o_ && v(k + 1) == Disc::Empty && v(k + 2) == o_) flagC = true;
+            if (v(k) == o_ && v(k + 1) == Disc::Empty && v(k + 2) == Disc::Empty && v(k + 3) == s_)
                 flagD = true;
         }
         const bool flagE = v(6) == o_;
@@ -118,16 +118,16 @@ class EdgeLine {
         const bool flagC = v(6) == s_;
         bool flagB = false, flagD = false;
         if (!flagA && !flagC) {
-            flagB = v(1) == Empty && v(2) == Empty && v(3) == s_;
-            flagD = v(1) == Empty && v(2) == o_;
+            flagB = v(1) == Disc::Empty && v(2) == Disc::Empty && v(3) == s_;
+            flagD = v(1) == Disc::Empty && v(2) == o_;
         }
         for (int k = 1; k <= 2; ++k)
-            if (v(k) == o_ && v(k + 1) == Empty && v(k + 2) == Empty && v(k + 3) == s_)
+            if (v(k) == o_ && v(k + 1) == Disc::Empty && v(k + 2) == Disc::Empty && v(k + 3) == s_)
                 flagB = true;
         for (int k = 1; k <= 4; ++k)
-            if (v(k) == o_ && v(k + 1) == Empty && v(k + 2) == o_) flagD = true;
+            if (v(k) == o_ && v(k + 1) == Disc::Empty && v(k + 2) == o_) flagD = true;
         int term = 0;
-        if (run(1, 4, o_) && v(5) == Empty) {
+        if (run(1, 4, o_) && v(5) == Disc::Empty) {
             if (at(innerSquare_) == s_ && at(farXSquare_) == s_ && walkSucceeds(s_, o_))
                 term += 200;
             if (at(innerSquare_) == o_) {
@@ -141,7 +141,7 @@ class EdgeLine {
 
     const Board& position_;
     const PositionAnalysis& analysis_;
-    int16_t s_, o_;
+    Disc s_, o_; // the discs of the side to move and of its opponent
     Square step_;
     std::array<Square, 7> p_{};
     Square corner_, farXSquare_, innerSquare_, normal_;
@@ -149,7 +149,7 @@ class EdgeLine {
 
 } // namespace
 
-int edgeTerm(const Board& position, int16_t side, const PositionAnalysis& analysis,
+int edgeTerm(const Board& position, Side side, const PositionAnalysis& analysis,
              const CSquareTable& cSquares) {
     int term = 0;
     for (const CSquareEntry& entry : cSquares)

@@ -30,12 +30,11 @@ bool isXSquare(int row, int col) {
 
 // Marks the legal moves of `mover` and, for each line a move would flip, the exposure of the
 // discs of the other side on that line. Empty squares are visited row by row.
-void analyseSide(const Board& position, int16_t mover, PositionAnalysis& analysis) {
-    const int16_t other = static_cast<int16_t>(-mover);
-    const int m = sideIndex(mover), o = sideIndex(other);
+void analyseSide(const Board& position, Side mover, PositionAnalysis& analysis) {
+    const int m = sideIndex(mover), o = sideIndex(opponentOf(mover));
     for (int row = 1; row <= 8; ++row) {
         for (int col = 1; col <= 8; ++col) {
-            if (position.at(row, col) != Empty) continue;
+            if (position.at(row, col) != Disc::Empty) continue;
             bool legal = false;
             for (Direction d : Directions) {
                 const int run = enclosedRun(position, row, col, d, mover);
@@ -53,54 +52,55 @@ void analyseSide(const Board& position, int16_t mover, PositionAnalysis& analysi
 
 // Counts the discs of both sides, their safe discs and their frontier scores. An empty
 // neighbour costs the side to move 3 and the other side 2; an enemy neighbour costs 1.
-void scanDiscs(const Board& position, int16_t side, PositionAnalysis& analysis) {
+void scanDiscs(const Board& position, Side side, PositionAnalysis& analysis) {
     for (int row = 1; row <= 8; ++row) {
         for (int col = 1; col <= 8; ++col) {
-            const int16_t owner = position.at(row, col);
-            if (owner == Empty) continue;
+            const Disc owner = position.at(row, col);
+            if (owner == Disc::Empty) continue;
             const int p = sideIndex(owner);
-            const int emptyWeight = owner == side ? 3 : 2;
+            const int emptyWeight = owner == discOf(side) ? 3 : 2;
+            const Disc enemy = discOf(opponentOf(sideOfDisc(owner)));
             ++analysis.discCount[p];
             if (analysis.flipExposure[p][cellIndex(row, col)] == 0) ++analysis.safeDiscs[p];
             for (Direction d : Directions) {
                 const int r = row + d.rowStep, c = col + d.colStep;
                 if (!onBoard(r, c)) continue;
-                if (position.at(r, c) == Empty) analysis.frontierScore[p] += emptyWeight;
-                if (position.at(r, c) == -owner) analysis.frontierScore[p] += 1;
+                if (position.at(r, c) == Disc::Empty) analysis.frontierScore[p] += emptyWeight;
+                if (position.at(r, c) == enemy) analysis.frontierScore[p] += 1;
             }
         }
     }
 }
 
 // Corners held, and the X- and C-squares taken next to a corner that is still empty.
-int cornerTerm(const Board& position, int16_t side) {
+// A square counts +1 for a disc of `side`, -1 for one of the opponent.
+int cornerTerm(const Board& position, Side side) {
+    const auto held = [&](Square q) { return signOf(position.at(q.row, q.col)) * signOf(side); };
     int corners = 0, xSquares = 0, cSquares = 0;
     for (const Corner& k : Corners) {
-        const int16_t cornerValue = position.at(k.corner.row, k.corner.col);
-        if (cornerValue != Empty) {
-            corners += cornerValue * side;
+        if (position.at(k.corner.row, k.corner.col) != Disc::Empty) {
+            corners += held(k.corner);
             continue;
         }
-        xSquares += position.at(k.xSquare.row, k.xSquare.col) * side;
-        for (Square s : k.cSquares) cSquares += position.at(s.row, s.col) * side;
+        xSquares += held(k.xSquare);
+        for (Square s : k.cSquares) cSquares += held(s);
     }
     return 250 * corners - 200 * xSquares - 10 * cSquares;
 }
 
 // Near the end, who gets the last move in each quadrant: small quadrants weigh most
 // (800 div n^4 for n empty squares), an odd count favours the side with moves there.
-int parityTerm(const Board& position, int16_t side, int emptyCount,
-               const PositionAnalysis& analysis) {
+int parityTerm(const Board& position, Side side, int emptyCount, const PositionAnalysis& analysis) {
     if (emptyCount > 30) return 0;
     constexpr std::array<int, 7> Weight{0, 800, 50, 9, 3, 1, 0};
-    const int s = sideIndex(side), o = sideIndex(static_cast<int16_t>(-side));
+    const int s = sideIndex(side), o = sideIndex(opponentOf(side));
     int term = 0;
     for (int firstRow : {1, 5}) {
         for (int firstCol : {1, 5}) {
             int n = 0, a = 0, b = 0;
             for (int row = firstRow; row < firstRow + 4; ++row) {
                 for (int col = firstCol; col < firstCol + 4; ++col) {
-                    if (position.at(row, col) != Empty) continue;
+                    if (position.at(row, col) != Disc::Empty) continue;
                     ++n;
                     a += analysis.legalMoveMap[s][cellIndex(row, col)];
                     b += analysis.legalMoveMap[o][cellIndex(row, col)];
@@ -118,14 +118,12 @@ int parityTerm(const Board& position, int16_t side, int emptyCount,
 EvaluationTerms evaluationTerms(const Board& position, Side toMove, int emptyCount,
                                 const CSquareTable& cSquares) {
     assert(emptyCount >= 1);
-    const int16_t side = discValue(toMove);
-    const int16_t other = static_cast<int16_t>(-side);
     PositionAnalysis analysis;
-    analyseSide(position, other, analysis);
-    analyseSide(position, side, analysis);
-    scanDiscs(position, side, analysis);
+    analyseSide(position, opponentOf(toMove), analysis);
+    analyseSide(position, toMove, analysis);
+    scanDiscs(position, toMove, analysis);
 
-    const int s = sideIndex(side), o = sideIndex(other);
+    const int s = sideIndex(toMove), o = sideIndex(opponentOf(toMove));
     EvaluationTerms terms;
     if (analysis.discCount[s] <= 1) terms.wipeOut = -25000;
     if (analysis.discCount[o] <= 1) terms.wipeOut = 25000;
@@ -138,11 +136,11 @@ EvaluationTerms evaluationTerms(const Board& position, Side toMove, int emptyCou
         emptyCount;
     const int opponentMobility = analysis.mobility[o] == 0 ? 1 : analysis.mobility[o];
     terms.mobilityTerm = (170 * analysis.mobility[s]) / opponentMobility - 170;
-    terms.cornerTerm = cornerTerm(position, side);
+    terms.cornerTerm = cornerTerm(position, toMove);
     terms.frontierTerm =
         (100 * analysis.frontierScore[o]) / discO - (100 * analysis.frontierScore[s]) / discS;
-    terms.parityTerm = parityTerm(position, side, emptyCount, analysis);
-    terms.edgeTerm = edgeTerm(position, side, analysis, cSquares);
+    terms.parityTerm = parityTerm(position, toMove, emptyCount, analysis);
+    terms.edgeTerm = edgeTerm(position, toMove, analysis, cSquares);
     return terms;
 }
 

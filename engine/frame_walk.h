@@ -12,13 +12,17 @@
 
 namespace flipdom {
 
+// How far a level has got with its moves: none legal yet, at least one played, or none at all
+// so that the other side moves at this level instead.
+enum class LevelState : int8_t { NoMoveYet, MoveFound, SidePassed };
+
 // What every level of a walk holds.
 struct WalkFrame {
     Board levelBoard;
-    int16_t levelSide = 0;      // the side to move at this level
-    int16_t levelBest = 0;      // best value so far, from levelSide's point of view
-    int16_t levelCandidate = 0; // EmptySquares index of the move being tried
-    int16_t levelState = 0;     // 0 no legal move yet, -1 one found, 1 the side passed
+    Side levelSide = Side::Black; // the side to move at this level
+    int16_t levelBest = 0;        // best value so far, from levelSide's point of view
+    int16_t levelCandidate = 0;   // EmptySquares index of the move being tried
+    LevelState levelState = LevelState::NoMoveYet;
 };
 
 // Levels 0 to `top` of one walk, the top holding the position asked about. Frame is WalkFrame
@@ -69,7 +73,8 @@ template <typename Frame, int Count> class FrameWalk {
     // except after a pass at the child, where the two levels belong to one side.
     int16_t valueBelow(int level) const {
         const Frame& child = frames_[level - 1];
-        return static_cast<int16_t>(child.levelSide * frames_[level].levelSide * child.levelBest);
+        return child.levelSide == frames_[level].levelSide ? child.levelBest
+                                                           : static_cast<int16_t>(-child.levelBest);
     }
 
     uint64_t nodes() const { return nodes_; }

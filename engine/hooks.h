@@ -1,7 +1,8 @@
 #pragma once
-// What the computer player may ask of the game while it thinks: the escape check, and the
-// drawing of the thoughts box and the solver's notice. The engine itself touches no platform;
-// every hook does nothing unless the caller overrides it.
+// What the computer player tells the game while it thinks, and the one thing it asks of it: the
+// escape check, a new best move at the top of the search, the start of a solve and the solver's
+// line end. The engine touches no platform and knows nothing of the screen: what, if anything,
+// a report shows is the caller's choice. Every hook does nothing unless the caller overrides it.
 
 #include "board/count_and_list.h"
 #include "engine/types.h"
@@ -13,11 +14,12 @@ class EngineHooks {
     virtual ~EngineHooks() = default;
     // Called at least once every 10,000 nodes; may throw to abandon the search for good.
     virtual void checkEscape() {}
-    // The search records a new best top-level move (only when the thoughts are shown).
-    virtual void drawThoughtsBox(DisplayPath /*path*/, int /*depth*/, int /*value*/,
-                                 const PrincipalLine& /*line*/, const EmptySquares& /*empties*/) {}
-    // At the start of every solve when the thoughts are shown.
-    virtual void drawSolverNotice(DisplayPath /*path*/, int /*searchDepth*/) {}
+    // The search records a new best top-level move: its value and the line below it, the line's
+    // entries indexing `empties`.
+    virtual void bestMoveFound(int /*depth*/, int /*value*/, const PrincipalLine& /*line*/,
+                               const EmptySquares& /*empties*/) {}
+    // At the start of every solve that has a square to fill; `searchDepth` as requested.
+    virtual void solveStarted(int /*searchDepth*/) {}
     // The solver's bare line end at the text cursor after it has chosen a move.
     virtual void endTextLine() {}
 };

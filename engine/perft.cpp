@@ -9,7 +9,7 @@ namespace {
 // Moves are played with the game's own PlayMove; nothing is drawn.
 class NoDrawing : public SquareDrawer {
   public:
-    void drawSquare(int, int, int16_t) override {}
+    void drawSquare(int, int, Disc) override {}
 };
 
 } // namespace
@@ -22,15 +22,15 @@ uint64_t perft(const Board& board, Side side, int depth) {
     bool moved = false;
     for (int row = 1; row <= 8; ++row) {
         for (int col = 1; col <= 8; ++col) {
-            if (!isLegalMove(board, row, col, discValue(side))) continue;
+            if (!isLegalMove(board, row, col, side)) continue;
             Board next = board;
-            PlayMove(next, row, col, discValue(side), quiet);
+            PlayMove(next, row, col, side, quiet);
             leaves += perft(next, opponent, depth - 1);
             moved = true;
         }
     }
     if (moved) return leaves;
-    if (hasLegalMove(board, discValue(opponent))) return perft(board, opponent, depth - 1);
+    if (hasLegalMove(board, opponent)) return perft(board, opponent, depth - 1);
     return 1;
 }
 

@@ -19,15 +19,13 @@ struct EngineRequest {
     CSquareTable cSquares{}; // for the evaluation
     int searchDepth = 2;     // plies searched (2..60); for the solver, the height of its notice
     EvalWeights weights{1, 1, 1, 1, 1};
-    bool showThoughts = false;                  // draw the thoughts box or the solver's notice
-    DisplayPath displayPath = DisplayPath::Ega; // handed on to the drawings
     // The pass code as it stands before the answer, kept by an answer that decides none: the
     // solver filling the one square left, a depth outside the search's frames.
     PassCode passCode = PassCode::None;
 };
 
 struct EngineResult {
-    Square move{}; // row 0 when there is none (the side passes, or the game is over)
+    Square move{}; // NoSquare when there is none (the side passes, or the game is over)
     // The search: the value of the move for the side to move (-30000 when it has none). The
     // solver: the final disc difference for the side to move with best play by both sides.
     int16_t value = 0;
@@ -43,7 +41,7 @@ inline bool candidatesAreEmpty(const EngineRequest& request) {
     if (e.count < 0 || e.count > 64) return false;
     std::array<bool, 64> listed{};
     for (int k = 1; k <= e.count; ++k) {
-        if (!onBoard(e.row[k], e.col[k]) || request.board.at(e.row[k], e.col[k]) != Empty)
+        if (!onBoard(e.row[k], e.col[k]) || request.board.at(e.row[k], e.col[k]) != Disc::Empty)
             return false;
         bool& seen = listed[(e.row[k] - 1) * 8 + (e.col[k] - 1)];
         if (seen) return false;

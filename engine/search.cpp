@@ -53,9 +53,9 @@ class TreeSearch {
     // A position at the depth limit: the evaluation for the side to move there.
     void evaluateLevelZero() {
         LevelFrame& f = frames_[0];
-        f.levelSide = static_cast<int16_t>(-frames_[1].levelSide);
-        f.levelBest = evaluatePosition(f.levelBoard, sideOfDisc(f.levelSide), empties_.count,
-                                       request_.weights, request_.cSquares);
+        f.levelSide = opponentOf(frames_[1].levelSide);
+        f.levelBest = evaluatePosition(f.levelBoard, f.levelSide, empties_.count, request_.weights,
+                                       request_.cSquares);
         for (int i = 1; i <= depth_; ++i) f.principalLine[i] = frames_[i].levelCandidate;
     }
 
@@ -64,12 +64,12 @@ class TreeSearch {
     void scoreFinishedGame(int level) {
         LevelFrame& f = frames_[level];
         int white = 0, black = 0;
-        for (int16_t cell : f.levelBoard.cells) {
-            if (cell == WhiteDisc) ++white;
-            if (cell == BlackDisc) ++black;
+        for (Disc cell : f.levelBoard.cells) {
+            if (cell == Disc::White) ++white;
+            if (cell == Disc::Black) ++black;
         }
         const int32_t score = std::clamp<int32_t>((white - black) * 5000000, -30000, 30000);
-        f.levelBest = static_cast<int16_t>(f.levelSide * score);
+        f.levelBest = static_cast<int16_t>(signOf(f.levelSide) * score);
         for (int i = 1; i <= level; ++i) f.principalLine[i] = 0;
         for (int i = level + 1; i <= depth_; ++i) f.principalLine[i] = frames_[i].levelCandidate;
     }
@@ -82,30 +82,29 @@ class TreeSearch {
         assert(level >= 1 && level < depth_);
         LevelFrame& f = frames_[level];
         const LevelFrame& parent = frames_[level + 1];
-        f.levelSide = static_cast<int16_t>(-parent.levelSide);
-        f.levelState = 0;
+        f.levelSide = opponentOf(parent.levelSide);
+        f.levelState = LevelState::NoMoveYet;
         f.levelBest = Lowest;
         for (;;) {
             for (int k = 1; k <= empties_.count; ++k) {
                 f.levelCandidate = static_cast<int16_t>(k);
                 if (frames_.takenOnPath(level, k) || !frames_.play(level, k)) continue;
-                f.levelState = -1;
+                f.levelState = LevelState::MoveFound;
                 const int16_t v = childValue(level);
-                const bool cutOff = f.levelSide != parent.levelSide &&
-                                    parent.levelBest >= f.levelSide * parent.levelSide * v;
+                const bool cutOff = f.levelSide != parent.levelSide && parent.levelBest >= -v;
                 if (v >= f.levelBest) {
                     f.levelBest = v;
                     copyLine(level);
                 }
                 if (cutOff) break;
             }
-            if (f.levelState == -1) return;
-            if (f.levelState == 1) {
+            if (f.levelState == LevelState::MoveFound) return;
+            if (f.levelState == LevelState::SidePassed) {
                 scoreFinishedGame(level);
                 return;
             }
-            f.levelState = 1;
-            f.levelSide = static_cast<int16_t>(-f.levelSide);
+            f.levelState = LevelState::SidePassed;
+            f.levelSide = opponentOf(f.levelSide);
         }
     }
 
@@ -113,16 +112,17 @@ class TreeSearch {
     // only a strictly better one, so of equally good moves the first in square order wins.
     void searchTop() {
         LevelFrame& f = frames_[depth_];
-        f.levelSide = discValue(request_.side);
-        f.levelState = 0;
+        f.levelSide = request_.side;
+        f.levelState = LevelState::NoMoveYet;
         f.levelBest = Lowest;
         bool recorded = false;
         for (;;) {
             for (int k = 1; k <= empties_.count; ++k) {
                 f.levelCandidate = static_cast<int16_t>(k);
                 if (!frames_.play(depth_, k)) continue;
-                if (f.levelState == 1) return; // the computer passes: no move, no pass code
-                f.levelState = -1;
+                if (f.levelState == LevelState::SidePassed)
+                    return; // the computer passes: no move, no pass code
+                f.levelState = LevelState::MoveFound;
                 const int16_t v = childValue(depth_);
                 if (recorded && v <= f.levelBest) continue;
                 recorded = true;
@@ -131,21 +131,19 @@ class TreeSearch {
                                        ? PassCode::HumanMustPass
                                        : PassCode::None;
                 copyLine(depth_);
-                if (request_.showThoughts)
-                    hooks_.drawThoughtsBox(request_.displayPath, depth_, f.levelBest,
-                                           f.principalLine, empties_);
+                hooks_.bestMoveFound(depth_, f.levelBest, f.principalLine, empties_);
             }
-            if (f.levelState == -1) {
+            if (f.levelState == LevelState::MoveFound) {
                 const int k = f.principalLine[depth_];
                 result_.move = {empties_.row[k], empties_.col[k]};
                 return;
             }
-            if (f.levelState == 1) {
+            if (f.levelState == LevelState::SidePassed) {
                 result_.passCode = PassCode::NeitherSideCanMove;
                 return;
             }
-            f.levelState = 1;
-            f.levelSide = static_cast<int16_t>(-f.levelSide);
+            f.levelState = LevelState::SidePassed;
+            f.levelSide = opponentOf(f.levelSide);
         }
     }
 

@@ -11,11 +11,12 @@ namespace {
 
 constexpr int16_t BelowEvery = -100; // below every final disc difference
 
-// White's discs minus Black's: the final score of a finished game from White's side.
-int discDifference(const Board& board) {
+// The final disc difference of a finished game from `side`'s point of view: the squares sum to
+// White's discs minus Black's, and the side's own square value turns that round for Black.
+int16_t finalMargin(const Board& board, Side side) {
     int sum = 0;
-    for (int16_t cell : board.cells) sum += cell;
-    return sum;
+    for (Disc cell : board.cells) sum += signOf(cell);
+    return static_cast<int16_t>(signOf(side) * sum);
 }
 
 // One call of solveEndgame: the frames and the request, for the recursive level routines. A
@@ -24,7 +25,7 @@ int discDifference(const Board& board) {
 class EndgameSolve {
   public:
     EndgameSolve(const EngineRequest& request, EngineHooks& hooks)
-        : board_(request.board), sideToMove_(discValue(request.side)), empties_(request.empties),
+        : board_(request.board), sideToMove_(request.side), empties_(request.empties),
           n_(request.empties.count), hooks_(hooks), frames_(board_, n_, empties_, hooks) {
         assert(n_ >= 1 && n_ <= SolverCapacity);
         result_.passCode = request.passCode;
@@ -54,7 +55,7 @@ class EndgameSolve {
 
     // The root: every move of the side to move is solved in full; the first of equally good
     // moves wins. When the side has no move, the opponent's moves are solved before the
-    // answer (0, 0).
+    // answer NoSquare.
     void solveRoot() {
         WalkFrame& f = frames_[n_];
         f.levelSide = sideToMove_;
@@ -63,7 +64,7 @@ class EndgameSolve {
             for (int k = 1; k <= n_; ++k) {
                 f.levelCandidate = static_cast<int16_t>(k);
                 if (!makeSolverMove(n_)) continue;
-                f.levelState = -1;
+                f.levelState = LevelState::MoveFound;
                 if (n_ == 1) continue;
                 const int16_t value = childValue(n_);
                 if (value > f.levelBest) {
@@ -74,29 +75,28 @@ class EndgameSolve {
                                            : PassCode::None;
                 }
             }
-            if (f.levelState == 1) {
+            if (f.levelState == LevelState::SidePassed) {
                 result_.passCode = PassCode::NeitherSideCanMove;
-                result_.value = static_cast<int16_t>(sideToMove_ * discDifference(board_));
+                result_.value = finalMargin(board_, sideToMove_);
                 return;
             }
-            if (n_ == 1 && f.levelState == -1)
-                result_.value =
-                    static_cast<int16_t>(sideToMove_ * discDifference(frames_[0].levelBoard));
+            if (n_ == 1 && f.levelState == LevelState::MoveFound)
+                result_.value = finalMargin(frames_[0].levelBoard, sideToMove_);
             if (rootPassed_) {
-                result_.move = {};
+                result_.move = NoSquare;
                 if (n_ > 1) result_.value = static_cast<int16_t>(-f.levelBest);
                 return;
             }
-            if (f.levelState == -1) {
+            if (f.levelState == LevelState::MoveFound) {
                 const int k = n_ == 1 ? 1 : rootChoice_;
                 result_.move = {empties_.row[k], empties_.col[k]};
                 if (n_ > 1) result_.value = f.levelBest;
                 hooks_.endTextLine();
                 return;
             }
-            f.levelState = 1;
+            f.levelState = LevelState::SidePassed;
             rootPassed_ = true;
-            f.levelSide = static_cast<int16_t>(-f.levelSide);
+            f.levelSide = opponentOf(f.levelSide);
         }
     }
 
@@ -106,28 +106,27 @@ class EndgameSolve {
     void solveInner(int level) {
         WalkFrame& f = frames_[level];
         const WalkFrame& parent = frames_[level + 1];
-        f.levelState = 0;
-        f.levelSide = static_cast<int16_t>(-parent.levelSide);
+        f.levelState = LevelState::NoMoveYet;
+        f.levelSide = opponentOf(parent.levelSide);
         f.levelBest = BelowEvery;
         for (;;) {
             f.levelCandidate = 0;
             while (++f.levelCandidate <= n_) {
                 if (frames_.takenOnPath(level, f.levelCandidate) || !makeSolverMove(level))
                     continue;
-                f.levelState = -1;
+                f.levelState = LevelState::MoveFound;
                 const int16_t value = childValue(level);
-                if (f.levelSide != parent.levelSide &&
-                    parent.levelBest >= f.levelSide * parent.levelSide * value)
+                if (f.levelSide != parent.levelSide && parent.levelBest >= -value)
                     f.levelCandidate = static_cast<int16_t>(n_);
                 if (value > f.levelBest) f.levelBest = value;
             }
-            if (f.levelState == -1) return;
-            if (f.levelState == 1) {
-                f.levelBest = static_cast<int16_t>(f.levelSide * discDifference(f.levelBoard));
+            if (f.levelState == LevelState::MoveFound) return;
+            if (f.levelState == LevelState::SidePassed) {
+                f.levelBest = finalMargin(f.levelBoard, f.levelSide);
                 return;
             }
-            f.levelState = 1;
-            f.levelSide = static_cast<int16_t>(-f.levelSide);
+            f.levelState = LevelState::SidePassed;
+            f.levelSide = opponentOf(f.levelSide);
         }
     }
 
@@ -135,27 +134,26 @@ class EndgameSolve {
     // for the other side; when neither can, the game ends with that square empty.
     void solveLastSquare() {
         WalkFrame& f = frames_[1];
-        f.levelState = 0;
-        f.levelSide = static_cast<int16_t>(-frames_[2].levelSide);
+        f.levelState = LevelState::NoMoveYet;
+        f.levelSide = opponentOf(frames_[2].levelSide);
         f.levelCandidate = 1;
         while (frames_.takenOnPath(1, f.levelCandidate)) ++f.levelCandidate;
         for (;;) {
             if (makeSolverMove(1)) {
-                f.levelBest =
-                    static_cast<int16_t>(f.levelSide * discDifference(frames_[0].levelBoard));
+                f.levelBest = finalMargin(frames_[0].levelBoard, f.levelSide);
                 return;
             }
-            if (f.levelState == 1) {
-                f.levelBest = static_cast<int16_t>(f.levelSide * discDifference(f.levelBoard));
+            if (f.levelState == LevelState::SidePassed) {
+                f.levelBest = finalMargin(f.levelBoard, f.levelSide);
                 return;
             }
-            f.levelState = 1;
-            f.levelSide = static_cast<int16_t>(-f.levelSide);
+            f.levelState = LevelState::SidePassed;
+            f.levelSide = opponentOf(f.levelSide);
         }
     }
 
     const Board& board_;
-    int16_t sideToMove_;
+    Side sideToMove_;
     const EmptySquares& empties_;
     int n_;
     EngineHooks& hooks_;
@@ -171,7 +169,7 @@ EngineResult solveEndgame(const EngineRequest& request, EngineHooks& hooks) {
     assert(candidatesAreEmpty(request));
     const int n = request.empties.count;
     if (n < 1 || n > SolverCapacity) return {.passCode = request.passCode};
-    if (request.showThoughts) hooks.drawSolverNotice(request.displayPath, request.searchDepth);
+    hooks.solveStarted(request.searchDepth);
     EndgameSolve solve(request, hooks);
     return solve.run();
 }

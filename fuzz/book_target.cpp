@@ -41,14 +41,14 @@ bool unpack(const flipdom::BookRecord& entry, Board& board) {
         int packed = entry.packedRow[row - 1];
         if (packed < 0 || packed > 6560) return false;
         for (int col = 8; col >= 1; --col, packed /= 3)
-            board.at(row, col) = static_cast<int16_t>(packed % 3 - 1);
+            board.at(row, col) = flipdom::discOfNumber(packed % 3 - 1);
     }
     return true;
 }
 
-// A lookup gives a square of the board or (0, 0), never anything else.
+// A lookup gives a square of the board or NoSquare, never anything else.
 void requireSquareOrNone(flipdom::Square move, const std::string& where) {
-    fuzz::require((move.row == 0 && move.col == 0) || flipdom::onBoard(move.row, move.col),
+    fuzz::require(move == flipdom::NoSquare || flipdom::onBoard(move.row, move.col),
                   "lookup on " + where + " gives a square off the board");
 }
 
@@ -66,9 +66,9 @@ void lookUp(const OpeningBook& book) {
         for (flipdom::Side side : {flipdom::Side::Black, flipdom::Side::White}) {
             const flipdom::Square move = flipdom::lookupBookMove(board, book, side);
             requireSquareOrNone(move, "entry " + std::to_string(e + 1));
-            const int reply = flipdom::discValue(side) * code;
+            const int reply = flipdom::signOf(side) * code;
             if (reply > 0 && flipdom::onBoard(reply / 10, reply % 10))
-                fuzz::require(move.row != 0,
+                fuzz::require(!move.isNone(),
                               "entry " + std::to_string(e + 1) + " does not find its own position");
         }
     }

@@ -27,9 +27,7 @@ void requireWellFormed(const KeyScript& steps, std::string_view script) {
                       "a step whose token is not in the script");
         fuzz::require(step.line >= 1 && step.line <= lines, "a step on a line that is not there");
         switch (step.kind) {
-        case ScriptStep::Kind::Press:
-            fuzz::require(!step.key.code.empty(), "a key press without a code");
-            break;
+        case ScriptStep::Kind::Press: break; // a key always has its code
         case ScriptStep::Kind::Tick:
         case ScriptStep::Kind::Work:
             fuzz::require(std::isfinite(step.seconds) && step.seconds >= 0 && step.seconds <= 86400,
@@ -54,7 +52,7 @@ void play(KeyScript steps) {
     steps.removeSteps(ScriptStep::Kind::ScreenshotKey);
     std::string expected;
     for (std::size_t i = 0; i < steps.size(); ++i)
-        if (steps.kind(i) == ScriptStep::Kind::Press) expected += steps.key(i).code;
+        if (steps.kind(i) == ScriptStep::Kind::Press) expected += steps.key(i).code.bytes();
     platform::HeadlessMachine pc(std::move(steps), fuzz::scratchDirectory());
     platform::Machine& machine = pc.machine();
     std::string received;
@@ -63,9 +61,10 @@ void play(KeyScript steps) {
         machine.keyboard.setEscapeTrapEnabled(armed = !armed);
         try {
             machine.keyboard.checkEscape();
-            const std::string key = machine.keyboard.poll();
-            received += key;
-            machine.text.print(key);
+            const std::optional<platform::KeyCode> key = machine.keyboard.poll();
+            const std::string bytes = key ? key->bytes() : "";
+            received += bytes;
+            machine.text.print(bytes);
         } catch (const platform::EscapeTrap&) {
             received += "\x1b";
         } catch (const platform::ScriptExhausted&) {

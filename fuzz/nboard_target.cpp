@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> answers;
     flipdom::tool::NboardSession session([&](const std::string& line) { answers.push_back(line); },
-                                         [] { return 0.0; }, nullptr);
+                                         [] { return 0.0; }, nullptr, {});
     session.answer("set depth 2");
     size_t start = 0;
     for (size_t lines = 0; start <= input.size() && lines < MostLines; ++lines) {

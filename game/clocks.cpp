@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "display/screen_layout.h"
+
 namespace flipdom {
 namespace {
 
@@ -35,33 +36,25 @@ std::string ClockText(float seconds) {
     return lastChars(signedDigits(n / 60), 3) + ":" + lastChars(signedDigits(n % 60), 2);
 }
 
-void startClock(platform::Machine& pc, GameState& g) {
-    g.turnStart = readTime(pc.clock);
-}
-
-// Adds the time since the turn started to the side's clock. A turn across midnight would give
-// a negative difference: the day that passed is added back.
-void chargeClock(platform::Machine& pc, GameState& g, Side side) {
-    g.turnEnd = readTime(pc.clock);
-    float elapsed = g.turnEnd - g.turnStart;
+// A turn across midnight would give a negative difference: the day that passed is added back.
+void Clocks::charge(Side side, float now) {
+    float elapsed = now - turnStart_;
     if (elapsed < 0) elapsed += SecondsPerDay;
-    float& used = side == Side::Black ? g.blackTimeUsed : g.whiteTimeUsed;
+    float& used = side == Side::Black ? blackUsed_ : whiteUsed_;
     used += elapsed;
-    g.turnStart = g.turnEnd;
-    g.turnEnd = 0;
+    turnStart_ = now;
 }
 
-// "Time Used" at the text cursor (row 13, column 67, placed by the side panel), then both clocks.
-void showClocks(platform::Machine& pc, const GameState& g) {
-    if (g.egaPath()) pc.text.setForeground(15);
-    pc.text.print("Time Used");
-    std::string white = ClockText(g.whiteTimeUsed);
-    std::string black = ClockText(g.blackTimeUsed);
-    pc.text.locate(layout::WhiteClockRow, layout::PanelCol);
-    pc.text.print("White " + white, true);
-    pc.text.locate(layout::BlackClockRow, layout::PanelCol);
-    pc.text.print("Black " + black, true);
-    if (g.egaPath()) pc.text.setForeground(5);
+void showClocks(platform::Text& text, bool ega, const Clocks& clocks) {
+    if (ega) text.setForeground(15);
+    text.print("Time Used");
+    std::string white = ClockText(clocks.used(Side::White));
+    std::string black = ClockText(clocks.used(Side::Black));
+    text.locate(layout::WhiteClockRow, layout::PanelCol);
+    text.print("White " + white, true);
+    text.locate(layout::BlackClockRow, layout::PanelCol);
+    text.print("Black " + black, true);
+    if (ega) text.setForeground(5);
 }
 
 } // namespace flipdom

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "board/board.h"
 #include "platform/machine.h"
 
 namespace flipdom {
@@ -15,8 +15,22 @@ float readTime(const platform::Clock& clock);
 // seconds, each number written with its sign position (" 0: 0", " 1:15", "100: 0").
 std::string ClockText(float seconds);
 
-void startClock(platform::Machine& pc, GameState& g);
-void chargeClock(platform::Machine& pc, GameState& g, Side side);
-void showClocks(platform::Machine& pc, const GameState& g);
+// Both sides' time used, in seconds, and the time of day the running turn started at.
+class Clocks {
+  public:
+    void start(float now) { turnStart_ = now; }
+    // Adds the time since the turn started to the side's clock and starts the next turn.
+    void charge(Side side, float now);
+    float used(Side side) const { return side == Side::Black ? blackUsed_ : whiteUsed_; }
+    float turnStart() const { return turnStart_; }
+
+  private:
+    float whiteUsed_ = 0;
+    float blackUsed_ = 0;
+    float turnStart_ = 0;
+};
+
+// "Time Used" at the text cursor (row 13, column 67, placed by the side panel), then both clocks.
+void showClocks(platform::Text& text, bool ega, const Clocks& clocks);
 
 } // namespace flipdom

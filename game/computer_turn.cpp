@@ -3,34 +3,15 @@
 #include "board/play_move.h"
 #include "display/board_drawer.h"
 #include "display/screen_layout.h"
-#include "display/thoughts_box.h"
+#include "display/thinking_hooks.h"
 #include "engine/choose.h"
-#include "engine/fast/player.h"
+#include "game/board_count.h"
 #include "game/clocks.h"
 #include "game/game_record.h"
 #include "game/padded.h"
 
 namespace flipdom {
 namespace {
-
-// What the computer player may do on the PC while it thinks: test the Escape trap, which also
-// keeps the window alive, and draw its boxes in the text area left of the board.
-class ThinkingHooks : public EngineHooks {
-  public:
-    explicit ThinkingHooks(platform::Machine& pc) : pc_(pc) {}
-    void checkEscape() override { pc_.keyboard.checkEscape(); }
-    void drawThoughtsBox(DisplayPath path, int depth, int value, const PrincipalLine& line,
-                         const EmptySquares& empties) override {
-        flipdom::drawThoughtsBox(pc_.text, path, depth, value, line, empties);
-    }
-    void drawSolverNotice(DisplayPath path, int searchDepth) override {
-        flipdom::drawSolverNotice(pc_.text, path, searchDepth);
-    }
-    void endTextLine() override { flipdom::endSolverLine(pc_.text); }
-
-  private:
-    platform::Machine& pc_;
-};
 
 // The PC's random generator, reseeded from the time of day before the weights are drawn.
 class PcRandom : public UniformSource {
@@ -43,22 +24,21 @@ class PcRandom : public UniformSource {
     platform::Random& random_;
 };
 
-// The computer's turn as the game state holds it before the turn.
+// The computer's turn as the game state holds it before the turn; the empty squares are
+// listed as the turn's count lists them.
 ComputerTurnRequest turnRequest(const GameState& g, double secondsNow) {
-    return {.engine = {.board = g.board,
-                       .side = g.sideToMove,
-                       .empties = g.empties,
+    return {.engine = {.board = g.position.board,
+                       .side = g.position.side,
+                       .empties = countBoard(g.position.board, g.tables.squareOrder).empties,
                        .cSquares = g.tables.cSquares,
-                       .searchDepth = g.searchDepth,
-                       .weights = g.weights,
-                       .showThoughts = g.settings.showThoughts,
-                       .displayPath = g.displayMode,
-                       .passCode = g.passCode},
+                       .searchDepth = g.searchDepth(),
+                       .weights = g.computer.weights,
+                       .passCode = g.computer.passCode},
             .book = g.book,
-            .level = g.settings.level.value_or(Level::Novice),
+            .level = g.levelIndex(),
             .endgameThreshold = g.settings.endgameThreshold,
             .secondsNow = secondsNow,
-            .bookProgress = g.bookProgress};
+            .bookProgress = g.computer.bookProgress};
 }
 
 void printThinking(platform::Text& text) {
@@ -71,29 +51,30 @@ void printThinking(platform::Text& text) {
 
 } // namespace
 
-bool playComputerTurn(platform::Machine& pc, GameState& g) {
+bool playComputerTurn(platform::Machine& pc, GameState& g, Player& player) {
     printThinking(pc.text);
     pc.keyboard.checkEscape();
-    ThinkingHooks hooks(pc);
+    ThinkingHooks hooks(pc, g.path.displayMode, g.settings.showThoughts);
     PcRandom random(pc.random);
-    const ComputerTurnResult turn = chooseComputerMove(
-        turnRequest(g, pc.clock.secondsSinceMidnight()), fast::fastPlayer(), hooks, random);
-    g.bookProgress = turn.bookProgress;
-    g.weights = turn.weights;
-    g.passCode = turn.passCode;
+    const ComputerTurnResult turn =
+        chooseComputerMove(turnRequest(g, pc.clock.secondsSinceMidnight()), player, hooks, random);
+    g.computer = {
+        .bookProgress = turn.bookProgress, .weights = turn.weights, .passCode = turn.passCode};
     // The human's cursor starts from the computer's square, or from the column the turn left.
-    g.cursor = turn.move;
-    if (g.passCode == PassCode::NeitherSideCanMove) return false;
+    g.cursor.square = turn.move;
+    if (turn.passCode == PassCode::NeitherSideCanMove) return false;
+    records::GamePosition& position = g.position;
     bool played = false;
-    if (turn.move.row != 0) {
+    if (!turn.move.isNone()) {
         // A move that flips nothing (the last square, untakeable) changes nothing; the turn
         // passes all the same.
         BoardDrawer drawer(pc.video, g.screen);
-        played = PlayMove(g.board, turn.move.row, turn.move.col, discValue(g.sideToMove), drawer);
+        played = PlayMove(position.board, turn.move.row, turn.move.col, position.side, drawer);
     }
-    chargeClock(pc, g, g.sideToMove);
-    recordMove(g, played ? turn.move : Square{});
-    g.sideToMove = opponentOf(g.sideToMove);
+    g.clocks.charge(position.side, readTime(pc.clock));
+    recordMove(*g.record, position.board,
+               {position.side, played ? turn.move : NoSquare, g.clocks.used(position.side)});
+    position.side = opponentOf(position.side);
     return true;
 }
 

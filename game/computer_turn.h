@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/player.h"
 #include "game/game_state.h"
 #include "platform/machine.h"
 
@@ -7,6 +8,6 @@ namespace flipdom {
 
 // The computer's turn: "Thinking....", the move source's answer, the move played and charged.
 // Returns false when neither side can move (the game is over and nothing was played).
-bool playComputerTurn(platform::Machine& pc, GameState& g);
+bool playComputerTurn(platform::Machine& pc, GameState& g, Player& player);
 
 } // namespace flipdom

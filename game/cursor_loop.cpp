@@ -1,7 +1,5 @@
 #include "game/cursor_loop.h"
 
-#include "game/keys.h"
-
 namespace flipdom {
 namespace {
 
@@ -10,76 +8,82 @@ int16_t wrap(int value) {
 }
 
 // Moves the cursor for an arrow key; false for any other key.
-bool moveCursorByKey(const std::string& key, GameState& g, BoardDrawer& drawer) {
-    int rowStep = key == UpKey ? -1 : key == DownKey ? 1 : 0;
-    int colStep = key == LeftKey ? -1 : key == RightKey ? 1 : 0;
+bool moveCursorByKey(platform::KeyCode key, Cursor& cursor, BoardDrawer& drawer) {
+    using platform::ScanCode;
+    int rowStep = key.is(ScanCode::Up) ? -1 : key.is(ScanCode::Down) ? 1 : 0;
+    int colStep = key.is(ScanCode::Left) ? -1 : key.is(ScanCode::Right) ? 1 : 0;
     if (rowStep == 0 && colStep == 0) return false;
-    removeCursor(g, drawer);
-    g.cursor.row = wrap(g.cursor.row + rowStep);
-    g.cursor.col = wrap(g.cursor.col + colStep);
-    showCursor(g, drawer);
+    removeCursor(cursor, drawer);
+    cursor.square.row = wrap(cursor.square.row + rowStep);
+    cursor.square.col = wrap(cursor.square.col + colStep);
+    showCursor(cursor, drawer);
     return true;
 }
 
 // The set-up key that puts the next content of the cycle empty, Black, White on a square.
-char nextContentKey(int16_t square) {
-    return square == Empty ? 'B' : square == BlackDisc ? 'W' : ' ';
+char nextContentKey(Disc square) {
+    return square == Disc::Empty ? 'B' : square == Disc::Black ? 'W' : ' ';
 }
 
 // The board as the screen offers it while the cursor loop polls.
-platform::BoardCursor boardCursor(const GameState& g, platform::BoardCursor::Use use) {
-    const GeometryRow& geometry = g.screen.geometry;
+platform::BoardCursor boardCursor(Square cursor, const CursorBoard& on,
+                                  platform::BoardCursor::Use use) {
+    const GeometryRow& geometry = on.screen.geometry;
     platform::BoardCursor board{geometry.originX,
                                 geometry.stepX,
                                 geometry.originY,
                                 geometry.stepY,
-                                g.cursor.row,
-                                g.cursor.col,
+                                cursor.row,
+                                cursor.col,
                                 use,
                                 {}};
     if (use == platform::BoardCursor::Use::SetUp)
         for (int row = 1; row <= 8; ++row)
             for (int col = 1; col <= 8; ++col)
                 board.nextContent[static_cast<std::size_t>((row - 1) * 8 + col - 1)] =
-                    nextContentKey(g.board.at(row, col));
+                    nextContentKey(on.board.at(row, col));
     return board;
 }
 
 } // namespace
 
-void removeCursor(GameState& g, BoardDrawer& drawer) {
-    if (g.cursorShown) drawer.toggleCursor(g.cursor.row, g.cursor.col);
-    g.cursorShown = false;
+void removeCursor(Cursor& cursor, BoardDrawer& drawer) {
+    if (cursor.shown) drawer.toggleCursor(cursor.square.row, cursor.square.col);
+    cursor.shown = false;
 }
 
-void showCursor(GameState& g, BoardDrawer& drawer) {
-    drawer.toggleCursor(g.cursor.row, g.cursor.col);
-    g.cursorShown = true;
+void showCursor(Cursor& cursor, BoardDrawer& drawer) {
+    drawer.toggleCursor(cursor.square.row, cursor.square.col);
+    cursor.shown = true;
 }
 
 platform::KeyChoice leaveChoice() {
-    return {"Esc", {platform::Key{"\x1b", true}}, platform::KeyChoice::Role::Leave, {}, false};
+    return {"Esc",
+            {platform::Key{platform::KeyCode::ofCharacter('\x1b'), true}},
+            platform::KeyChoice::Role::Leave,
+            {},
+            false};
 }
 
-bool isEnterKey(const std::string& key) {
-    return key == KeypadEnterKey || key == "\r";
+bool isEnterKey(platform::KeyCode key) {
+    return key.is(platform::ScanCode::Enter) || key.is('\r');
 }
 
-void CursorKeyLoop(platform::Machine& pc, GameState& g, BoardDrawer& drawer,
+void CursorKeyLoop(platform::Machine& pc, Cursor& cursor, const CursorBoard& on,
                    const CursorOffer& offer,
-                   const std::function<void(const std::string&)>& otherKey) {
-    removeCursor(g, drawer);
-    showCursor(g, drawer);
+                   const std::function<void(platform::KeyCode)>& otherKey) {
+    removeCursor(cursor, on.drawer);
+    showCursor(cursor, on.drawer);
     platform::Accepting accepting(pc.screenInput);
     for (;;) {
-        accepting.update({boardCursor(g, offer.use), offer.answers});
-        std::string key = pc.keyboard.poll();
-        if (moveCursorByKey(key, g, drawer)) continue;
-        if (isEnterKey(key)) {
-            removeCursor(g, drawer);
+        accepting.update({boardCursor(cursor.square, on, offer.use), offer.answers});
+        const std::optional<platform::KeyCode> key = pc.keyboard.poll();
+        if (!key || moveCursorByKey(*key, cursor, on.drawer)) continue;
+        if (isEnterKey(*key)) {
+            removeCursor(cursor, on.drawer);
             return;
         }
-        otherKey(key);
+        otherKey(*key);
     }
 }
 

@@ -3,7 +3,6 @@
 // moved with the arrow keys, wrapping round the edges, until Enter.
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "display/board_drawer.h"
@@ -12,11 +11,11 @@
 
 namespace flipdom {
 
-void removeCursor(GameState& g, BoardDrawer& drawer);
-void showCursor(GameState& g, BoardDrawer& drawer);
+void removeCursor(Cursor& cursor, BoardDrawer& drawer);
+void showCursor(Cursor& cursor, BoardDrawer& drawer);
 
 // Enter, or the keypad's Enter as an extended key.
-bool isEnterKey(const std::string& key);
+bool isEnterKey(platform::KeyCode key);
 
 // The answer that leaves the game: Escape, which the game's Escape trap takes anywhere.
 platform::KeyChoice leaveChoice();
@@ -28,10 +27,18 @@ struct CursorOffer {
     std::vector<platform::KeyChoice> answers;
 };
 
+// The board the cursor moves over: its discs (which set-up offers to cycle), the screen it is
+// drawn on and the drawer of its marker.
+struct CursorBoard {
+    const Board& board;
+    const BoardScreen& screen;
+    BoardDrawer& drawer;
+};
+
 // Shows the cursor on its square and polls the keyboard until Enter; every key other than
 // the arrows and Enter goes to `otherKey`. Returns with the cursor removed.
-void CursorKeyLoop(platform::Machine& pc, GameState& g, BoardDrawer& drawer,
+void CursorKeyLoop(platform::Machine& pc, Cursor& cursor, const CursorBoard& on,
                    const CursorOffer& offer,
-                   const std::function<void(const std::string&)>& otherKey);
+                   const std::function<void(platform::KeyCode)>& otherKey);
 
 } // namespace flipdom

@@ -5,8 +5,8 @@
 
 namespace flipdom {
 
-// Announces the result by the plain disc counts and asks "Play again? (Y/N)". Returns true for
-// Y (a new game from the restart point); N leaves for the exit pages.
-bool endOfGame(platform::Machine& pc, GameState& g);
+// Announces the result by the plain disc counts of the final board and asks "Play again? (Y/N)".
+// Returns true for Y (a new game from the restart point); N leaves for the exit pages.
+bool endOfGame(platform::Machine& pc, const GameState& g);
 
 } // namespace flipdom

@@ -111,7 +111,7 @@ void printFramedBlock(platform::Text& text, const FramedBlock& block) {
 
 void waitForAnyKey(platform::Machine& pc) {
     platform::Accepting accepting(pc.screenInput, platform::KeyWait::AnyKey);
-    while (pc.keyboard.poll().empty()) {
+    while (!pc.keyboard.poll()) {
     }
 }
 

@@ -1,59 +1,52 @@
 #include "game/game_record.h"
 
 #include "records/ggf_writer.h"
-#include "records/replay.h"
 #include "records/world_score.h"
 
 namespace flipdom {
 namespace {
 
 // Who played a side: the human, or the computer with its level and depth.
-std::string playerName(const GameState& g, Side side) {
-    if (g.humanColour == side) return "Human";
-    const std::optional<Level> chosen = g.settings.level;
+std::string playerName(const GameSettings& settings, Side side) {
+    if (settings.chosenColour == side) return "Human";
+    const std::optional<Level> chosen = settings.level;
     const char* level = chosen == Level::Novice         ? "Novice"
                         : chosen == Level::Intermediate ? "Intermediate"
                                                         : "Master";
-    return std::string("Flipdom ") + level + " depth " + std::to_string(g.searchDepth);
-}
-
-float clockOf(const GameState& g, Side side) {
-    return side == Side::Black ? g.blackTimeUsed : g.whiteTimeUsed;
+    return std::string("Flipdom ") + level + " depth " + std::to_string(settings.chosenDepth);
 }
 
 } // namespace
 
-void openGameRecord(GameState& g) {
-    records::GameRecord& r = g.record;
-    r = {};
+records::GameRecord openedRecord(const records::GamePosition& start, const GameSettings& settings) {
+    records::GameRecord r;
     r.date = platform::GameArchive::timestamp();
-    r.black = playerName(g, Side::Black);
-    r.white = playerName(g, Side::White);
-    r.start = g.board;
-    r.startSide = g.sideToMove;
-    g.recordOpen = true;
+    r.black = playerName(settings, Side::Black);
+    r.white = playerName(settings, Side::White);
+    r.start = start.board;
+    r.startSide = start.side;
+    return r;
 }
 
 // A move costs what the mover's clock gained since the mover's last move: the refused
 // attempts before it included. The pass the human is told to make when the computer's last
 // move has ended the game is no move of the game.
-void recordMove(GameState& g, Square square) {
-    if (!g.recordOpen || (square.row == 0 && records::gameOver(g.board))) return;
-    const Side mover = g.sideToMove;
+void recordMove(records::GameRecord& record, const Board& board, MadeMove move) {
+    if (move.square.isNone() && records::gameOver(board)) return;
     double earlier = 0;
-    for (const records::RecordedMove& move : g.record.moves)
-        if (move.side == mover) earlier += move.seconds.value_or(0);
-    g.record.moves.push_back({mover, square, clockOf(g, mover) - earlier});
+    for (const records::RecordedMove& made : record.moves)
+        if (made.side == move.mover) earlier += made.seconds.value_or(0);
+    record.moves.push_back({move.mover, move.square, move.moverClock - earlier});
 }
 
-void keepGameRecord(platform::Machine& pc, GameState& g, bool finished) {
-    if (!g.recordOpen) return;
-    g.recordOpen = false;
-    records::GameRecord& r = g.record;
+void keepGameRecord(platform::Machine& pc, std::optional<records::GameRecord>& record,
+                    const Board& board, bool finished) {
+    if (!record) return;
+    records::GameRecord r = std::move(*record);
+    record.reset();
     // The record counts as the Othello world does, the empty squares to the winner; the game's
     // own count, on its screens, gives them to nobody.
-    if (finished)
-        r.result = records::GameResult{static_cast<double>(records::worldMargin(g.board))};
+    if (finished) r.result = records::GameResult{static_cast<double>(records::worldMargin(board))};
     pc.archive.keep(records::ggfText(r));
 }
 

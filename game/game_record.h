@@ -5,17 +5,29 @@
 // with the result unknown when the player leaves for the exit pages. Nothing here changes what
 // the game shows or does.
 
-#include "game/game_state.h"
+#include <optional>
+
 #include "platform/machine.h"
+#include "records/replay.h"
+#include "settings/game_settings.h"
 
 namespace flipdom {
 
-void openGameRecord(GameState& g);
+// A new record of a game from its start, the players named as the settings have them.
+records::GameRecord openedRecord(const records::GamePosition& start, const GameSettings& settings);
 
-// The move, or the pass (row 0), that g.sideToMove has just made, its clock already charged.
-void recordMove(GameState& g, Square square);
+// A move or a pass (NoSquare) just made, with the mover's clock as its charge left it.
+struct MadeMove {
+    Side mover;
+    Square square;
+    float moverClock;
+};
+
+// Adds the move to the record; `board` is the position after it.
+void recordMove(records::GameRecord& record, const Board& board, MadeMove move);
 
 // Appends the open record to games.ggf and closes it; finished: with the result on the board.
-void keepGameRecord(platform::Machine& pc, GameState& g, bool finished);
+void keepGameRecord(platform::Machine& pc, std::optional<records::GameRecord>& record,
+                    const Board& board, bool finished);
 
 } // namespace flipdom

@@ -3,7 +3,6 @@
 #include "game/clocks.h"
 #include "game/cursor_loop.h"
 #include "game/exits.h"
-#include "game/keys.h"
 #include "game/padded.h"
 
 namespace flipdom {
@@ -11,8 +10,8 @@ namespace {
 
 // Escape (as a character or as the extended scan code 1) and the small q leave the game; the
 // capital Q does nothing.
-void leaveOnExitKey(const std::string& key) {
-    if (key == EscapeScanKey || key == "\x1b" || key == "q") throw ExitToPages{};
+void leaveOnExitKey(platform::KeyCode key) {
+    if (key.is(platform::ScanCode::Escape) || key.is('\x1b') || key.is('q')) throw ExitToPages{};
 }
 
 void printPrompt(platform::Text& text, Side human) {
@@ -23,29 +22,27 @@ void printPrompt(platform::Text& text, Side human) {
 
 } // namespace
 
-Square enterHumanMove(platform::Machine& pc, GameState& g) {
-    printPrompt(pc.text, g.humanColour.value_or(Side::Black));
-    if (g.cursor.row == 0) g.cursor.row = 4;
-    if (g.cursor.col == 0) g.cursor.col = 4;
-    BoardDrawer drawer(pc.video, g.screen);
+Square enterHumanMove(platform::Machine& pc, std::optional<Side> human, Cursor& cursor,
+                      const CursorBoard& on) {
+    printPrompt(pc.text, human.value_or(Side::Black));
+    if (cursor.square.isNone()) cursor.square.row = 4;
+    if (cursor.square.col == 0) cursor.square.col = 4;
     // An occupied square is refused silently: the cursor comes back on it.
     const CursorOffer offer{platform::BoardCursor::Use::ChooseSquare, {leaveChoice()}};
-    do CursorKeyLoop(pc, g, drawer, offer, leaveOnExitKey);
-    while (g.board.at(g.cursor.row, g.cursor.col) != Empty);
-    return g.cursor;
+    do CursorKeyLoop(pc, cursor, on, offer, leaveOnExitKey);
+    while (on.board.at(cursor.square.row, cursor.square.col) != Disc::Empty);
+    return cursor.square;
 }
 
-void WaitForEnter(platform::Machine& pc, GameState& g) {
-    startClock(pc, g);
-    BoardDrawer drawer(pc.video, g.screen);
+// The cursor is hidden at the top of every turn, so there is none to remove here.
+void WaitForEnter(platform::Machine& pc, Clocks& clocks) {
+    clocks.start(readTime(pc.clock));
     platform::Accepting accepting(pc.screenInput, {platform::KeyWait::Enter, {leaveChoice()}});
     for (;;) {
-        std::string key = pc.keyboard.poll();
-        if (isEnterKey(key)) {
-            removeCursor(g, drawer);
-            return;
-        }
-        leaveOnExitKey(key);
+        const std::optional<platform::KeyCode> key = pc.keyboard.poll();
+        if (!key) continue;
+        if (isEnterKey(*key)) return;
+        leaveOnExitKey(*key);
     }
 }
 

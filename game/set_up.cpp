@@ -10,10 +10,10 @@ namespace flipdom {
 namespace {
 
 // The square content a set-up key places: B, b or 0 Black; W, w or Ctrl+Q White; Space empty.
-std::optional<int16_t> placedBy(const std::string& key) {
-    if (key == "B" || key == "b" || key == "0") return BlackDisc;
-    if (key == "W" || key == "w" || key == "\x11") return WhiteDisc;
-    if (key == " ") return Empty;
+std::optional<Disc> placedBy(platform::KeyCode key) {
+    if (key.is('B') || key.is('b') || key.is('0')) return Disc::Black;
+    if (key.is('W') || key.is('w') || key.is('\x11')) return Disc::White;
+    if (key.is(' ')) return Disc::Empty;
     return std::nullopt;
 }
 
@@ -21,11 +21,11 @@ std::optional<int16_t> placedBy(const std::string& key) {
 // place a click finishes it.
 std::vector<platform::KeyChoice> setUpAnswers(int cellHeight) {
     using Role = platform::KeyChoice::Role;
-    return {{"B", {{"B"}}, Role::Other, {}, false},
-            {"W", {{"W"}}, Role::Other, {}, false},
-            {"Space", {{" "}}, Role::Other, {}, false},
+    return {{"B", {platform::Key::ofCharacter('B')}, Role::Other, {}, false},
+            {"W", {platform::Key::ofCharacter('W')}, Role::Other, {}, false},
+            {"Space", {platform::Key::ofCharacter(' ')}, Role::Other, {}, false},
             {"Enter",
-             {{"\r"}},
+             {platform::Key::ofCharacter('\r')},
              Role::Done,
              platform::textCells(layout::MessageRow, 6, 40, cellHeight),
              true},
@@ -37,23 +37,25 @@ std::vector<platform::KeyChoice> setUpAnswers(int cellHeight) {
 void runPositionSetUp(platform::Machine& pc, GameState& g) {
     // The human moves first, whatever the colours; without a colour Black keeps the move, and
     // the game, which has no human side, is over at once.
-    g.sideToMove = g.humanColour.value_or(Side::Black);
+    g.position.side = g.humanColour().value_or(Side::Black);
     pc.text.locate(layout::MessageRow, 1);
     pc.text.print("     Setup Mode - Hit <ENTER> when done.                          ", true);
     pc.text.print("     Position cursor. B for black, W for white, <Space> for empty.", true);
-    startClock(pc, g);
-    if (g.cursor.row == 0) g.cursor.row = 4;
-    if (g.cursor.col == 0) g.cursor.col = 4;
+    g.clocks.start(readTime(pc.clock));
+    Square& at = g.cursor.square;
+    if (at.isNone()) at.row = 4;
+    if (at.col == 0) at.col = 4;
+    Board& board = g.position.board;
     BoardDrawer drawer(pc.video, g.screen);
     const CursorOffer offer{platform::BoardCursor::Use::SetUp,
                             setUpAnswers(pc.video.height() / platform::Text::Rows)};
-    CursorKeyLoop(pc, g, drawer, offer, [&](const std::string& key) {
+    CursorKeyLoop(pc, g.cursor, {board, g.screen, drawer}, offer, [&](platform::KeyCode key) {
         auto value = placedBy(key);
         if (!value) return;
         // The replacing draw wipes the marker with the old content; the marker goes back on.
-        g.board.at(g.cursor.row, g.cursor.col) = *value;
-        drawer.drawSquare(g.cursor.row, g.cursor.col, *value);
-        showCursor(g, drawer);
+        board.at(at.row, at.col) = *value;
+        drawer.drawSquare(at.row, at.col, *value);
+        showCursor(g.cursor, drawer);
     });
 }
 

@@ -8,44 +8,30 @@
 namespace flipdom {
 namespace {
 
-void resetGameValues(GameState& g) {
-    g.cursor = {};
-    g.weights = {1, 1, 1, 1, 1};
-    g.whiteTimeUsed = 0;
-    g.blackTimeUsed = 0;
-    g.bookProgress = {.row = 1, .column = g.bookProgress.column}; // open again, the column kept
-    g.cursorShown = false;
-}
-
 // Reads "open.pos" (created empty when missing) into the book in place: what the file does not
 // deliver keeps the value of the earlier load.
-void loadBook(platform::Machine& pc, GameState& g) {
+void loadBook(platform::Machine& pc, OpeningBook& book) {
     platform::RecordFile file = pc.disk.openRecords("open.pos", BookRecordBytes);
-    loadOpeningBook(g.book, [&](int n, std::span<uint8_t> into) { file.read(n, into); });
-}
-
-void loadTables(GameState& g) {
-    g.tables = loadBuiltInTables();
-    g.board = g.tables.initialPosition;
+    loadOpeningBook(book, [&](int n, std::span<uint8_t> into) { file.read(n, into); });
 }
 
 } // namespace
 
 void startGame(platform::Machine& pc, GameState& g) {
-    resetGameValues(g);
+    g.cursor = {};
+    g.clocks = {};
+    g.computer.startGame();
     // The Escape trap fires only while the failure trap has never been entered.
-    pc.keyboard.setEscapeTrapEnabled(!g.failureTrapEntered);
-    loadBook(pc, g);
+    pc.keyboard.setEscapeTrapEnabled(!g.path.failureTrapEntered);
+    loadBook(pc, g.book);
     pc.keyboard.checkEscape();
-    loadTables(g);
-    g.passCode = PassCode::None;
-    runQuestionnaire(pc, g.displayMode, g.settings);
-    g.searchDepth = g.settings.chosenDepth;
-    g.humanColour = g.settings.chosenColour;
+    g.tables = loadBuiltInTables();
+    g.position = {.board = g.tables.initialPosition, .side = Side::Black};
+    runQuestionnaire(pc, g.path.displayMode, g.settings);
     pc.keyboard.checkEscape();
-    buildGameScreen(pc, g.displayMode, g.tables, g.screen);
-    g.sideToMove = Side::Black;
-    g.levelIndex = drawTitleAndLabels(pc, g.displayMode, g.settings.level);
+    buildGameScreen(pc, g.path.displayMode, g.tables, g.screen);
+    // The title names the level the state computes as levelIndex().
+    drawTitleAndLabels(pc, g.path.displayMode, g.settings.level);
     pc.keyboard.checkEscape();
     if (g.settings.setUpRequested) runPositionSetUp(pc, g);
 }

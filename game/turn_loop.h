@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/player.h"
 #include "game/game_state.h"
 #include "platform/machine.h"
 
 namespace flipdom {
 
 // One game's turns, human and computer in turn, until the game is over (board full, or
-// neither side can move). Returns then, with the final counts in the state.
-void runTurnLoop(platform::Machine& pc, GameState& g);
+// neither side can move), the computer's answered by `player`. Returns then, with the final
+// counts in the state.
+void runTurnLoop(platform::Machine& pc, GameState& g, Player& player);
 
 } // namespace flipdom

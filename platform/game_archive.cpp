@@ -65,6 +65,7 @@ GameArchive::GameArchive(const std::filesystem::path& gameDirectory)
     : file_(gameDirectory / FileName) {}
 
 void GameArchive::keep(std::string_view record) {
+    ++gamesEnded_;
     if (!enabled_) return;
     std::error_code ignored;
     const bool existed = std::filesystem::exists(std::filesystem::symlink_status(file_, ignored));

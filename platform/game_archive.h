@@ -17,6 +17,12 @@ class GameArchive {
     // Off (--no-record), keep() does nothing.
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
+    // The games that gave their record since the count began, kept or not: every game that
+    // began ends here, played out or left. The count begins at the start, and again where a
+    // replay hands over (the replayed games ended in the run that played them).
+    int gamesEnded() const { return gamesEnded_; }
+    void restartCount() { gamesEnded_ = 0; }
+
     // Appends the record and a line end in one write, then waits until it is on the disk.
     // Never throws: a failure is counted, and the first one's reason kept for the exit line.
     void keep(std::string_view record);
@@ -31,6 +37,7 @@ class GameArchive {
     std::filesystem::path file_;
     bool enabled_ = true;
     int failures_ = 0;
+    int gamesEnded_ = 0;
     std::string firstReason_;
 };
 

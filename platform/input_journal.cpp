@@ -110,7 +110,7 @@ std::string journalText(const Journal& journal) {
     text += '\n';
     for (const Journal::Press& press : journal.presses)
         text += "k " + std::to_string(press.delivery) + (press.key.escape ? " 1 " : " 0 ") +
-                hexOf(press.key.code) + '\n';
+                hexOf(press.key.code.bytes()) + '\n';
     for (const Journal::Reading& reading : journal.readings)
         text += "c " + exactText(reading.seconds) + ' ' + std::to_string(reading.count) + '\n';
     text += "end " + std::to_string(journal.end) + '\n';
@@ -141,9 +141,9 @@ Journal parseJournal(std::string_view text) {
             const uint64_t delivery = reader.number(1);
             if (!journal.presses.empty() && delivery < journal.presses.back().delivery)
                 reader.fail("a key press out of order");
-            const std::string code = reader.bytes(3);
-            if (code.empty() || code.size() > 2) reader.fail("not a key");
-            journal.presses.push_back({delivery, Key{code, reader.field(2) == "1"}});
+            const std::optional<KeyCode> code = KeyCode::fromBytes(reader.bytes(3));
+            if (!code) reader.fail("not a key");
+            journal.presses.push_back({delivery, Key{*code, reader.field(2) == "1"}});
         } else if (kind == "c") {
             const uint64_t count = reader.number(2);
             if (count == 0) reader.fail("a reading given no times");

@@ -8,14 +8,14 @@ namespace platform {
 
 Keyboard::Keyboard(KeySource& source) : source_(source) {}
 
-std::string Keyboard::poll() {
+std::optional<KeyCode> Keyboard::poll() {
     source_.deliver(*this, true);
     if (trapPending_) {
         trapPending_ = false;
         throw EscapeTrap{};
     }
-    if (buffer_.empty()) return "";
-    std::string code = std::move(buffer_.front().code);
+    if (buffer_.empty()) return std::nullopt;
+    const KeyCode code = buffer_.front().code;
     buffer_.pop_front();
     return code;
 }

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <string>
+#include <optional>
+
+#include "platform/scan_codes.h"
 
 namespace platform {
 
@@ -16,11 +18,14 @@ struct EscapeTrap {};
 // keeps what it must keep and ends at once, without its exit pages.
 struct MachineClosed {};
 
-// One key press: the characters poll() delivers for it, and whether it is the trap's key
-// (Escape, scan code 1, with no Shift held).
+// One key press: what poll() delivers for it, and whether it is the trap's key (Escape, scan
+// code 1, with no Shift held).
 struct Key {
-    std::string code;
+    KeyCode code;
     bool escape = false;
+
+    static constexpr Key ofCharacter(char c) { return {KeyCode::ofCharacter(c)}; }
+    static constexpr Key ofScan(ScanCode scan) { return {KeyCode::ofScan(scan)}; }
 
     bool operator==(const Key&) const = default;
 };
@@ -40,11 +45,10 @@ class Keyboard {
   public:
     explicit Keyboard(KeySource& source);
 
-    // Non-blocking: "" when no key waits, one character for an ordinary key, or "\0" followed by
-    // the scan code for an extended key (Up 72, Down 80, Left 75, Right 77, ...). While the game
-    // polls, the window stays responsive and the process sleeps instead of spinning.
-    // With the trap enabled, a waiting Escape fires the trap instead of being delivered.
-    std::string poll();
+    // Non-blocking: the next key waiting, nothing when none waits. While the game polls, the
+    // window stays responsive and the process sleeps instead of spinning. With the trap
+    // enabled, a waiting Escape fires the trap instead of being delivered.
+    std::optional<KeyCode> poll();
 
     // Tested by the game between its steps and by the computer player inside its loops:
     // throws EscapeTrap when Escape (scan code 1, no Shift) was pressed and the trap is enabled.

@@ -103,12 +103,18 @@ void startJournal(Machine& pc, const Options& options, bool record) {
     pc.journal.replay(*options.resumed, [&pc, recordsKept] {
         pc.disk.endReplay();
         pc.archive.setEnabled(recordsKept);
+        pc.archive.restartCount();
     });
 }
 
 std::string keepOrForgetLeftGame(Machine& pc) {
     if (!pc.journal.recording()) return "";
-    return writeJournalFile(pc, LeftGameFile, pc.journal.leftMidGame());
+    if (pc.journal.leftMidGame()) return writeJournalFile(pc, LeftGameFile, true);
+    // A game that began in this run, and ended by any way but the close, takes the place of
+    // the one left before. A run closed before any game began (at the settings screen, in the
+    // questions) leaves that one to be offered again.
+    if (pc.archive.gamesEnded() > 0) return writeJournalFile(pc, LeftGameFile, false);
+    return "";
 }
 
 } // namespace platform

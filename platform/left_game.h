@@ -1,9 +1,10 @@
 #pragma once
 // Games kept by the port, not by the game: the input journal of a run (see input_journal.h) in
 // the game directory. left-game.journal is the game left open when the window closed, for
-// `flipdom --resume`: a run that ends any other way removes it, a later run says that it is
-// there, and --resume replays it. quick-save.journal is the window's quick save (F5), which F9
-// restores.
+// `flipdom --resume`: every later start says that it is there, and --resume replays it, until a
+// run plays a game of its own (to its end, or left by Escape), which removes it, or is closed
+// in a game of its own, which keeps that one instead. quick-save.journal is the window's quick save
+// (F5), which F9 restores.
 
 #include <filesystem>
 #include <optional>
@@ -39,7 +40,8 @@ Journal readQuickSave(const std::filesystem::path& gameDirectory);
 void startJournal(Machine& pc, const Options& options, bool record);
 
 // At the end of a run that kept its journal: keeps it when the program was closed mid-game,
-// else removes an earlier one. Empty, or the line for standard error.
+// else removes an earlier one when a game of this run ended; a run in which no game began
+// leaves the earlier one. Empty, or the line for standard error.
 std::string keepOrForgetLeftGame(Machine& pc);
 
 } // namespace platform

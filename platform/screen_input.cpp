@@ -12,15 +12,11 @@ namespace platform {
 
 namespace {
 
-Key extended(ScanCode scan) {
-    return {extendedCode(scan)};
-}
-
-const Key EnterKey{"\r"};
-const Key EscapeKey{"\x1b", true};
-const Key BackspaceKey{"\b"};
-const std::array<Key, 4> ArrowKeys{extended(ScanCode::Up), extended(ScanCode::Down),
-                                   extended(ScanCode::Left), extended(ScanCode::Right)};
+constexpr Key EnterKey = Key::ofCharacter('\r');
+constexpr Key EscapeKey{KeyCode::ofCharacter('\x1b'), true};
+constexpr Key BackspaceKey = Key::ofCharacter('\b');
+constexpr std::array<Key, 4> ArrowKeys{Key::ofScan(ScanCode::Up), Key::ofScan(ScanCode::Down),
+                                       Key::ofScan(ScanCode::Left), Key::ofScan(ScanCode::Right)};
 const std::array<const char*, 4> ArrowLabels{"Up", "Down", "Left", "Right"};
 
 // The cell of a regular grid that a coordinate falls in: floor((at - origin) / step), so that
@@ -54,7 +50,7 @@ std::vector<Key> boardKeys(const BoardCursor& board, int x, int y) {
     case BoardCursor::Use::MoveOnly: break;
     case BoardCursor::Use::SetUp: {
         const char next = board.nextContent[static_cast<std::size_t>((row - 1) * 8 + col - 1)];
-        if (next != 0) keys.push_back(Key{std::string(1, next)});
+        if (next != 0) keys.push_back(Key::ofCharacter(next));
         break;
     }
     }
@@ -114,7 +110,7 @@ std::vector<Key> shapeClickKeys(const ScreenShape& shape, int x, int y) {
 }
 
 KeyChoice plainKey(std::string label, Key key, KeyChoice::Role role = KeyChoice::Role::Other) {
-    return {std::move(label), {std::move(key)}, role, std::nullopt, false};
+    return {std::move(label), {key}, role, std::nullopt, false};
 }
 
 void appendArrowsAndEnter(std::vector<KeyChoice>& keys) {
@@ -149,7 +145,7 @@ PixelRect textCells(int row, int firstCol, int lastCol, int cellHeight) {
 KeyChoice typedChoice(std::string label, const std::string& typed, KeyChoice::Role role,
                       std::optional<PixelRect> area) {
     std::vector<Key> keys(ClearedCharacters, BackspaceKey);
-    for (char c : typed) keys.push_back(Key{std::string(1, c)});
+    for (char c : typed) keys.push_back(Key::ofCharacter(c));
     keys.push_back(EnterKey);
     assert(keys.size() <= 15);
     return {std::move(label), std::move(keys), role, area, false};

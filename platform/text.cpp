@@ -145,9 +145,9 @@ std::string Text::inputLine(std::string_view prompt) {
     print("? ");
     std::string typed;
     for (;;) {
-        const std::string key = keyboard_.poll();
-        if (key.size() != 1) continue;
-        const uint8_t c = static_cast<uint8_t>(key[0]);
+        const std::optional<KeyCode> key = keyboard_.poll();
+        if (!key || key->extended()) continue;
+        const auto c = static_cast<uint8_t>(key->character());
         if (c == 13) break;
         if (c == 8) {
             if (typed.empty()) continue;

@@ -14,9 +14,9 @@ namespace flipdom::records {
 
 struct RecordedMove {
     Side side = Side::Black;
-    Square square;                 // row 0: a pass
+    Square square;                 // NoSquare: a pass
     std::optional<double> seconds; // what the mover's clock charged for the move
-    bool pass() const { return square.row == 0; }
+    bool pass() const { return square.isNone(); }
 };
 
 // How a game ended, as the result's flag in the record says.

@@ -172,13 +172,13 @@ void readBoard(std::string_view value, GameRecord& game) {
                             "] is not 8, 64 squares and the side to move"};
     for (int i = 0; i < 65; ++i) {
         const char c = squares[static_cast<size_t>(i) + 1];
-        int16_t cell;
+        Disc cell;
         if (c == '*' || c == 'X' || c == 'x')
-            cell = BlackDisc;
+            cell = Disc::Black;
         else if (c == 'O' || c == 'o')
-            cell = WhiteDisc;
+            cell = Disc::White;
         else if ((c == '-' || c == '.') && i < 64)
-            cell = Empty;
+            cell = Disc::Empty;
         else
             throw RecordProblem{"the board BO[" + quotedValue(value) + "] holds " + shown(c)};
         if (i < 64)

@@ -42,8 +42,8 @@ std::string boardText(const Board& board, Side side) {
     for (int row = 1; row <= 8; ++row) {
         text += ' ';
         for (int col = 1; col <= 8; ++col) {
-            const int16_t cell = board.at(row, col);
-            text += cell == BlackDisc ? '*' : cell == WhiteDisc ? 'O' : '-';
+            const Disc cell = board.at(row, col);
+            text += cell == Disc::Black ? '*' : cell == Disc::White ? 'O' : '-';
         }
     }
     return text + ' ' + (side == Side::Black ? '*' : 'O');

@@ -14,7 +14,7 @@ std::string sideName(Side side) {
 }
 
 bool canMove(const Board& board, Side side) {
-    return hasLegalMove(board, discValue(side));
+    return hasLegalMove(board, side);
 }
 
 } // namespace
@@ -27,21 +27,20 @@ std::optional<std::string> moveProblem(const GamePosition& at, Side side, Square
     if (gameOver(at.board)) return "the game is already over";
     if (side != at.side && canMove(at.board, at.side))
         return sideName(at.side) + " is to move, not " + sideName(side);
-    if (square.row == 0) {
+    if (square.isNone()) {
         if (canMove(at.board, side)) return sideName(side) + " has a legal move";
         return std::nullopt;
     }
     if (!onBoard(square.row, square.col)) return "not a square of the board";
-    if (at.board.at(square.row, square.col) != Empty) return "the square is taken";
-    if (!isLegalMove(at.board, square.row, square.col, discValue(side)))
+    if (at.board.at(square.row, square.col) != Disc::Empty) return "the square is taken";
+    if (!isLegalMove(at.board, square.row, square.col, side))
         return "it flips nothing for " + sideName(side);
     return std::nullopt;
 }
 
 GamePosition afterMove(const GamePosition& at, Side side, Square square) {
-    if (square.row == 0) return {at.board, opponentOf(side)};
-    const std::optional<Board> after =
-        boardAfterMove(at.board, square.row, square.col, discValue(side));
+    if (square.isNone()) return {at.board, opponentOf(side)};
+    const std::optional<Board> after = boardAfterMove(at.board, square.row, square.col, side);
     assert(after);
     return {*after, opponentOf(side)};
 }
@@ -64,7 +63,7 @@ std::variant<Replay, std::string> replayGame(GameRecord& game) {
         if (move.side != at.side) {
             replay.positions.push_back(at);
             moves.push_back({at.side, {}, std::nullopt});
-            at = afterMove(at, at.side, {});
+            at = afterMove(at, at.side, NoSquare);
         }
         replay.positions.push_back(at);
         moves.push_back(move);
@@ -76,7 +75,7 @@ std::variant<Replay, std::string> replayGame(GameRecord& game) {
 }
 
 std::string moveText(Square square) {
-    return square.row == 0 ? "PA" : squareText(square);
+    return square.isNone() ? "PA" : squareText(square);
 }
 
 } // namespace flipdom::records

@@ -4,9 +4,9 @@ namespace flipdom::records {
 
 int worldMargin(const Board& board) {
     int margin = 0, empty = 0;
-    for (int16_t cell : board.cells) {
-        margin -= cell; // Black's squares are -1
-        empty += cell == Empty;
+    for (Disc cell : board.cells) {
+        margin -= signOf(cell); // Black's squares are -1
+        empty += cell == Disc::Empty;
     }
     return margin > 0 ? margin + empty : margin < 0 ? margin - empty : 0;
 }

@@ -6,12 +6,11 @@ namespace flipdom {
 namespace {
 
 constexpr char Enter = 13;
-constexpr char ExtendedPrefix = 0;
 
 // The extended keys by scan code: the arrows and the keypad's Enter.
-MenuInput extendedInput(char scan) {
+MenuInput extendedInput(platform::ScanCode scan) {
     using platform::ScanCode;
-    switch (static_cast<ScanCode>(scan)) {
+    switch (scan) {
     case ScanCode::Up: return {MenuKey::Arrow, Arrow::Up};
     case ScanCode::Down: return {MenuKey::Arrow, Arrow::Down};
     case ScanCode::Left: return {MenuKey::Arrow, Arrow::Left};
@@ -24,9 +23,10 @@ MenuInput extendedInput(char scan) {
 } // namespace
 
 // Every key the screen does not answer becomes MenuKey::Other, so that the loop ignores it.
-MenuInput menuInput(std::string_view polled) {
-    if (polled.size() == 1 && polled[0] == Enter) return {MenuKey::Choose};
-    if (polled.size() == 2 && polled[0] == ExtendedPrefix) return extendedInput(polled[1]);
+MenuInput menuInput(std::optional<platform::KeyCode> polled) {
+    if (!polled) return {};
+    if (polled->is(Enter)) return {MenuKey::Choose};
+    if (polled->extended()) return extendedInput(polled->scan());
     return {};
 }
 

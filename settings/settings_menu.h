@@ -3,8 +3,8 @@
 // bar goes, and what choosing an item does to the marks.
 
 #include <optional>
-#include <string_view>
 
+#include "platform/scan_codes.h"
 #include "platform/screen_input.h"
 #include "settings/settings_file.h"
 #include "settings/settings_items.h"
@@ -14,13 +14,13 @@ namespace flipdom {
 enum class MenuKey { Arrow, Choose, Other };
 
 // A polled key as the screen reads it: the four arrows, Enter (the character 13 or the
-// extended key 28), or anything else, which the screen ignores.
+// extended key 28), or anything else (no key included), which the screen ignores.
 struct MenuInput {
     MenuKey key = MenuKey::Other;
     Arrow arrow = Arrow::Up; // for MenuKey::Arrow
 };
 
-MenuInput menuInput(std::string_view polled);
+MenuInput menuInput(std::optional<platform::KeyCode> polled);
 
 // The item the bar moves to from `item`, or nothing when it stays.
 std::optional<int> barTarget(int item, Arrow arrow, const SettingsValues& values);

@@ -367,6 +367,7 @@
 
   const showKeys = button('show-keys');
   function setKeyBar(on) {
+    document.body.classList.add('keys-chosen');
     document.body.classList.toggle('key-bar', on);
     showKeys.setAttribute('aria-pressed', String(on));
     fitView();

@@ -1,13 +1,15 @@
 // The game directory in the browser's IndexedDB, kept file by file and shared by every tab of
 // the page. The program plays on a directory in memory (Emscripten's MEMFS); this store loads it
 // at the start and, whenever the program waits for a key, saves the files it changed, one by
-// one. games.ggf only ever grows, and the store keeps it as pieces: a save adds this tab's new
-// records as a piece of their own ("games.ggf:<time>-<tab>"), written without reading anything,
-// so that no save of any tab can take a record away and a save still goes through as the page
-// closes. The other files (fdm.par, open.pos) are written whole, the newest save winning, as two
-// games on one desktop directory do. Saves take turns under a Web Lock; a tab that saved tells
-// the others (a BroadcastChannel), which read the changed files into their memory unless they
-// changed the same file themselves.
+// one. Every save is written without reading anything, so that it still goes through as the
+// page closes, and it goes in under a key of its own, "<file>:<time>-<tab>-<count>", the time
+// being when the program wrote the file. games.ggf only ever grows: each save is a piece holding
+// this tab's new records, and the file is all its pieces in order, so that no save of any tab
+// can take a record away. The other files (fdm.par, open.pos) are kept whole: each save is a
+// version, the latest written is the file, whatever order the saves come in, and a save removes
+// the versions older than its own. Saves take turns under a Web Lock; a tab that saved tells the
+// others (a BroadcastChannel), which read the changed files into their memory unless they wrote
+// the same file later themselves.
 'use strict';
 
 (function () {
@@ -16,10 +18,24 @@
   const tabId = Math.random().toString(36).slice(2, 10);
   let pieces = 0;
 
-  // The key of a new piece of games.ggf: in the order of time, then of the tab's own count.
-  function pieceKey() {
+  const nothing = new Uint8Array(0);
+
+  // The key of a save of the file written at `time` (milliseconds): keys sort in the order of
+  // time, then of the tab, then of the tab's own count. Whatever an earlier page kept under the
+  // file's plain name sorts before them all.
+  function saveKey(name, time) {
     pieces += 1;
-    return `${Records}:${String(Date.now()).padStart(15, '0')}-${tabId}-${String(pieces).padStart(6, '0')}`;
+    return `${name}:${String(time).padStart(15, '0')}-${tabId}-${String(pieces).padStart(6, '0')}`;
+  }
+
+  // The file a key of the store holds, and the time the save was written (0: a plain name).
+  function keyFile(key) {
+    const colon = key.indexOf(':');
+    return colon < 0 ? key : key.slice(0, colon);
+  }
+  function keyTime(key) {
+    const colon = key.indexOf(':');
+    return colon < 0 ? 0 : Number(key.slice(colon + 1, colon + 16));
   }
 
   function sameBytes(a, b) {
@@ -153,21 +169,29 @@
       }
     }
 
-    // The stored files (only `names`, when given), games.ggf put together from its pieces.
-    async readAll(names = null) {
+    // The stored files (only `names`, when given), each as { bytes, time }: games.ggf put
+    // together from its pieces, any other file its latest version and the time it was written.
+    async readStore(names = null) {
       const store = this.db.transaction('files').objectStore('files');
       const [keys, values] = await Promise.all([request(store.getAllKeys()),
                                                 request(store.getAll())]);
       const files = new Map();
-      const records = [];
+      // The keys come sorted, so each file's saves come in the order they were written.
       keys.forEach((key, i) => {
-        const name = String(key);
-        if (name === Records || name.startsWith(Records + ':')) records.push(values[i]);
-        else if (!names || names.includes(name)) files.set(name, values[i]);
+        const name = keyFile(String(key));
+        if (names && !names.includes(name)) return;
+        const time = keyTime(String(key));
+        const bytes = name === Records
+          ? appendRecords((files.get(name) || { bytes: nothing }).bytes, values[i])
+          : values[i];
+        files.set(name, { bytes, time });
       });
-      if (records.length && (!names || names.includes(Records))) {
-        files.set(Records, records.reduce(appendRecords, new Uint8Array(0)));
-      }
+      return files;
+    }
+
+    async readAll(names = null) {
+      const files = new Map();
+      for (const [name, { bytes }] of await this.readStore(names)) files.set(name, bytes);
       return files;
     }
 
@@ -202,10 +226,17 @@
       this.base.set(name, bytes);
     }
 
+    // When the program last wrote the file, in milliseconds.
+    writtenAt(name) {
+      return this.FS.stat(this.path(name)).mtime.getTime();
+    }
+
+    // Changes whenever the program writes a file: a file replaced within the same millisecond
+    // by one of the same size is a new node.
     localSignature() {
       return this.localNames().map((name) => {
         const stat = this.FS.stat(this.path(name));
-        return name + ':' + stat.size + ':' + stat.mtime.getTime();
+        return [name, stat.size, stat.mtime.getTime(), stat.ino].join(':');
       }).join('/');
     }
 
@@ -291,7 +322,8 @@
     }
 
     // Every request is made before the first wait, so that a save begun as the page closes
-    // is whole in the store or not there at all.
+    // is whole in the store or not there at all. A file that took another tab's later text
+    // since it was found changed has nothing left to save.
     async save(names) {
       const transaction = this.db.transaction('files', 'readwrite');
       const files = transaction.objectStore('files');
@@ -302,16 +334,20 @@
       };
       for (const name of names) {
         const local = this.readLocal(name);
-        if (!local) continue;
-        if (name !== Records) {
-          put(local, name);
-          kept.set(name, local);
+        const base = this.base.get(name) || nothing;
+        if (!local || sameBytes(local, base)) continue;
+        if (name === Records) {
+          const added = addedRecords(local, base);
+          if (added.length) put(added, saveKey(name, Date.now()));
+          kept.set(name, appendRecords(base, added));
           continue;
         }
-        const base = this.base.get(name) || new Uint8Array(0);
-        const added = addedRecords(local, base);
-        if (added.length) put(added, pieceKey());
-        kept.set(name, appendRecords(base, added));
+        // The versions before this one go (a later one, from a tab that saved first, stays).
+        const key = saveKey(name, this.writtenAt(name));
+        files.delete(name);
+        files.delete(IDBKeyRange.bound(name + ':', key, false, true));
+        put(local, key);
+        kept.set(name, local);
       }
       await finished(transaction);
       for (const [name, bytes] of kept) this.base.set(name, bytes);
@@ -333,21 +369,21 @@
       if (this.channel && names.length) this.channel.postMessage({ saved: names });
     }
 
-    // Another tab saved these files: the ones this tab left as they were take the new text,
-    // and games.ggf takes the other tab's records before any of this tab's not yet saved.
+    // Another tab saved these files: games.ggf takes the other tab's records before any of
+    // this tab's not yet saved; any other file takes the stored text unless this tab wrote it
+    // later, its own change then being the one to keep. What the program wrote meanwhile stays
+    // for the next keep() to find: the signature is left as it was.
     async reread(names) {
-      const files = await this.readAll(names);
-      for (const [name, stored] of files) {
+      for (const [name, stored] of await this.readStore(names)) {
         const local = this.readLocal(name);
-        const base = this.base.get(name) || new Uint8Array(0);
+        const base = this.base.get(name) || nothing;
         if (name === Records && local) {
-          this.writeLocal(name, appendRecords(stored, addedRecords(local, base)));
-          this.base.set(name, stored);
-        } else if (!local || sameBytes(local, base)) {
-          this.writeLocal(name, stored);
+          this.writeLocal(name, appendRecords(stored.bytes, addedRecords(local, base)));
+          this.base.set(name, stored.bytes);
+        } else if (!local || sameBytes(local, base) || stored.time > this.writtenAt(name)) {
+          this.writeLocal(name, stored.bytes);
         }
       }
-      this.signature = this.localSignature();
     }
 
     // ---- The page's own files in and out --------------------------------------------------
@@ -365,7 +401,7 @@
       const records = text.split(/\r?\n/).filter((line) => /^\s*\(;/.test(line));
       let added = 0;
       const merge = async () => {
-        const local = this.readLocal(Records) || new Uint8Array(0);
+        const local = this.readLocal(Records) || nothing;
         const known = new Set(new TextDecoder().decode(local).split('\n'));
         const fresh = records.filter((line) => !known.has(line));
         added = fresh.length;

@@ -65,7 +65,7 @@ EngineRequest benchRequest(const BenchPosition& p, const BuiltInTables& tables) 
     return request;
 }
 
-Answer answerOf(const Player& player, const BenchPosition& p, const EngineRequest& request) {
+Answer answerOf(Player& player, const BenchPosition& p, const EngineRequest& request) {
     EngineHooks quiet;
     const EngineResult r = p.search ? player.search(request, quiet) : player.solve(request, quiet);
     Answer a{r.move, r.value, static_cast<int>(r.passCode), {}, r.nodes};
@@ -78,7 +78,7 @@ Answer answerOf(const Player& player, const BenchPosition& p, const EngineReques
 }
 
 std::string nameOf(Square s) {
-    return s.row == 0 ? "-" : squareText(s);
+    return s.isNone() ? "-" : squareText(s);
 }
 
 // One line of the bench's output for position number n, which took `us` microseconds.
@@ -105,7 +105,7 @@ std::string describe(int n, const BenchPosition& p, const Answer& a, long long u
 
 } // namespace
 
-BenchResult runBench(const Player& player) {
+BenchResult runBench(Player& player) {
     const BuiltInTables tables = loadBuiltInTables();
     BenchResult result;
     Signature signature;

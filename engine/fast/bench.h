@@ -24,6 +24,6 @@ struct BenchResult {
 // The signature of the answers both players give on the bench positions.
 constexpr uint64_t RecordedBenchSignature = 0x34703879420f38afULL;
 
-BenchResult runBench(const Player& player);
+BenchResult runBench(Player& player);
 
 } // namespace flipdom::fast

@@ -6,7 +6,7 @@ inline namespace FLIPDOM_KERNEL {
 Bitboard discsOf(const Board& board, Side side) {
     Bitboard b = 0;
     for (int i = 0; i < 64; ++i)
-        if (board.cells[i] == discValue(side)) b |= bitAt(i);
+        if (board.cells[i] == discOf(side)) b |= bitAt(i);
     return b;
 }
 
@@ -17,8 +17,8 @@ SidePair sidesOf(const Board& board, Side side) {
 Board boardOf(const SidePair& p, Side side) {
     Board board;
     for (int i = 0; i < 64; ++i) {
-        if (p.own & bitAt(i)) board.cells[i] = discValue(side);
-        if (p.other & bitAt(i)) board.cells[i] = discValue(opponentOf(side));
+        if (p.own & bitAt(i)) board.cells[i] = discOf(side);
+        if (p.other & bitAt(i)) board.cells[i] = discOf(opponentOf(side));
     }
     return board;
 }

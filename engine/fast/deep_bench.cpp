@@ -58,7 +58,7 @@ DeepBenchResult runDeepBench(const ExactOptions& options) {
         totalMs += ms;
         char line[200];
         std::snprintf(line, sizeof line, "%2zu deep %s %s: move %s value %d nodes %llu ms %llu",
-                      i + 1, p.board, p.side, r.move.row == 0 ? "-" : squareText(r.move).c_str(),
+                      i + 1, p.board, p.side, r.move.isNone() ? "-" : squareText(r.move).c_str(),
                       r.value, static_cast<unsigned long long>(r.nodes),
                       static_cast<unsigned long long>(ms));
         result.lines.push_back(r.complete ? line : std::string(line) + " (incomplete)");

@@ -6,6 +6,7 @@
 
 #include "engine/fast/deep_shared.h"
 #include "engine/fast/kernel_namespace.h"
+#include "engine/fast/memory.h"
 #include "engine/hooks.h"
 #include "engine/request.h"
 
@@ -15,9 +16,9 @@ inline namespace FLIPDOM_KERNEL {
 int16_t evaluateBoard(const Board& position, Side side, int emptyCount, const EvalWeights& weights,
                       const CSquareTable& cSquares);
 
-EngineResult searchFromRoot(const EngineRequest& request, EngineHooks& hooks);
+EngineResult searchFromRoot(const EngineRequest& request, TableMemory& memory, EngineHooks& hooks);
 
-EngineResult solveFromRoot(const EngineRequest& request, EngineHooks& hooks);
+EngineResult solveFromRoot(const EngineRequest& request, TableMemory& memory, EngineHooks& hooks);
 
 uint64_t countLeaves(const Board& board, Side side, int depth);
 

@@ -9,14 +9,6 @@
 #include "engine/types.h"
 
 namespace flipdom::fast {
-
-// The evaluation of the fast player, as flipdom::evaluatePosition.
-int16_t evaluatePosition(const Board& position, Side side, int emptyCount,
-                         const EvalWeights& weights, const CSquareTable& cSquares);
-
-} // namespace flipdom::fast
-
-namespace flipdom::fast {
 inline namespace FLIPDOM_KERNEL {
 
 // The inputs that stay fixed through one search (the root's empty count, the weights and the

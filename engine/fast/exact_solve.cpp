@@ -40,7 +40,7 @@ struct DeepMemory {
 // a solve can use (a megabyte at 18 empty squares, doubling with each one more: measured on
 // the FFO test positions, a larger table saves no nodes, and its pages cost their first touch).
 uint64_t tableMegabytes(const Board& board, const ExactOptions& options) {
-    const auto n = std::count(board.cells.begin(), board.cells.end(), Empty);
+    const auto n = std::count(board.cells.begin(), board.cells.end(), Disc::Empty);
     const uint64_t useful = uint64_t{1} << std::clamp<long>(n - 18, 0, 20);
     return std::min<uint64_t>(useful, static_cast<uint64_t>(std::clamp(options.hashMegabytes,
                                                                        SmallestHash, LargestHash)));
@@ -127,7 +127,7 @@ ExactResult solveExact(const Board& board, Side side, const ExactOptions& option
     assert(options.threads >= 1);
     DeepMemory memory(tableMegabytes(board, options));
     DeepShared shared{memory.buckets, memory.count - 1, false, options.threads, {}, {}};
-    const Kernel& kernel = activeKernel();
+    const Kernel& kernel = bestKernel();
     FirstAnswer first(shared);
     {
         const Alarm alarm(shared, options.timeLimit);

@@ -20,9 +20,9 @@ struct ExactOptions {
 };
 
 struct ExactResult {
-    int value = 0;         // final disc difference for the side to move, -64..64 (when complete)
-    Square move;           // a best move; row 0 when the side to move must pass or the game is over
-    uint64_t nodes = 0;    // moves made, over every thread
+    int value = 0;      // final disc difference for the side to move, -64..64 (when complete)
+    Square move;        // a best move; NoSquare when the side to move must pass or the game is over
+    uint64_t nodes = 0; // moves made, over every thread
     bool complete = false; // false: the time ran out, value and move mean nothing
 };
 

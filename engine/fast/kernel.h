@@ -6,17 +6,20 @@
 #include <cstdint>
 
 #include "engine/fast/deep_shared.h"
-#include "engine/player.h"
+#include "engine/fast/memory.h"
+#include "engine/hooks.h"
+#include "engine/request.h"
 
 namespace flipdom::fast {
 
-// What one build offers: the player's three functions, the leaf count of perft and one
-// thread of the tool's deep solver.
+// What one build offers: the player's three functions, the search and the solver on the
+// memory the player holds, the leaf count of perft and one thread of the tool's deep solver.
 struct Kernel {
     const char* name;
-    decltype(Player::evaluate) evaluate;
-    decltype(Player::search) search;
-    decltype(Player::solve) solve;
+    int16_t (*evaluate)(const Board& position, Side side, int emptyCount,
+                        const EvalWeights& weights, const CSquareTable& cSquares);
+    EngineResult (*search)(const EngineRequest& request, TableMemory& memory, EngineHooks& hooks);
+    EngineResult (*solve)(const EngineRequest& request, TableMemory& memory, EngineHooks& hooks);
     uint64_t (*perft)(const Board& board, Side side, int depth);
     DeepAnswer (*solveDeep)(const DeepJob& job);
 };
@@ -25,14 +28,12 @@ struct Kernel {
 const Kernel& baselineKernel();
 const Kernel& avx2Kernel();
 
+// The fastest build this processor runs, found once from what the processor offers.
+const Kernel& bestKernel();
+
+// Which build a fast player uses: Best, or Baseline (the one for every x86-64), so that tests
+// can hold the two to the same answers.
 enum class KernelChoice { Best, Baseline };
-
-// The build every call of the fast player goes to: chosen on first use from what the processor
-// offers, or the one that useKernel last chose.
-const Kernel& activeKernel();
-
-// Chooses a build for the calls that follow: Best (the fastest the processor runs) or Baseline
-// (the one for every x86-64), so that tests can hold the two to the same answers.
-void useKernel(KernelChoice choice);
+const Kernel& kernelFor(KernelChoice choice);
 
 } // namespace flipdom::fast

@@ -1,11 +1,11 @@
 #pragma once
-// The fast player's one large table, the transposition memory: set up once in each thread (on
-// the first call of threadMemory, which the fast player makes before any search is timed) and
-// reused by every later search and solve of that thread. Both builds of the search code
-// (kernel_namespace.h) read and write it, so it is plain data here and the code that uses it
-// lives in transposition.h.
+// The fast player's one large table, the transposition memory: set up when the player is made
+// (before any search is timed) and reused by every later search and solve of that player. Both
+// builds of the search code (kernel_namespace.h) read and write it, so it is plain data here
+// and the code that uses it lives in transposition.h.
 
 #include <cstdint>
+#include <memory>
 
 namespace flipdom::fast {
 
@@ -34,9 +34,17 @@ struct TableMemory {
     uint32_t generation; // that of the search under way
 };
 
-// The table of the calling thread, its pages all touched, so that the first search that uses
-// it does not pay for setting it up.
-TableMemory& threadMemory();
+// The buckets of one player, zeroed when they are made, which touches every page, so that the
+// first search that uses them does not pay for setting them up.
+class TableStorage {
+  public:
+    TableStorage();
+    TableMemory& memory() { return memory_; }
+
+  private:
+    std::unique_ptr<TableBucket[]> buckets_;
+    TableMemory memory_;
+};
 
 // Forgets everything in constant time: entries of earlier searches no longer count. After
 // 2^32 searches the table is wiped once, so that no old entry looks current.

@@ -12,7 +12,7 @@ constexpr int FrameCount = 61; // the reference's levels 0..60
 
 } // namespace
 
-EngineResult searchFromRoot(const EngineRequest& request, EngineHooks& hooks) {
+EngineResult searchFromRoot(const EngineRequest& request, TableMemory& memory, EngineHooks& hooks) {
     assert(candidatesAreEmpty(request));
     const int depth = request.searchDepth;
     EngineResult result{.value = -Won, .passCode = request.passCode};
@@ -21,7 +21,7 @@ EngineResult searchFromRoot(const EngineRequest& request, EngineHooks& hooks) {
     const EmptySquares& empties = request.empties;
     const Candidates candidates = candidatesOf(empties);
     const Evaluator evaluate(empties.count, request.weights, request.cSquares);
-    TranspositionTable table(threadMemory());
+    TranspositionTable table(memory);
     ExactSearch search(evaluate, candidates.mask, table, hooks);
     PrincipalLineWalk walk(search, candidates);
 
@@ -58,8 +58,7 @@ EngineResult searchFromRoot(const EngineRequest& request, EngineHooks& hooks) {
         result.passCode = search.movesOf(child) ? PassCode::None : PassCode::HumanMustPass;
         result.value = static_cast<int16_t>(v);
         result.line = line;
-        if (request.showThoughts)
-            hooks.drawThoughtsBox(request.displayPath, depth, v, line, empties);
+        hooks.bestMoveFound(depth, v, line, empties);
     }
     result.move = {empties.row[result.line[depth]], empties.col[result.line[depth]]};
     result.nodes = search.moves();

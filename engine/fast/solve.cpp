@@ -41,14 +41,14 @@ RootChoice chooseAtRoot(EndgameSearch& solver, const Candidates& candidates, con
 
 } // namespace
 
-EngineResult solveFromRoot(const EngineRequest& request, EngineHooks& hooks) {
+EngineResult solveFromRoot(const EngineRequest& request, TableMemory& memory, EngineHooks& hooks) {
     assert(candidatesAreEmpty(request));
     const EmptySquares& empties = request.empties;
     EngineResult result{.passCode = request.passCode};
     if (empties.count < 1 || empties.count > SolverCapacity) return result;
-    if (request.showThoughts) hooks.drawSolverNotice(request.displayPath, request.searchDepth);
+    hooks.solveStarted(request.searchDepth);
     const Candidates candidates = candidatesOf(empties);
-    TranspositionTable table(threadMemory());
+    TranspositionTable table(memory);
     EndgameSearch solver(candidates.mask, table, hooks);
 
     const SidePair root = sidesOf(request.board, request.side);

@@ -1,16 +1,20 @@
-// analyze FILE[:N] [--depth D] [--book FILE]: a recorded game, position by position, beside the
-// computer player at the Master level of depth D (default 4). Each value is given as the search
-// or the solver has it (an exact value being the final disc difference by the world's count)
-// and in discs (disc_estimate.h).
+// analyze FILE[:N] [--depth D] [--book FILE] [--exact N] [--threads N] [--hash MB] [--time S]:
+// a recorded game, position by position, beside the computer player at the Master level of
+// depth D (default 4). Each value is given as the search or the solver has it (an exact value
+// being the final disc difference by the world's count) and in discs (disc_estimate.h). The
+// values are exact in positions of up to N empty squares (default 15, the game's solver's
+// reach), beyond 15 by the tool's deep solver with its threads, table and time limit.
 
 #include <cstdio>
 
 #include "board/count_and_list.h"
 #include "board/notation.h"
+#include "engine/request.h"
 #include "engine/tool/arguments.h"
 #include "engine/tool/book_file.h"
 #include "engine/tool/commands.h"
 #include "engine/tool/computer_player.h"
+#include "engine/tool/exact_options.h"
 #include "engine/tool/game_position.h"
 #include "engine/tool/move_value.h"
 #include "records/replay.h"
@@ -19,9 +23,14 @@
 namespace flipdom::tool {
 namespace {
 
-// Values are exact where the solver reaches: a position with at most 15 empty squares, whose
-// moves leave at most 14.
-constexpr int ExactAfterMove = 14;
+// What the analysis asks of each position.
+struct Analysis {
+    int depth = 4;
+    const OpeningBook* book = nullptr;
+    // The values are exact in positions of this many empty squares or fewer.
+    int exactUpTo = SolverCapacity;
+    fast::ExactOptions solver;
+};
 
 // The length of the UTF-8 sequence at the front of `text`, or 0 when it is not one: a lead
 // byte, its continuation bytes, no overlong form, no surrogate, nothing above U+10FFFF.
@@ -112,7 +121,7 @@ std::string sourceName(Source source) {
 
 int emptyCount(const Board& board) {
     int empty = 0;
-    for (int16_t cell : board.cells) empty += cell == Empty;
+    for (Disc cell : board.cells) empty += cell == Disc::Empty;
     return empty;
 }
 
@@ -123,13 +132,17 @@ struct Tally {
 };
 
 // The line of one position: the move played and the computer's, each with its value.
-std::string positionLine(size_t number, const records::GamePosition& at, Square played, int depth,
-                         const OpeningBook* book, Tally& tally) {
-    const Answer master = askComputer(masterQuestion(at.board, at.side, depth, book));
-    const MoveValue ours = valueOfMove(at.board, at.side, played, depth, ExactAfterMove);
-    const MoveValue theirs =
-        master.move == played ? ours
-                              : valueOfMove(at.board, at.side, master.move, depth, ExactAfterMove);
+std::string positionLine(size_t number, const records::GamePosition& at, Square played,
+                         const Analysis& analysis, Tally& tally) {
+    const Answer master =
+        askComputer(masterQuestion(at.board, at.side, analysis.depth, analysis.book));
+    // A position's moves leave one empty square fewer.
+    const auto valueOf = [&](Square move) {
+        return valueOfMove(at.board, at.side, move, analysis.depth, analysis.exactUpTo - 1,
+                           analysis.solver);
+    };
+    const MoveValue ours = valueOf(played);
+    const MoveValue theirs = master.move == played ? ours : valueOf(master.move);
     ++tally.positions;
     tally.agreed += master.move == played;
     tally.exact += ours.exact;
@@ -151,11 +164,17 @@ std::string positionLine(size_t number, const records::GamePosition& at, Square 
 std::string runAnalyze(std::span<const std::string_view> words) {
     if (words.empty()) throw BadInput("analyze needs a game: analyze FILE[:N] [--depth D]");
     FileGame file = loadFileGame(words[0]);
-    const Arguments args(words.subspan(1), {"--depth", "--book"});
-    const int depth = args.has("--depth") ? parseInteger(args.option("--depth"), 2, 9, "depth") : 4;
+    const Arguments args(words.subspan(1),
+                         {"--depth", "--book", "--exact", "--threads", "--hash", "--time"});
+    Analysis analysis;
+    if (args.has("--depth")) analysis.depth = parseInteger(args.option("--depth"), 2, 9, "depth");
+    if (args.has("--exact"))
+        analysis.exactUpTo = parseInteger(args.option("--exact"), 1, 60, "exact");
+    analysis.solver = exactOptionsOf(args);
+    requireTimeFor(analysis.exactUpTo, analysis.solver, "analyze --exact");
     OpeningBook book;
     if (args.has("--book")) loadBookFile(args.option("--book"), book);
-    const OpeningBook* bookUsed = args.has("--book") ? &book : nullptr;
+    if (args.has("--book")) analysis.book = &book;
 
     records::GameRecord& game = file.game;
     const auto replay = records::replayGame(game);
@@ -167,10 +186,11 @@ std::string runAnalyze(std::span<const std::string_view> words) {
         const records::RecordedMove& move = game.moves[i];
         moves += records::moveText(move.square);
         if (move.pass()) continue;
-        text += positionLine(i + 1, positions[i], move.square, depth, bookUsed, tally) + "\n";
+        text += positionLine(i + 1, positions[i], move.square, analysis, tally) + "\n";
     }
     const records::GamePosition& last = positions.back();
-    return text + "{\"game\":" + jsonString(file.name) + ",\"depth\":" + std::to_string(depth) +
+    return text + "{\"game\":" + jsonString(file.name) +
+           ",\"depth\":" + std::to_string(analysis.depth) +
            ",\"positions\":" + std::to_string(tally.positions) +
            ",\"agreed\":" + std::to_string(tally.agreed) +
            ",\"exact\":" + std::to_string(tally.exact) + ",\"moves\":\"" + moves +

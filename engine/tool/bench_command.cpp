@@ -30,7 +30,7 @@ std::string runBench(std::span<const std::string_view> words) {
     }
     if (args.has("--threads") || args.has("--hash"))
         throw BadInput("bench takes --threads and --hash only with --deep");
-    return joined(fast::runBench(chosenPlayer(args)).lines);
+    return joined(fast::runBench(*chosenPlayer(args)).lines);
 }
 
 } // namespace flipdom::tool

@@ -84,7 +84,7 @@ std::string runChoose(std::span<const std::string_view> words) {
                                       .secondsNow = seed};
     SplitMixUniform random;
     EngineHooks quiet;
-    const ComputerTurnResult turn = chooseComputerMove(request, chosenPlayer(args), quiet, random);
+    const ComputerTurnResult turn = chooseComputerMove(request, *chosenPlayer(args), quiet, random);
 
     std::string played;
     for (int16_t w : turn.weights) {

@@ -47,7 +47,9 @@ constexpr std::array<Command, 8> Commands{{
      "    signature of every answer; with --deep, ten endgame test positions of 14\n"
      "    to 26 empty squares solved exactly as solve does (one thread by default).\n",
      runBench},
-    {"analyze", "FILE[:N] [--depth D] [--book FILE]",
+    {"analyze",
+     "FILE[:N] [--depth D] [--book FILE]\n"
+     "[--exact N] [--threads N] [--hash MB] [--time SECONDS]",
      "    Goes through record N of the GGF file (the last one without N) and prints, for\n"
      "    every position where a move was played, one line of JSON: the move played, the\n"
      "    move the Master level at depth D (2 to 9, default 4) plays there (from the book\n"
@@ -57,20 +59,28 @@ constexpr std::array<Command, 8> Commands{{
      "    the final board's result and whether the two differ.\n"
      "    A move's value comes from the position after it, searched one ply less deep (at\n"
      "    least 2) from the mover's side. \"values\":\"exact\" marks final disc\n"
-     "    differences (-64 to 64) where the solver reaches, at 15 empty squares or fewer;\n"
+     "    differences (-64 to 64) where the solver reaches, in positions of --exact N\n"
+     "    empty squares or fewer (1 to 60, default 15; beyond 36 only with --time);\n"
      "    \"values\":\"search\" marks the evaluation's own scores (+-30000 a game won or\n"
      "    lost within the search, +-25000 a side wiped down to one disc or none), whose\n"
      "    discs are the final difference such a score leads to on average.\n"
+     "    Beyond 15 empty squares the exact values come from the solver of solve, with\n"
+     "    its --threads, --hash and --time; --time limits each solve, and a solve that\n"
+     "    runs out leaves the search's value.\n"
      "    Results and exact values give the empty squares left at the end to the winner,\n"
      "    as the Othello world counts.\n",
      runAnalyze},
-    {"nboard", "[--book FILE]",
+    {"nboard", "[--book FILE] [--threads N] [--hash MB] [--time SECONDS]",
      "    The computer player as an engine of an Othello GUI: versions 1 and 2 of the\n"
      "    NBoard protocol on standard input and output, until quit or the end of the\n"
      "    input. It answers go and hint as the game's Master level at the depth the GUI\n"
-     "    sets (held to 2..9): the opening book of FILE first (the game's is open.pos in\n"
-     "    its game directory; none without --book), then the search or, from depth + 6\n"
-     "    empty squares, the exact endgame solver, best by the world's count.\n"
+     "    sets (searched 2 to 9 plies deep): the opening book of FILE first (the game's\n"
+     "    is open.pos in its game directory; none without --book), then the search or,\n"
+     "    from depth + 6 empty squares, the exact endgame solver, best by the world's\n"
+     "    count. A depth of 10 or more also solves exactly every position of as many\n"
+     "    empty squares as the depth or fewer (beyond 36 only with --time), beyond 15\n"
+     "    by the solver of solve with its --threads, --hash and --time (a limit for\n"
+     "    each solve; one that runs out leaves the search's answer).\n"
      "    Evaluations are in discs, from the side to move. An exact value (depth 100%)\n"
      "    is the final disc difference, the empty squares left at the end to the winner;\n"
      "    a search value is the difference its score leads to on average (-64.00 to\n"

@@ -21,17 +21,16 @@ const BuiltInTables& tables() {
 }
 
 bool canMove(const Board& board, Side side) {
-    return hasLegalMove(board, discValue(side));
+    return hasLegalMove(board, side);
 }
 
 bool canPlay(const Board& board, Side side, Square square) {
-    return isLegalMove(board, square.row, square.col, discValue(side));
+    return isLegalMove(board, square.row, square.col, side);
 }
 
 // The board after a legal move of `side`.
 Board afterLegalMove(const Board& board, Side side, Square square) {
-    const std::optional<Board> after =
-        boardAfterMove(board, square.row, square.col, discValue(side));
+    const std::optional<Board> after = boardAfterMove(board, square.row, square.col, side);
     assert(after);
     return *after;
 }
@@ -80,36 +79,37 @@ Answer askComputer(const Question& q) {
     EngineRequest request = requestFor(q.board, q.side, tables());
     request.searchDepth = q.depth;
     const EmptySquares& empties = request.empties;
-    const bool solverReach = empties.count <= std::min(q.exactFrom, SolverCapacity);
+    const bool gameReach = empties.count <= std::min(q.exactFrom, SolverCapacity);
+    const bool solverReach = q.worldMove ? empties.count <= q.exactFrom : gameReach;
     if (!canMove(q.board, q.side)) {
         if (!canMove(q.board, opponentOf(q.side)))
             return finishedGame(q.board, q.side, solverReach);
         Question other = q;
         other.side = opponentOf(q.side);
         Answer reply = askComputer(other);
-        reply.line.insert(reply.line.begin(), Square{});
+        reply.line.insert(reply.line.begin(), NoSquare);
         return {Source::Pass,   {},         -reply.value, reply.exact,
                 PassCode::None, reply.line, reply.nodes};
     }
     if (q.book != nullptr && empties.count >= BookOpenFrom) {
         const Square reply = lookupBookMove(q.board, *q.book, q.side);
-        if (reply.row != 0 && canPlay(q.board, q.side, reply))
+        if (!reply.isNone() && canPlay(q.board, q.side, reply))
             return {Source::Book, reply, 0, false, passCodeAfter(q.board, q.side, reply),
                     {reply},      0};
     }
-    const Player player = fast::fastPlayer();
+    fast::FastPlayer player;
     EngineHooks quiet;
-    if (solverReach) {
-        // The value is the world's; the move the game's solver's, as the Master plays, unless
-        // the world's is asked for.
-        const WorldValue world = solveByWorldCount(q.board, q.side);
-        if (q.worldMove) {
-            const PassCode pass = passCodeAfter(q.board, q.side, world.move);
-            return {Source::Solve, world.move, world.value, true, pass, {world.move}, world.nodes};
-        }
+    const std::optional<WorldValue> world =
+        solverReach ? trySolveByWorldCount(q.board, q.side, q.solver) : std::nullopt;
+    if (world && q.worldMove) {
+        const PassCode pass = passCodeAfter(q.board, q.side, world->move);
+        return {Source::Solve, world->move, world->value, true, pass, {world->move}, world->nodes};
+    }
+    if (world) {
+        // The value is the world's; the move the game's solver's, as the Master plays.
         const EngineResult r = player.solve(request, quiet);
-        return {Source::Solve, r.move,   world.value,          true,
-                r.passCode,    {r.move}, r.nodes + world.nodes};
+        return {Source::Solve, r.move,   world->value,          true,
+                r.passCode,    {r.move}, r.nodes + world->nodes};
     }
     const EngineResult r = player.search(request, quiet);
     return {Source::Search, r.move,     r.value,
@@ -118,7 +118,7 @@ Answer askComputer(const Question& q) {
 }
 
 Question masterQuestion(const Board& board, Side side, int depth, const OpeningBook* book) {
-    return {board, side, depth, depth + 6, book, false};
+    return {board, side, depth, depth + 6, book, false, {}};
 }
 
 } // namespace flipdom::tool

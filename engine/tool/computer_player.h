@@ -8,6 +8,7 @@
 
 #include "board/board.h"
 #include "engine/book.h"
+#include "engine/fast/exact_solve.h"
 #include "engine/types.h"
 
 namespace flipdom::tool {
@@ -18,11 +19,16 @@ struct Question {
     Board board;
     Side side = Side::Black; // to move
     int depth = 4;           // plies of the search, 2..60
-    int exactFrom = 0;       // the solver answers at this many empty squares or fewer (at most 15)
+    // The solver answers at this many empty squares or fewer: with the game's move, within the
+    // game's solver's reach (15), and beyond it only where the world's move is asked for.
+    int exactFrom = 0;
     const OpeningBook* book = nullptr; // consulted while at least 40 squares are empty
     // Within the solver's reach, the move by the world's count instead of the game's (the
     // value is always the world's).
     bool worldMove = false;
+    // The tool's solver beyond 15 empty squares: its threads, its table and its time limit. A
+    // solve that runs out of time leaves the answer to the search.
+    fast::ExactOptions solver;
 };
 
 struct Answer {

@@ -21,8 +21,8 @@ std::string runEval(std::span<const std::string_view> words) {
     } else if (emptyCount == 0) {
         throw BadInput("empty count out of range: the board is full, give --empties N (1 to 64)");
     }
-    const int value = chosenPlayer(args).evaluate(position.board, position.side, emptyCount,
-                                                  weights, tables.cSquares);
+    const int value = chosenPlayer(args)->evaluate(position.board, position.side, emptyCount,
+                                                   weights, tables.cSquares);
     return "{\"value\":" + std::to_string(value) + "}";
 }
 

@@ -38,4 +38,11 @@ fast::ExactOptions exactOptionsOf(const Arguments& args) {
     return options;
 }
 
+void requireTimeFor(int empties, const fast::ExactOptions& options, std::string_view what) {
+    if (empties > UnlimitedReach && !options.timeLimit)
+        throw BadInput(std::string(what) + " of " + std::to_string(empties) +
+                       " empty squares needs --time SECONDS (without it, at most " +
+                       std::to_string(UnlimitedReach) + " empty squares)");
+}
+
 } // namespace flipdom::tool

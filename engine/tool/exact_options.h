@@ -8,7 +8,14 @@
 
 namespace flipdom::tool {
 
+// Beyond this many empty squares a solve may run for days: it is only started with a limit.
+constexpr int UnlimitedReach = 36;
+
 // The options of a command's Arguments that it reads: "--threads", "--hash" and "--time".
 fast::ExactOptions exactOptionsOf(const Arguments& args);
+
+// BadInput, naming `what`, when solves of `empties` empty squares are asked for without a time
+// limit beyond UnlimitedReach.
+void requireTimeFor(int empties, const fast::ExactOptions& options, std::string_view what);
 
 } // namespace flipdom::tool

@@ -81,7 +81,7 @@ records::GameRecord gameFromMoves(std::string_view list) {
         const Square square = listed.square;
         // A pass the list leaves out is made: a move of the side that has to pass is the other's.
         Side side = at.side;
-        if (square.row != 0 && !hasLegalMove(at.board, discValue(side))) side = opponentOf(side);
+        if (!square.isNone() && !hasLegalMove(at.board, side)) side = opponentOf(side);
         if (auto problem = records::moveProblem(at, side, square))
             throw BadInput("--moves: move " + std::to_string(game.moves.size() + 1) + " " +
                            tool::quoted(listed.typed) + ": " + *problem);

@@ -9,13 +9,14 @@
 
 namespace flipdom::tool {
 
-MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int exactFrom) {
-    const std::optional<Board> after = boardAfterMove(board, move.row, move.col, discValue(side));
+MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int exactFrom,
+                      const fast::ExactOptions& solver) {
+    const std::optional<Board> after = boardAfterMove(board, move.row, move.col, side);
     assert(after);
-    const Answer reply =
-        askComputer({*after, opponentOf(side), std::max(depth - 1, 2), exactFrom, nullptr, true});
+    const Answer reply = askComputer(
+        {*after, opponentOf(side), std::max(depth - 1, 2), exactFrom, nullptr, true, solver});
     int empties = 0;
-    for (int16_t cell : after->cells) empties += cell == Empty;
+    for (Disc cell : after->cells) empties += cell == Disc::Empty;
     const double discs = reply.exact ? reply.value : expectedDiscs(reply.value, empties);
     MoveValue value{-reply.value, reply.exact, -discs, {move}, reply.nodes};
     value.line.insert(value.line.end(), reply.line.begin(), reply.line.end());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "engine/fast/exact_solve.h"
 
 namespace flipdom::tool {
 
@@ -19,8 +20,10 @@ struct MoveValue {
 
 // The position after the move, asked of the computer player without the book and one ply less
 // deep (but at least 2), and seen from the mover's side; exact when the position after the
-// move has `exactFrom` empty squares or fewer, its line then the best play by the world's count.
-// The move must be legal.
-MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int exactFrom);
+// move has `exactFrom` empty squares or fewer, its line then the best play by the world's count,
+// solved as `solver` says (a solve that runs out of time leaves the search's value). The move
+// must be legal.
+MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int exactFrom,
+                      const fast::ExactOptions& solver);
 
 } // namespace flipdom::tool

@@ -1,5 +1,7 @@
-// nboard [--book FILE]: the computer player as an engine of an Othello GUI, the NBoard protocol
-// on standard input and output, until the GUI says quit or the input ends.
+// nboard [--book FILE] [--threads N] [--hash MB] [--time SECONDS]: the computer player as an
+// engine of an Othello GUI, the NBoard protocol on standard input and output, until the GUI
+// says quit or the input ends. The solver's options are those of its solves beyond 15 empty
+// squares, the time limit one for each solve.
 
 #include <chrono>
 #include <iostream>
@@ -7,6 +9,7 @@
 #include "engine/tool/arguments.h"
 #include "engine/tool/book_file.h"
 #include "engine/tool/commands.h"
+#include "engine/tool/exact_options.h"
 #include "engine/tool/nboard_session.h"
 
 namespace flipdom::tool {
@@ -42,11 +45,12 @@ double secondsNow() {
 } // namespace
 
 std::string runNboard(std::span<const std::string_view> words) {
-    const Arguments args(words, {"--book"});
+    const Arguments args(words, {"--book", "--threads", "--hash", "--time"});
+    const fast::ExactOptions solver = exactOptionsOf(args);
     OpeningBook book;
     if (args.has("--book")) loadBookFile(args.option("--book"), book);
     const auto say = [](const std::string& line) { std::cout << line << '\n' << std::flush; };
-    NboardSession session(say, secondsNow, args.has("--book") ? &book : nullptr);
+    NboardSession session(say, secondsNow, args.has("--book") ? &book : nullptr, solver);
     std::string line;
     for (;;) {
         const LineRead read = readLine(std::cin, line);

@@ -66,7 +66,7 @@ NboardCommand numbered(Kind kind, const std::vector<std::string_view>& words, si
 // is no move.
 std::optional<Square> moveWord(std::string_view word) {
     const std::string move = lowered(word.substr(0, word.find('/')));
-    if (move == "pa") return Square{};
+    if (move == "pa") return NoSquare;
     return parseSquare(move);
 }
 

@@ -5,8 +5,10 @@
 
 #include "board/legal.h"
 #include "board/tables.h"
+#include "engine/request.h"
 #include "engine/tool/computer_player.h"
 #include "engine/tool/disc_estimate.h"
+#include "engine/tool/exact_options.h"
 #include "engine/tool/move_value.h"
 #include "engine/tool/nboard_line.h"
 #include "records/ggf_reader.h"
@@ -18,14 +20,10 @@ using Kind = NboardCommand::Kind;
 
 constexpr int LowestDepth = 2;
 constexpr int HighestDepth = 9;
-
-// The solver answers a move's value from where the Master level would solve the position.
-int exactAfterMove(int depth) {
-    return depth + 5;
-}
+constexpr int MostEmpties = 60;
 
 std::string upper(Square square) {
-    if (square.row == 0) return "PA";
+    if (square.isNone()) return "PA";
     return {static_cast<char>('A' + square.col - 1), static_cast<char>('0' + square.row)};
 }
 
@@ -57,8 +55,8 @@ std::string secondsText(double seconds) {
 std::vector<Square> legalMoves(const Board& board, Side side) {
     std::vector<Square> moves;
     for (const Square& square : loadBuiltInTables().squareOrder)
-        if (board.at(square.row, square.col) == Empty &&
-            isLegalMove(board, square.row, square.col, discValue(side)))
+        if (board.at(square.row, square.col) == Disc::Empty &&
+            isLegalMove(board, square.row, square.col, side))
             moves.push_back(square);
     return moves;
 }
@@ -66,15 +64,16 @@ std::vector<Square> legalMoves(const Board& board, Side side) {
 // The value of a pass, the computer's answer for the side that has to pass.
 MoveValue passValue(const records::GamePosition& at, const Answer& pass) {
     int empties = 0;
-    for (int16_t cell : at.board.cells) empties += cell == Empty;
+    for (Disc cell : at.board.cells) empties += cell == Disc::Empty;
     const double discs = pass.exact ? pass.value : expectedDiscs(pass.value, empties);
     return {pass.value, pass.exact, discs, pass.line, pass.nodes};
 }
 
 } // namespace
 
-NboardSession::NboardSession(Say say, Seconds seconds, const OpeningBook* book)
-    : say_(std::move(say)), seconds_(std::move(seconds)), book_(book),
+NboardSession::NboardSession(Say say, Seconds seconds, const OpeningBook* book,
+                             const fast::ExactOptions& solver)
+    : say_(std::move(say)), seconds_(std::move(seconds)), book_(book), solver_(solver),
       now_(records::GamePosition{loadBuiltInTables().initialPosition, Side::Black}) {}
 
 bool NboardSession::answer(std::string_view line) {
@@ -87,12 +86,7 @@ bool NboardSession::answer(std::string_view line) {
             status("Flipdom speaks versions 1 and 2 of the protocol, not " +
                    std::to_string(command.number));
         break;
-    case Kind::Depth:
-        depth_ = static_cast<int>(std::clamp<long long>(command.number, LowestDepth, HighestDepth));
-        if (depth_ != command.number)
-            status("set depth " + std::to_string(command.number) + ": Flipdom searches " +
-                   std::to_string(depth_) + " plies (2 to 9)");
-        break;
+    case Kind::Depth: setDepth(command.number); break;
     case Kind::Game: setGame(command.text); break;
     case Kind::Contempt: break; // draws are worth nothing more or less to Flipdom
     case Kind::Move: move(command.square); break;
@@ -106,6 +100,23 @@ bool NboardSession::answer(std::string_view line) {
     case Kind::Bad: status("Flipdom cannot follow that line: " + command.text); break;
     }
     return true;
+}
+
+// The search goes 2 to 9 plies deep. A depth that reaches the end of the game, as deep as the
+// position has empty squares or deeper, has it solved exactly (as the Master level does from
+// the search's depth + 6 empty squares on); beyond UnlimitedReach empty squares, where a solve
+// may take days, only with a time limit.
+void NboardSession::setDepth(long long depth) {
+    depth_ = static_cast<int>(std::clamp<long long>(depth, LowestDepth, HighestDepth));
+    const int reach = solver_.timeLimit ? MostEmpties : UnlimitedReach;
+    solveFrom_ = std::max(depth_ + 6, static_cast<int>(std::clamp<long long>(depth, 0, reach)));
+    const std::string asked = "set depth " + std::to_string(depth) + ": Flipdom searches ";
+    if (depth > HighestDepth)
+        status(asked + std::to_string(depth_) + " plies and solves exactly from " +
+               std::to_string(solveFrom_) + " empty squares" +
+               (depth > solveFrom_ && !solver_.timeLimit ? " (more with --time)" : ""));
+    else if (depth_ != depth)
+        status(asked + std::to_string(depth_) + " plies (2 to 9)");
 }
 
 // A game that cannot be taken leaves no position: the GUI shows a game Flipdom does not have,
@@ -141,7 +152,7 @@ void NboardSession::move(Square square) {
     if (!haveGame("move")) return;
     records::GamePosition& now = *now_;
     Side side = now.side;
-    if (square.row != 0 && !hasLegalMove(now.board, discValue(side))) side = opponentOf(side);
+    if (!square.isNone() && !hasLegalMove(now.board, side)) side = opponentOf(side);
     if (auto problem = records::moveProblem(now, side, square)) {
         status("move " + upper(square) + ": " + *problem);
         return;
@@ -188,8 +199,7 @@ void NboardSession::hint(long long count) {
         for (const Square& move : moves) {
             status("Flipdom is thinking: " + upper(move) + ", " +
                    std::to_string(values.size() + 1) + " of " + std::to_string(moves.size()));
-            values.push_back(
-                valueOfMove(now.board, now.side, move, depth_, exactAfterMove(depth_)));
+            values.push_back(values.empty() ? choiceValue(now, choice) : moveValue(now, move));
             nodes += values.back().nodes;
         }
         std::stable_sort(values.begin() + 1, values.end(),
@@ -219,19 +229,34 @@ void NboardSession::go() {
         say_("=== PA/" + evalText(passValue(now, choice)));
         return;
     }
-    const MoveValue value =
-        valueOfMove(now.board, now.side, choice.move, depth_, exactAfterMove(depth_));
+    const MoveValue value = choiceValue(now, choice);
     const double seconds = seconds_() - start;
     say_(valueLine(value, choice.source == Source::Book));
     say_("nodestats " + std::to_string(choice.nodes + value.nodes) + " " + secondsText(seconds));
     say_("=== " + upper(choice.move) + "/" + evalText(value) + "/" + secondsText(seconds));
 }
 
+MoveValue NboardSession::moveValue(const records::GamePosition& now, Square move) const {
+    return valueOfMove(now.board, now.side, move, depth_, solveFrom_ - 1, solver_);
+}
+
+// The value of the computer's own move. Beyond the game's solver's reach the deep solve that
+// chose it has its exact value already, and solving the position after it once more would
+// cost a good part of that again: the line is then the move alone.
+MoveValue NboardSession::choiceValue(const records::GamePosition& now, const Answer& choice) const {
+    const auto empties = std::count(now.board.cells.begin(), now.board.cells.end(), Disc::Empty);
+    if (choice.source != Source::Solve || empties <= SolverCapacity)
+        return moveValue(now, choice.move);
+    return {choice.value, true, static_cast<double>(choice.value), choice.line, 0};
+}
+
 // The computer's move for the GUI: the Master level's, except that where the solver answers
 // it plays the best move by the world's count, by which the GUI scores the game.
 Answer NboardSession::engineChoice(const records::GamePosition& now) const {
     Question question = masterQuestion(now.board, now.side, depth_, book_);
+    question.exactFrom = solveFrom_;
     question.worldMove = true;
+    question.solver = solver_;
     return askComputer(question);
 }
 

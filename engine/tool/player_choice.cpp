@@ -5,8 +5,9 @@
 
 namespace flipdom::tool {
 
-Player chosenPlayer(const Arguments& args) {
-    return args.has("--reference") ? referencePlayer() : fast::fastPlayer();
+std::unique_ptr<Player> chosenPlayer(const Arguments& args) {
+    if (args.has("--reference")) return std::make_unique<ReferencePlayer>();
+    return std::make_unique<fast::FastPlayer>();
 }
 
 } // namespace flipdom::tool

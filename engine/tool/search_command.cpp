@@ -19,9 +19,9 @@ std::string runSearch(std::span<const std::string_view> words) {
     request.weights = weights;
 
     EngineHooks quiet;
-    const Player player = chosenPlayer(args); // sets up the player's memory, before the clock
+    const std::unique_ptr<Player> player = chosenPlayer(args); // its memory set up before the clock
     const Stopwatch clock;
-    const EngineResult result = player.search(request, quiet);
+    const EngineResult result = player->search(request, quiet);
     const long long ms = clock.milliseconds();
 
     const EmptySquares& empties = request.empties;

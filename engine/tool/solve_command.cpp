@@ -17,9 +17,6 @@
 namespace flipdom::tool {
 namespace {
 
-// Beyond this many empty squares a solve may run for days: it is only started with a limit.
-constexpr int UnlimitedReach = 36;
-
 // The game's solver, which counts squares left empty for nobody.
 std::string gameSolve(const Position& position, const Arguments& args) {
     EngineRequest request = requestFor(position.board, position.side, loadBuiltInTables());
@@ -29,9 +26,9 @@ std::string gameSolve(const Position& position, const Arguments& args) {
                        std::to_string(emptyCount));
     request.searchDepth = 0; // the height of a notice nobody draws
     EngineHooks quiet;
-    const Player player = chosenPlayer(args); // sets up the player's memory, before the clock
+    const std::unique_ptr<Player> player = chosenPlayer(args); // its memory set up before the clock
     const Stopwatch clock;
-    const EngineResult result = player.solve(request, quiet);
+    const EngineResult result = player->solve(request, quiet);
     const long long ms = clock.milliseconds();
     return "{\"move\":" + squareJson(result.move.row, result.move.col) +
            ",\"value\":" + std::to_string(result.value) +
@@ -42,8 +39,8 @@ std::string gameSolve(const Position& position, const Arguments& args) {
 // The pass code of the answer, as the game gives it: 1 when the opponent cannot answer the
 // move, 2 when neither side can move.
 int passCodeOf(const Position& position, Square move) {
-    const int16_t own = discValue(position.side), other = discValue(opponentOf(position.side));
-    if (move.row == 0)
+    const Side own = position.side, other = opponentOf(position.side);
+    if (move.isNone())
         return hasLegalMove(position.board, own) || hasLegalMove(position.board, other) ? 0 : 2;
     const std::optional<Board> after = boardAfterMove(position.board, move.row, move.col, own);
     return after && hasLegalMove(*after, other) ? 0 : 1;
@@ -58,12 +55,9 @@ std::string runSolve(std::span<const std::string_view> words) {
     if (args.has("--game-solver") || args.has("--reference")) return gameSolve(position, args);
     const fast::ExactOptions options = exactOptionsOf(args);
     const int emptyCount = static_cast<int>(
-        std::count(position.board.cells.begin(), position.board.cells.end(), Empty));
+        std::count(position.board.cells.begin(), position.board.cells.end(), Disc::Empty));
     if (emptyCount < 1) throw BadInput("solve needs 1 or more empty squares, the board has none");
-    if (emptyCount > UnlimitedReach && !options.timeLimit)
-        throw BadInput("solve of " + std::to_string(emptyCount) +
-                       " empty squares needs --time SECONDS (without it, at most " +
-                       std::to_string(UnlimitedReach) + " empty squares)");
+    requireTimeFor(emptyCount, options, "solve");
     const Stopwatch clock;
     const fast::ExactResult result = fast::solveExact(position.board, position.side, options);
     const long long ms = clock.milliseconds();

@@ -1,20 +1,34 @@
 #include "engine/tool/world_solve.h"
 
+#include <algorithm>
 #include <cassert>
 
-#include "engine/fast/exact_solve.h"
+#include "engine/request.h"
 
 namespace flipdom::tool {
+namespace {
 
-// The tool's exact solver (engine/fast/exact_solve.h) scores by the world's count already; on
-// one thread, with a small table, as the analysis asks it position by position.
-WorldValue solveByWorldCount(const Board& board, Side side) {
-    fast::ExactOptions options;
-    options.threads = 1;
-    options.hashMegabytes = 16;
+constexpr int SmallTable = 16; // megabytes: room to spare for 15 empty squares
+
+} // namespace
+
+// The tool's exact solver (engine/fast/exact_solve.h) scores by the world's count already.
+std::optional<WorldValue> trySolveByWorldCount(const Board& board, Side side,
+                                               const fast::ExactOptions& solver) {
+    fast::ExactOptions options = solver;
+    if (std::count(board.cells.begin(), board.cells.end(), Disc::Empty) <= SolverCapacity) {
+        options.threads = 1;
+        options.hashMegabytes = SmallTable;
+    }
     const fast::ExactResult exact = fast::solveExact(board, side, options);
-    assert(exact.complete);
-    return {exact.value, exact.move, exact.nodes};
+    if (!exact.complete) return std::nullopt;
+    return WorldValue{exact.value, exact.move, exact.nodes};
+}
+
+WorldValue solveByWorldCount(const Board& board, Side side) {
+    const std::optional<WorldValue> world = trySolveByWorldCount(board, side, {});
+    assert(world);
+    return *world;
 }
 
 } // namespace flipdom::tool

@@ -5,8 +5,10 @@
 // exact values come from here, the tool's own solver's best play by the world's count.
 
 #include <cstdint>
+#include <optional>
 
 #include "board/board.h"
+#include "engine/fast/exact_solve.h"
 
 namespace flipdom::tool {
 
@@ -16,8 +18,14 @@ struct WorldValue {
     uint64_t nodes = 0;
 };
 
-// The exact value of the position for `side` to move. Meant for the solver's reach: 15 empty
-// squares or fewer.
+// The exact value of the position for `side` to move, or nothing when the solver's time limit
+// ran out first. Within the game's solver's reach (15 empty squares or fewer) the solve takes
+// one thread and a small table, whatever `solver` says: more cost more than they give there,
+// and the answers stay the same from run to run. Beyond it, the solve works as `solver` says.
+std::optional<WorldValue> trySolveByWorldCount(const Board& board, Side side,
+                                               const fast::ExactOptions& solver);
+
+// The same without a time limit, on one thread, as for the solver's reach.
 WorldValue solveByWorldCount(const Board& board, Side side);
 
 } // namespace flipdom::tool

@@ -13,7 +13,6 @@
 
 namespace {
 
-using platform::extendedCode;
 using platform::Machine;
 using platform::RasterOp;
 using platform::ScanCode;
@@ -66,7 +65,7 @@ void exitPage(Machine& pc) {
     pc.text.print("", true);
     pc.text.setForeground(7);
     pc.text.print("              * Hit any Key *", true);
-    while (pc.keyboard.poll().empty()) {
+    while (!pc.keyboard.poll()) {
     }
 }
 
@@ -104,19 +103,20 @@ void demo(Machine& pc) {
     try {
         for (;;) {
             pc.keyboard.checkEscape();
-            const std::string key = pc.keyboard.poll();
-            if (key == "q" || key == "\x1b") break;
-            if (key == "\r") pc.speaker.beep();
-            if (key == "n") {
+            const std::optional<platform::KeyCode> key = pc.keyboard.poll();
+            if (!key) continue;
+            if (key->is('q') || key->is('\x1b')) break;
+            if (key->is('\r')) pc.speaker.beep();
+            if (key->is('n')) {
                 pc.text.locate(24, 1);
                 pc.text.print("Hello, " + pc.text.inputLine("Your name"), true);
             }
-            if (key.size() == 2 && key[0] == '\0') {
+            if (key->extended()) {
                 pc.video.putImage(board.x(col), board.y(row), cursor, RasterOp::Xor);
-                if (key == extendedCode(ScanCode::Up)) row = row == 1 ? 8 : row - 1;
-                if (key == extendedCode(ScanCode::Down)) row = row == 8 ? 1 : row + 1;
-                if (key == extendedCode(ScanCode::Left)) col = col == 1 ? 8 : col - 1;
-                if (key == extendedCode(ScanCode::Right)) col = col == 8 ? 1 : col + 1;
+                if (key->is(ScanCode::Up)) row = row == 1 ? 8 : row - 1;
+                if (key->is(ScanCode::Down)) row = row == 8 ? 1 : row + 1;
+                if (key->is(ScanCode::Left)) col = col == 1 ? 8 : col - 1;
+                if (key->is(ScanCode::Right)) col = col == 8 ? 1 : col + 1;
                 pc.video.putImage(board.x(col), board.y(row), cursor, RasterOp::Xor);
                 pc.text.locate(6, 67);
                 pc.text.print("Square");

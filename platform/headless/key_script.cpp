@@ -125,26 +125,20 @@ Token lexToken(std::string_view text, std::size_t start) {
 
 // A key as the PC's keyboard delivers it: one character, or 0 and a scan code.
 Key extended(ScanCode scan) {
-    return Key{extendedCode(scan)};
+    return Key::ofScan(scan);
 }
 
 // The key of a name without argument.
 std::optional<Key> namedKey(const std::string& name) {
-    static const std::pair<const char*, Key> keys[] = {{"up", extended(ScanCode::Up)},
-                                                       {"down", extended(ScanCode::Down)},
-                                                       {"left", extended(ScanCode::Left)},
-                                                       {"right", extended(ScanCode::Right)},
-                                                       {"enter", {"\r"}},
-                                                       {"esc", {"\x1b", true}},
-                                                       {"space", {" "}},
-                                                       {"backspace", {"\b"}},
-                                                       {"tab", {"\t"}},
-                                                       {"home", extended(ScanCode::Home)},
-                                                       {"end", extended(ScanCode::End)},
-                                                       {"pgup", extended(ScanCode::PageUp)},
-                                                       {"pgdn", extended(ScanCode::PageDown)},
-                                                       {"ins", extended(ScanCode::Insert)},
-                                                       {"del", extended(ScanCode::Delete)}};
+    static const std::pair<const char*, Key> keys[] = {
+        {"up", extended(ScanCode::Up)},         {"down", extended(ScanCode::Down)},
+        {"left", extended(ScanCode::Left)},     {"right", extended(ScanCode::Right)},
+        {"enter", Key::ofCharacter('\r')},      {"esc", {KeyCode::ofCharacter('\x1b'), true}},
+        {"space", Key::ofCharacter(' ')},       {"backspace", Key::ofCharacter('\b')},
+        {"tab", Key::ofCharacter('\t')},        {"home", extended(ScanCode::Home)},
+        {"end", extended(ScanCode::End)},       {"pgup", extended(ScanCode::PageUp)},
+        {"pgdn", extended(ScanCode::PageDown)}, {"ins", extended(ScanCode::Insert)},
+        {"del", extended(ScanCode::Delete)}};
     for (const auto& [keyName, key] : keys)
         if (name == keyName) return key;
     if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f' &&
@@ -238,9 +232,9 @@ class ScriptReader {
     }
 
     void press(const Key& key) {
-        uint32_t detail = key.code.size() == 2
-                              ? static_cast<uint8_t>(key.code[1]) | KeyScript::ExtendedBit
-                              : static_cast<uint8_t>(key.code[0]);
+        uint32_t detail = key.code.extended()
+                              ? static_cast<uint8_t>(key.code.scan()) | KeyScript::ExtendedBit
+                              : static_cast<uint8_t>(key.code.character());
         if (key.escape) detail |= KeyScript::TrapKeyBit;
         script_.add(ScriptStep::Kind::Press, token_.start, detail);
     }
@@ -277,7 +271,7 @@ class ScriptReader {
         press(*key);
     }
 
-    void readChar() { press(Key{std::string(1, static_cast<char>(byteNumber()))}); }
+    void readChar() { press(Key::ofCharacter(static_cast<char>(byteNumber()))); }
     void readScan() { press(extended(static_cast<ScanCode>(byteNumber()))); }
 
     void readTick() { addSeconds(ScriptStep::Kind::Tick); }
@@ -372,10 +366,10 @@ ScriptStep::Kind KeyScript::kind(std::size_t i) const {
 Key KeyScript::key(std::size_t i) const {
     assert(kind(i) == ScriptStep::Kind::Press);
     const uint32_t detail = steps_[i].detail;
-    const char code = static_cast<char>(detail & 0xFF);
-    Key key{detail & ExtendedBit ? std::string(1, '\0') + code : std::string(1, code)};
-    key.escape = (detail & TrapKeyBit) != 0;
-    return key;
+    const auto code = static_cast<uint8_t>(detail & 0xFF);
+    return {(detail & ExtendedBit) != 0 ? KeyCode::ofScan(static_cast<ScanCode>(code))
+                                        : KeyCode::ofCharacter(static_cast<char>(code)),
+            (detail & TrapKeyBit) != 0};
 }
 
 double KeyScript::seconds(std::size_t i) const {

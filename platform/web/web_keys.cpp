@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 Key extended(ScanCode scan) {
-    return {extendedCode(scan)};
+    return Key::ofScan(scan);
 }
 
 // Scan codes of the keys that exist only as extended keys. The keypad's keys come named after
@@ -59,10 +59,11 @@ bool oneCharacter(std::string_view name) {
 
 std::optional<Key> webKey(std::string_view name, KeyModifiers modifiers) {
     if (modifiers.meta) return std::nullopt;
-    if (name == "Escape") return Key{"\x1b", !modifiers.shift};
-    if (name == "Enter") return Key{"\r"};
-    if (name == "Backspace") return Key{"\b"};
-    if (name == "Tab") return modifiers.shift ? extended(ScanCode::ShiftTab) : Key{"\t"};
+    if (name == "Escape") return Key{KeyCode::ofCharacter('\x1b'), !modifiers.shift};
+    if (name == "Enter") return Key::ofCharacter('\r');
+    if (name == "Backspace") return Key::ofCharacter('\b');
+    if (name == "Tab")
+        return modifiers.shift ? extended(ScanCode::ShiftTab) : Key::ofCharacter('\t');
     if (const int n = functionKeyNumber(name))
         return extended(scanAfter(modifiers.alt     ? ScanCode::AltF1
                                   : modifiers.ctrl  ? ScanCode::CtrlF1
@@ -73,14 +74,16 @@ std::optional<Key> webKey(std::string_view name, KeyModifiers modifiers) {
     if (!oneCharacter(name)) return std::nullopt;
     const char c = name[0];
     if (modifiers.ctrl && !modifiers.alt) {
-        if (c >= 'a' && c <= 'z') return Key{std::string(1, static_cast<char>(c - 'a' + 1))};
-        if (c >= 'A' && c <= 'Z') return Key{std::string(1, static_cast<char>(c - 'A' + 1))};
+        if (c >= 'a' && c <= 'z') return Key::ofCharacter(static_cast<char>(c - 'a' + 1));
+        if (c >= 'A' && c <= 'Z') return Key::ofCharacter(static_cast<char>(c - 'A' + 1));
         return std::nullopt;
     }
     // Alt with a letter is a browser's menu key; Ctrl and Alt together are AltGr on some
     // desktops, which types a character like any other key.
     if (modifiers.alt && !modifiers.ctrl) return std::nullopt;
-    if (const std::optional<std::string> cp437 = utf8ToCp437(name)) return Key{*cp437};
+    // One character names one character of code page 437, or none.
+    if (const std::optional<std::string> cp437 = utf8ToCp437(name); cp437 && cp437->size() == 1)
+        return Key::ofCharacter((*cp437)[0]);
     return std::nullopt;
 }
 

@@ -22,7 +22,7 @@ struct Press {
 };
 
 Press gives(Key key) {
-    return {true, std::move(key)};
+    return {true, key};
 }
 
 Press givesNothing() {
@@ -34,11 +34,11 @@ Press types() {
 }
 
 Key extended(ScanCode scan) {
-    return {extendedCode(scan)};
+    return Key::ofScan(scan);
 }
 
 Key character(int c) {
-    return {std::string(1, static_cast<char>(c))};
+    return Key::ofCharacter(static_cast<char>(c));
 }
 
 struct Modifiers {
@@ -107,7 +107,7 @@ Press keypadKey(const KeypadKey& key, Modifiers m) {
 // Enter, Backspace, Tab, the space bar and F1 to F10.
 std::optional<Press> namedKey(SDL_Keycode sym, Modifiers m) {
     switch (sym) {
-    case SDLK_ESCAPE: return gives(Key{"\x1b", !m.shift});
+    case SDLK_ESCAPE: return gives(Key{KeyCode::ofCharacter('\x1b'), !m.shift});
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return m.alt ? givesNothing() : gives(character(m.ctrl ? '\n' : '\r'));
     case SDLK_BACKSPACE: return m.alt ? givesNothing() : gives(character(m.ctrl ? 127 : '\b'));
@@ -187,8 +187,8 @@ std::vector<Key> PcKeyMap::text(const char* utf8) {
     for (std::size_t at = 0; at < text.size();) {
         std::size_t length = 1;
         while (at + length < text.size() && (text[at + length] & 0xC0) == 0x80) ++length;
-        if (const std::optional<std::string> c = utf8ToCp437(text.substr(at, length)))
-            keys.push_back({*c});
+        const std::optional<std::string> c = utf8ToCp437(text.substr(at, length));
+        if (c && c->size() == 1) keys.push_back(Key::ofCharacter((*c)[0]));
         at += length;
     }
     return keys;

@@ -30,7 +30,7 @@ TEST(CountAndList, ListsExactlyTheEmptySquaresInSquareOrder) {
     EXPECT_EQ((Square{e.row[1], e.col[1]}), (Square{8, 8}));
     int position = -1;
     for (int i = 1; i <= e.count; ++i) {
-        EXPECT_EQ(b.at(e.row[i], e.col[i]), Empty);
+        EXPECT_EQ(b.at(e.row[i], e.col[i]), Disc::Empty);
         int index = 0;
         while (t.squareOrder[index] != Square{e.row[i], e.col[i]}) ++index;
         EXPECT_GT(index, position);

@@ -8,8 +8,8 @@ TEST(Notation, BoardAcceptsBothSpellingsAndRoundTrips) {
     std::string start = "---------------------------OX------XO---------------------------";
     auto board = parseBoard(start);
     ASSERT_TRUE(board);
-    EXPECT_EQ(board->at(4, 4), WhiteDisc);
-    EXPECT_EQ(board->at(4, 5), BlackDisc);
+    EXPECT_EQ(board->at(4, 4), Disc::White);
+    EXPECT_EQ(board->at(4, 5), Disc::Black);
     EXPECT_EQ(boardText(*board), start);
     std::string other = start;
     for (char& ch : other) ch = ch == 'X' ? '*' : ch == '-' ? '.' : ch;

@@ -13,15 +13,15 @@ namespace {
 
 struct RecordingDrawer : SquareDrawer {
     std::vector<std::tuple<int, int, int>> drawn;
-    void drawSquare(int row, int col, int16_t value) override {
-        drawn.emplace_back(row, col, value);
+    void drawSquare(int row, int col, Disc value) override {
+        drawn.emplace_back(row, col, signOf(value));
     }
 };
 
 struct MoveCase {
     const char* name;
     const char* before;
-    int16_t side;
+    Side side;
     Square move;
     std::vector<std::tuple<int, int, int>> drawn; // in drawing order
 };
@@ -38,7 +38,7 @@ TEST_P(PlayMoveTest, DrawsChangedSquaresInDirectionOrder) {
     const MoveCase& c = GetParam();
     Board board = *parseBoard(c.before);
     Board expected = board;
-    for (auto [r, col, v] : c.drawn) expected.at(r, col) = static_cast<int16_t>(v);
+    for (auto [r, col, v] : c.drawn) expected.at(r, col) = discOfNumber(v);
     RecordingDrawer drawer;
     bool applied = PlayMove(board, c.move.row, c.move.col, c.side, drawer);
     EXPECT_EQ(applied, !c.drawn.empty());
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, PlayMoveTest,
     testing::Values(MoveCase{"OpeningMoveD3",
                              "---------------------------OX------XO---------------------------",
-                             BlackDisc,
+                             Side::Black,
                              {3, 4},
                              {{3, 4, -1}, {4, 4, -1}}},
                     // North, then west; the new disc is drawn again for the second line. The run
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "--------"
                              "--------"
                              "--------",
-                             BlackDisc,
+                             Side::Black,
                              {4, 4},
                              {{4, 4, -1}, {3, 4, -1}, {4, 4, -1}, {4, 3, -1}, {4, 2, -1}}},
                     MoveCase{"CornerEastThenSouth",
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "--------"
                              "--------"
                              "--------",
-                             BlackDisc,
+                             Side::Black,
                              {1, 1},
                              {{1, 1, -1}, {1, 2, -1}, {1, 3, -1}, {1, 1, -1}, {2, 1, -1}}},
                     MoveCase{"RunsEndingAtEdgeOrEmptyFlipNothing",
@@ -89,27 +89,27 @@ INSTANTIATE_TEST_SUITE_P(
                              "--------"
                              "--------"
                              "--------",
-                             BlackDisc,
+                             Side::Black,
                              {1, 1},
                              {}},
                     MoveCase{"WhiteFlipsBlack",
                              "---------------------------OX------XO---------------------------",
-                             WhiteDisc,
+                             Side::White,
                              {4, 6},
                              {{4, 6, 1}, {4, 5, 1}}}));
 
 TEST(LegalMoves, AgreeWithPlayMoveOnEverySquare) {
     struct NullDrawer : SquareDrawer {
-        void drawSquare(int, int, int16_t) override {}
+        void drawSquare(int, int, Disc) override {}
     } none;
     for (const char* text : {"---------------------------OX------XO---------------------------",
                              "XOXOXOXO-OXOXOXOXXXXXXXXOOOOOOOO--------XXXXXXXXOOOOOOOOXOXOXOX-"}) {
         Board board = *parseBoard(text);
-        for (int16_t side : {BlackDisc, WhiteDisc}) {
+        for (Side side : {Side::Black, Side::White}) {
             bool any = false;
             for (int r = 1; r <= 8; ++r)
                 for (int c = 1; c <= 8; ++c) {
-                    if (board.at(r, c) != Empty) continue;
+                    if (board.at(r, c) != Disc::Empty) continue;
                     Board copy = board;
                     bool legal = PlayMove(copy, r, c, side, none);
                     EXPECT_EQ(isLegalMove(board, r, c, side), legal) << text << " " << r << c;

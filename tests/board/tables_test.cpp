@@ -8,12 +8,12 @@ using namespace flipdom;
 
 TEST(BuiltInTables, StartingPositionHasTheFourCentreDiscs) {
     Board b = loadBuiltInTables().initialPosition;
-    EXPECT_EQ(b.at(4, 4), WhiteDisc);
-    EXPECT_EQ(b.at(5, 5), WhiteDisc);
-    EXPECT_EQ(b.at(4, 5), BlackDisc);
-    EXPECT_EQ(b.at(5, 4), BlackDisc);
+    EXPECT_EQ(b.at(4, 4), Disc::White);
+    EXPECT_EQ(b.at(5, 5), Disc::White);
+    EXPECT_EQ(b.at(4, 5), Disc::Black);
+    EXPECT_EQ(b.at(5, 4), Disc::Black);
     int sum = 0, discs = 0;
-    for (int16_t c : b.cells) sum += c, discs += c != 0;
+    for (Disc c : b.cells) sum += signOf(c), discs += c != Disc::Empty;
     EXPECT_EQ(sum, 0);
     EXPECT_EQ(discs, 4);
 }

@@ -17,7 +17,7 @@ using namespace flipdom::test;
 Square bookReply(const std::string& source, std::string_view moves) {
     const OpeningBook book = loadedBook(bookBytesFrom(source));
     const Reached at = reached(moves);
-    return lookupBookMove(at.board, book, sideOfDisc(at.sideToMove));
+    return lookupBookMove(at.board, book, at.sideToMove);
 }
 
 TEST(BookSource, ReadsMovesAndNamesSkippingCommentsAndBlankLines) {
@@ -82,7 +82,7 @@ TEST(BookFile, OneLineOfOneMoveIsTheExampleEntry) {
     EXPECT_EQ(bookBytesFrom("d3"), example);
     EXPECT_EQ(bookReply("d3", ""), (Square{3, 4}));
     const OpeningBook book = loadedBook(example);
-    EXPECT_EQ(lookupBookMove(startBoard(), book, Side::White), Square{});
+    EXPECT_EQ(lookupBookMove(startBoard(), book, Side::White), NoSquare);
 }
 
 // The four images of one line share two entries, and each first move gets its own reply back.
@@ -142,7 +142,7 @@ TEST(BookEntries, OnlyPositionsWithFortyEmptySquaresOrMore) {
     for (const std::string& line : {draw, draw + "b3"}) {
         EXPECT_EQ(bookBytesFrom(line).size(), 22u * BookRecordBytes) << line;
         EXPECT_EQ(bookReply(line, draw.substr(0, 40)), squareFrom("h7"));
-        EXPECT_EQ(bookReply(line, draw), Square{});
+        EXPECT_EQ(bookReply(line, draw), NoSquare);
     }
 }
 

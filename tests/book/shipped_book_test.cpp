@@ -81,9 +81,9 @@ TEST(ShippedBook, EveryEntryIsALegalReplyInAPositionOfItsOwn) {
     for (int e = 0; e < book.bookCount; ++e) {
         const BookRecord& entry = book.entries[e];
         const Board board = entryBoard(entry);
-        const int16_t side = entry.moveCode < 0 ? BlackDisc : WhiteDisc;
+        const Side side = entry.moveCode < 0 ? Side::Black : Side::White;
         const int reply = std::abs(entry.moveCode);
-        EXPECT_GE(std::count(board.cells.begin(), board.cells.end(), Empty), 40)
+        EXPECT_GE(std::count(board.cells.begin(), board.cells.end(), Disc::Empty), 40)
             << "entry " << e + 1;
         EXPECT_TRUE(onBoard(reply / 10, reply % 10) &&
                     isLegalMove(board, reply / 10, reply % 10, side))
@@ -124,8 +124,9 @@ TEST(ShippedBook, AnswersEveryPositionOfEveryLineFromEachFirstMove) {
             OpeningLine image = line;
             for (Square& move : image.moves) move = mapSquare(move, k);
             for (const LinePosition& at : replayLine(image, startBoard())) {
-                if (std::count(at.board.cells.begin(), at.board.cells.end(), Empty) < 40) break;
-                const Square got = lookupBookMove(at.board, book, sideOfDisc(at.sideToMove));
+                if (std::count(at.board.cells.begin(), at.board.cells.end(), Disc::Empty) < 40)
+                    break;
+                const Square got = lookupBookMove(at.board, book, at.sideToMove);
                 const std::vector<Square> expected = expectedReplies(positions, at);
                 EXPECT_NE(std::find(expected.begin(), expected.end(), got), expected.end())
                     << lineLabel(line) << " from " << squareText(image.moves[0]) << ", move "
@@ -142,13 +143,12 @@ TEST(ShippedBook, AnswersEveryPositionOfEveryLineFromEachFirstMove) {
 // line past the 40 empty squares, and the same under a symmetry.
 TEST(ShippedBook, PositionsOffTheLinesMiss) {
     const OpeningBook book = loadedBook(fileBytes(ShippedBook));
-    EXPECT_EQ(lookupBookMove(startBoard(), book, Side::White), Square{});
+    EXPECT_EQ(lookupBookMove(startBoard(), book, Side::White), NoSquare);
     for (const std::string moves : {"f5f4", "d3e3", "f5d6c3d3c4f4c5b3c2b4", "f5d6c3f3", "d3c5f6f3",
                                     "f5d6c3d3c4f4f6f3e6e7d7g6f8f7g5h6h4g4h3h5h7"}) {
         const Reached at = reached(moves);
-        EXPECT_EQ(lookupBookMove(at.board, book, sideOfDisc(at.sideToMove)), Square{}) << moves;
-        EXPECT_EQ(lookupBookMove(at.board, book, sideOfDisc(static_cast<int16_t>(-at.sideToMove))),
-                  Square{})
+        EXPECT_EQ(lookupBookMove(at.board, book, at.sideToMove), NoSquare) << moves;
+        EXPECT_EQ(lookupBookMove(at.board, book, opponentOf(at.sideToMove)), NoSquare)
             << moves << " with the other side to move";
     }
 }

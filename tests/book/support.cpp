@@ -37,10 +37,10 @@ OpeningBook loadedBook(const std::vector<uint8_t>& file) {
 }
 
 Reached reached(std::string_view moves) {
-    Reached at{startBoard(), BlackDisc};
+    Reached at{startBoard(), Side::Black};
     for (size_t i = 0; i + 1 < moves.size(); i += 2) {
         at.board = played(at.board, squareFrom(moves.substr(i, 2)), at.sideToMove);
-        at.sideToMove = static_cast<int16_t>(-at.sideToMove);
+        at.sideToMove = opponentOf(at.sideToMove);
     }
     return at;
 }
@@ -50,7 +50,7 @@ Board entryBoard(const BookRecord& entry) {
     for (int row = 1; row <= 8; ++row) {
         int packed = entry.packedRow[row - 1];
         for (int col = 8; col >= 1; --col) {
-            board.at(row, col) = static_cast<int16_t>(packed % 3 - 1);
+            board.at(row, col) = discOfNumber(packed % 3 - 1);
             packed /= 3;
         }
     }

@@ -23,7 +23,7 @@ OpeningBook loadedBook(const std::vector<uint8_t>& file);
 // The position after the moves ("f5d6c3") from the start, and the side to move there.
 struct Reached {
     Board board;
-    int16_t sideToMove;
+    Side sideToMove;
 };
 Reached reached(std::string_view moves);
 

@@ -113,14 +113,14 @@ TEST_F(EgaScreenTest, CursorChangesOnlyRingAndOddDotsAndTogglesBack) {
 TEST_F(EgaScreenTest, DrawerReplacesSquaresWithTheImages) {
     BoardDrawer drawer(pc.video, screen);
     Board board = tables.initialPosition;
-    ASSERT_TRUE(PlayMove(board, 3, 4, BlackDisc, drawer)); // d3 flips d4
+    ASSERT_TRUE(PlayMove(board, 3, 4, Side::Black, drawer)); // d3 flips d4
     EXPECT_EQ(square(3, 4), square(5, 4));
     EXPECT_EQ(square(4, 4), square(5, 4));
     std::vector<int> black = square(5, 4);
-    drawer.drawSquare(5, 4, WhiteDisc);
+    drawer.drawSquare(5, 4, Disc::White);
     EXPECT_EQ(square(5, 4), square(5, 5));
-    drawer.drawSquare(5, 4, Empty);
+    drawer.drawSquare(5, 4, Disc::Empty);
     EXPECT_EQ(square(5, 4), test::imagePixels(screen.emptySquare, VideoMode::Ega16Colour));
-    drawer.drawSquare(5, 4, BlackDisc);
+    drawer.drawSquare(5, 4, Disc::Black);
     EXPECT_EQ(square(5, 4), black);
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "display/thinking_hooks.h"
 #include "display/thoughts_box.h"
 #include "tests/display/pixels.h"
 #include "tests/support/test_machine.h"
@@ -124,4 +125,37 @@ TEST_F(ThoughtsBoxTest, AShorterValueLeavesNoDigitOfTheLongerOne) {
     drawThoughtsBox(pc.text, EgaPath, 2, 7, line, empties);
     EXPECT_EQ(box(13), "\xDD   7     \xDE");
     EXPECT_EQ(pc.text.gridRow(13).substr(13, 4), "    ");
+}
+
+// The computer's reports reach the screen only when the thoughts are shown, and then in the
+// colours of the game's display path: the same drawings as the box and notice drawn directly.
+TEST_F(ThoughtsBoxTest, HooksDrawOnlyWhenTheThoughtsAreShown) {
+    line[1] = 3, line[2] = 1;
+    const std::vector<uint32_t> blank = pc.video.shownPicture();
+    ThinkingHooks hidden(pc.machine, EgaPath, false);
+    hidden.bestMoveFound(2, 7, line, empties);
+    hidden.solveStarted(4);
+    EXPECT_EQ(pc.video.shownPicture(), blank);
+    EXPECT_EQ(box(11), std::string(11, ' '));
+
+    for (DisplayPath path : {DisplayPath::Ega, DisplayPath::Cga}) {
+        test::TestMachine hooked, direct;
+        hooked.video.setMode(platform::VideoMode::Ega16Colour);
+        direct.video.setMode(platform::VideoMode::Ega16Colour);
+        ThinkingHooks shown(hooked.machine, path, true);
+        shown.bestMoveFound(2, 7, line, empties);
+        drawThoughtsBox(direct.text, path, 2, 7, line, empties);
+        EXPECT_EQ(hooked.video.shownPicture(), direct.video.shownPicture());
+        shown.solveStarted(4);
+        drawSolverNotice(direct.text, path, 4);
+        EXPECT_EQ(hooked.video.shownPicture(), direct.video.shownPicture());
+        EXPECT_EQ(hooked.text.gridRow(11).substr(2, 11), Top);
+    }
+    // The two paths draw in different colours, so the path given is the one drawn.
+    test::TestMachine ega, cga;
+    ega.video.setMode(platform::VideoMode::Ega16Colour);
+    cga.video.setMode(platform::VideoMode::Ega16Colour);
+    ThinkingHooks(ega.machine, DisplayPath::Ega, true).bestMoveFound(2, 7, line, empties);
+    ThinkingHooks(cga.machine, DisplayPath::Cga, true).bestMoveFound(2, 7, line, empties);
+    EXPECT_NE(ega.video.shownPicture(), cga.video.shownPicture());
 }

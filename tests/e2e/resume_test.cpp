@@ -67,11 +67,35 @@ TEST(Resume, OnlyAGameLeftOnItsBoardIsKeptAndOffered) {
     EXPECT_NE(none.messages[0].find("no game was left open"), std::string::npos);
 
     ASSERT_EQ(run.run(NoviceAsBlack + "<tick:4> <Up> <close>", "--adapter cga").status, 0);
-    // The next start says so, and looks as ever; a game that then ends otherwise forgets it.
-    const GameRunResult offered = run.run("<close>", "--adapter cga");
-    ASSERT_FALSE(offered.messages.empty());
-    EXPECT_NE(offered.messages[0].find("flipdom --resume continues it"), std::string::npos);
-    EXPECT_EQ(run.read(LeftGame), "");
+    const std::string left = run.read(LeftGame);
+    ASSERT_NE(left, "");
+    // Every next start says so, and looks as ever, until a game of its own begins: starts
+    // closed before one began keep it for the next.
+    for (const auto& [keys, options] : {std::pair{"<close>", "--adapter cga"},
+                                        {"y <Enter> n <Enter> <close>", "--adapter cga"},
+                                        {"<Up> <Left> <close>", "--adapter ega"}}) {
+        const GameRunResult offered = run.run(keys, options);
+        EXPECT_EQ(offered.status, 0) << keys << offered.errors;
+        ASSERT_FALSE(offered.messages.empty()) << keys;
+        EXPECT_NE(offered.messages[0].find("flipdom --resume continues it"), std::string::npos)
+            << keys;
+        EXPECT_EQ(run.read(LeftGame), left) << keys;
+    }
+    // A game begun then, and closed on its board, is kept instead; one that ends any other
+    // way (played out, or left by Escape; recorded or not) ends the offer.
+    EXPECT_EQ(run.run("<Enter> <Up> <Enter> <close>").status, 0);
+    EXPECT_NE(run.read(LeftGame), left);
+    EXPECT_NE(run.read(LeftGame), "");
+    const std::string setUpTie = flipdom::test::e2eFile("ega_set_up_tie.keys");
+    for (const auto& [keys, options] :
+         {std::pair<std::string, const char*>{"<Enter> <Up> <Enter> <Esc> <close>", ""},
+          {"<Enter> <Up> <Esc> <Space> <close>", "--no-record"},
+          // (last: the settings file keeps set-up chosen)
+          {setUpTie + "\n<wait:\"GAME    OVER\"> y <close>", ""}}) {
+        run.write(LeftGame, left);
+        EXPECT_EQ(run.run(keys, options).status, 0) << keys;
+        EXPECT_EQ(run.read(LeftGame), "") << keys;
+    }
 
     // A journal no run of the game wrote, whose end or next key never comes: the replay hands
     // over once the program waits for keys the journal does not give in time.

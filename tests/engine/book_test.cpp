@@ -38,10 +38,10 @@ OpeningBook& load(OpeningBook& book, const std::vector<uint8_t>& file) {
     return book;
 }
 
-BookRecord entryFor(const Board& board, int16_t sideToMove, int row, int col) {
+BookRecord entryFor(const Board& board, Side sideToMove, int row, int col) {
     BookRecord e;
     for (int r = 1; r <= 8; ++r) e.packedRow[r - 1] = packRow(board, r);
-    e.moveCode = static_cast<int16_t>(sideToMove * (10 * row + col));
+    e.moveCode = static_cast<int16_t>(signOf(sideToMove) * (10 * row + col));
     return e;
 }
 
@@ -67,8 +67,8 @@ Board antiMirrored(const Board& p) {
 // After Black's d3: no symmetry of the start maps it onto itself. White to move.
 Board afterD3() {
     Board b = tables().initialPosition;
-    b.at(3, 4) = BlackDisc;
-    b.at(4, 4) = BlackDisc;
+    b.at(3, 4) = Disc::Black;
+    b.at(4, 4) = Disc::Black;
     return b;
 }
 
@@ -89,12 +89,12 @@ TEST(Book, ExampleEntryFromTheFile) {
     EXPECT_EQ(book.entries[0].packedRow, example.packedRow);
     EXPECT_EQ(book.entries[0].moveCode, -34);
     EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::Black), (Square{3, 4}));
-    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::White), Square{});
+    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::White), NoSquare);
 }
 
 TEST(Book, ReplyMappedBackUnderEachSymmetry) {
     OpeningBook book;
-    load(book, bookFile(1, {entryFor(afterD3(), WhiteDisc, 3, 5)}));
+    load(book, bookFile(1, {entryFor(afterD3(), Side::White, 3, 5)}));
     EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), (Square{3, 5}));
     EXPECT_EQ(lookupBookMove(mirrored(afterD3()), book, Side::White), (Square{5, 3}));
     EXPECT_EQ(lookupBookMove(halfTurned(afterD3()), book, Side::White), (Square{6, 4}));
@@ -103,8 +103,8 @@ TEST(Book, ReplyMappedBackUnderEachSymmetry) {
 
 TEST(Book, UnchangedBoardTriedWithEveryEntryBeforeAnySymmetry) {
     std::vector<BookRecord> entries(7, filler());
-    entries[1] = entryFor(halfTurned(afterD3()), WhiteDisc, 6, 6); // entry 2: only under the turn
-    entries[6] = entryFor(afterD3(), WhiteDisc, 3, 5);             // entry 7: the board itself
+    entries[1] = entryFor(halfTurned(afterD3()), Side::White, 6, 6); // entry 2: only under the turn
+    entries[6] = entryFor(afterD3(), Side::White, 3, 5);             // entry 7: the board itself
     OpeningBook book;
     load(book, bookFile(7, entries));
     EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), (Square{3, 5}));
@@ -112,12 +112,12 @@ TEST(Book, UnchangedBoardTriedWithEveryEntryBeforeAnySymmetry) {
 
 TEST(Book, EntryForTheOtherSideNeverMatches) {
     OpeningBook book;
-    load(book, bookFile(1, {entryFor(afterD3(), BlackDisc, 3, 5)}));
-    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), Square{});
+    load(book, bookFile(1, {entryFor(afterD3(), Side::Black, 3, 5)}));
+    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), NoSquare);
 }
 
 TEST(Book, ReplyThatNamesNoSquareIsPassedOver) {
-    std::vector<BookRecord> entries(4, entryFor(afterD3(), WhiteDisc, 3, 5));
+    std::vector<BookRecord> entries(4, entryFor(afterD3(), Side::White, 3, 5));
     entries[0].moveCode = 0;
     entries[1].moveCode = 90;
     entries[2].moveCode = 19;
@@ -128,7 +128,7 @@ TEST(Book, ReplyThatNamesNoSquareIsPassedOver) {
 
 TEST(Book, TwoHundredEntriesLoadWhole) {
     std::vector<BookRecord> entries(200, filler());
-    entries[199] = entryFor(afterD3(), WhiteDisc, 3, 5);
+    entries[199] = entryFor(afterD3(), Side::White, 3, 5);
     OpeningBook book;
     load(book, bookFile(200, entries));
     EXPECT_EQ(book.bookCount, 200);
@@ -137,26 +137,26 @@ TEST(Book, TwoHundredEntriesLoadWhole) {
 
 TEST(Book, CountOverTwoHundredLoadsTheFirstTwoHundred) {
     std::vector<BookRecord> entries(250, filler());
-    entries[199] = entryFor(afterD3(), WhiteDisc, 3, 5);
-    entries[200] = entryFor(tables().initialPosition, BlackDisc, 3, 4);
+    entries[199] = entryFor(afterD3(), Side::White, 3, 5);
+    entries[200] = entryFor(tables().initialPosition, Side::Black, 3, 4);
     OpeningBook book;
     load(book, bookFile(250, entries));
     EXPECT_EQ(book.bookCount, 200);
     EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), (Square{3, 5}));
-    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::Black), Square{});
+    EXPECT_EQ(lookupBookMove(tables().initialPosition, book, Side::Black), NoSquare);
 }
 
 TEST(Book, NegativeCountLoadsNone) {
     OpeningBook book;
-    load(book, bookFile(-3, {entryFor(afterD3(), WhiteDisc, 3, 5)}));
+    load(book, bookFile(-3, {entryFor(afterD3(), Side::White, 3, 5)}));
     EXPECT_EQ(book.bookCount, 0);
     EXPECT_EQ(book.entries[0].moveCode, 0);
-    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), Square{});
+    EXPECT_EQ(lookupBookMove(afterD3(), book, Side::White), NoSquare);
 }
 
 TEST(Book, ShortOrMissingFileKeepsWhatItDoesNotDeliver) {
-    const BookRecord first = entryFor(afterD3(), WhiteDisc, 3, 5);
-    const BookRecord second = entryFor(tables().initialPosition, BlackDisc, 3, 4);
+    const BookRecord first = entryFor(afterD3(), Side::White, 3, 5);
+    const BookRecord second = entryFor(tables().initialPosition, Side::Black, 3, 4);
     OpeningBook book;
     load(book, bookFile(2, {first, second}));
 

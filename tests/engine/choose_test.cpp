@@ -50,7 +50,7 @@ struct Carried {
 // One computer turn on `board` with the book given; `carried` goes on to the next turn.
 ComputerTurnResult turn(const Board& board, Side side, LevelPlay level, Carried& carried,
                         const OpeningBook& book = {}, UniformSource* random = nullptr,
-                        const Player& player = referencePlayer()) {
+                        Player* player = nullptr) {
     EngineRequest engine = requestFor(board, side, tables());
     engine.searchDepth = level.searchDepth;
     engine.weights = carried.weights;
@@ -63,8 +63,9 @@ ComputerTurnResult turn(const Board& board, Side side, LevelPlay level, Carried&
                                       .bookProgress = carried.bookProgress};
     ScriptedUniform unused({0.5, 0.5, 0.5, 0.5, 0.5});
     EngineHooks quiet;
+    ReferencePlayer reference;
     const ComputerTurnResult result =
-        chooseComputerMove(request, player, quiet, random ? *random : unused);
+        chooseComputerMove(request, player ? *player : reference, quiet, random ? *random : unused);
     carried = {result.bookProgress, result.weights, result.passCode};
     return result;
 }
@@ -73,7 +74,7 @@ OpeningBook bookWith(const Board& board, Side side, Square reply) {
     OpeningBook book;
     book.bookCount = 1;
     for (int r = 1; r <= 8; ++r) book.entries[0].packedRow[r - 1] = packRow(board, r);
-    book.entries[0].moveCode = static_cast<int16_t>(discValue(side) * (10 * reply.row + reply.col));
+    book.entries[0].moveCode = static_cast<int16_t>(signOf(side) * (10 * reply.row + reply.col));
     return book;
 }
 
@@ -117,12 +118,13 @@ TEST(Choose, BookAnswersAtMasterOnly) {
     const ComputerTurnResult fromBook = turn(start, Side::Black, Master, master, book);
     EXPECT_EQ(fromBook.source, MoveSource::Book);
     EXPECT_EQ(fromBook.move, (Square{5, 6}));
-    EXPECT_EQ(master.bookProgress.row, 5); // still on for the next turn
+    EXPECT_TRUE(master.bookProgress.open); // still on for the next turn
+    EXPECT_EQ(master.bookProgress.column, 6);
 
     Carried novice;
     const ComputerTurnResult searched = turn(start, Side::Black, Novice, novice, book);
     EXPECT_EQ(searched.source, MoveSource::Search);
-    EXPECT_EQ(novice.bookProgress.row, 0);
+    EXPECT_FALSE(novice.bookProgress.open);
     EXPECT_EQ(searched.move, (Square{3, 4})); // the search's d3, the first of four equal moves
 }
 
@@ -143,8 +145,8 @@ TEST(Choose, BookReplyThatIsNoLegalMoveCountsAsAMiss) {
         const ComputerTurnResult r =
             turn(board, Side::Black, Master, state, bookWith(board, Side::Black, reply));
         EXPECT_EQ(r.source, MoveSource::Search);
-        EXPECT_EQ(state.bookProgress.row, 0);
-        EXPECT_TRUE(isLegalMove(board, r.move.row, r.move.col, BlackDisc));
+        EXPECT_FALSE(state.bookProgress.open);
+        EXPECT_TRUE(isLegalMove(board, r.move.row, r.move.col, Side::Black));
     }
 }
 
@@ -153,7 +155,7 @@ TEST(Choose, BookClosedBelowFortyEmptySquares) {
     Carried state;
     EXPECT_EQ(turn(board, side, Master, state, bookWith(board, side, {1, 1})).source,
               MoveSource::Search);
-    EXPECT_EQ(state.bookProgress.row, 0);
+    EXPECT_FALSE(state.bookProgress.open);
 }
 
 TEST(Choose, FirstMissClosesTheBookForTheGame) {
@@ -163,7 +165,7 @@ TEST(Choose, FirstMissClosesTheBookForTheGame) {
     Carried state;
     EXPECT_EQ(turn(elsewhere.board, elsewhere.side, Master, state, book).source,
               MoveSource::Search);
-    EXPECT_EQ(state.bookProgress.row, 0);
+    EXPECT_FALSE(state.bookProgress.open);
     EXPECT_EQ(turn(start, Side::Black, Master, state, book).source, MoveSource::Search);
 }
 
@@ -185,18 +187,17 @@ TEST(Choose, SolverTakesOverAtTheThreshold) {
 }
 
 // The reference player, counting the searches and the solves asked of it.
-int searches = 0, solves = 0;
-Player countingPlayer() {
-    return {referencePlayer().evaluate,
-            [](const EngineRequest& request, EngineHooks& hooks) {
-                ++searches;
-                return referencePlayer().search(request, hooks);
-            },
-            [](const EngineRequest& request, EngineHooks& hooks) {
-                ++solves;
-                return referencePlayer().solve(request, hooks);
-            }};
-}
+struct CountingPlayer : ReferencePlayer {
+    int searches = 0, solves = 0;
+    EngineResult search(const EngineRequest& request, EngineHooks& hooks) override {
+        ++searches;
+        return ReferencePlayer::search(request, hooks);
+    }
+    EngineResult solve(const EngineRequest& request, EngineHooks& hooks) override {
+        ++solves;
+        return ReferencePlayer::solve(request, hooks);
+    }
+};
 
 // At the threshold the solver alone answers: a search before it would only cost the
 // computer's clock its time.
@@ -210,10 +211,10 @@ TEST(Choose, AtTheThresholdNoSearchRunsBeforeTheSolver) {
                           Case{11, Master, 1, 0}}) {
         const test::GamePosition p = positionWith(c.empties);
         Carried state;
-        searches = solves = 0;
-        turn(p.board, p.side, c.level, state, {}, nullptr, countingPlayer());
-        EXPECT_EQ(searches, c.searches) << c.empties;
-        EXPECT_EQ(solves, c.solves) << c.empties;
+        CountingPlayer counting;
+        turn(p.board, p.side, c.level, state, {}, nullptr, &counting);
+        EXPECT_EQ(counting.searches, c.searches) << c.empties;
+        EXPECT_EQ(counting.solves, c.solves) << c.empties;
     }
 }
 
@@ -242,13 +243,13 @@ TEST(Choose, NoHumanPassWhenTheComputerHasNoMove) {
 // lower level. When the computer then has no move, the search leaves the turn's move at row 0
 // and that column, where the human's cursor starts; the solver clears it.
 TEST(Choose, ComputerPassKeepsTheBooksColumnOnlyAfterTheSearch) {
-    Carried searched{.bookProgress = {0, 6}};
+    Carried searched{.bookProgress = {.open = false, .column = 6}};
     EXPECT_EQ(turn(boardFrom("OX" + std::string(62, '-')), Side::Black, Novice, searched).move,
               (Square{0, 6}));
-    Carried solved{.bookProgress = {0, 6}};
+    Carried solved{.bookProgress = {.open = false, .column = 6}};
     const Board board =
         boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO");
-    EXPECT_EQ(turn(board, Side::Black, Intermediate, solved).move, Square{});
+    EXPECT_EQ(turn(board, Side::Black, Intermediate, solved).move, NoSquare);
 }
 
 TEST(Choose, GameOverWhenNeitherSideCanMove) {

@@ -167,7 +167,7 @@ TEST(Evaluate, FirstWeightScalesTheDiscTermAlone) {
         const auto value = [&, side = side](EvalWeights w) {
             return evaluatePosition(board, side, 57, w, tables().cSquares);
         };
-        SCOPED_TRACE(discValue(side));
+        SCOPED_TRACE(signOf(side));
         EXPECT_EQ(evaluationTerms(board, side, 57, tables().cSquares).discTerm, discTerm);
         EXPECT_EQ(value({2, 1, 1, 1, 1}) - value(Unit), discTerm);
         EXPECT_EQ(value({3, 1, 1, 1, 1}) - value(Unit), 2 * discTerm);

@@ -20,37 +20,34 @@ using test::tables;
 
 constexpr EvalWeights Unit{1, 1, 1, 1, 1};
 
-// Records every drawing of the thoughts box.
+// Records every new best top-level move the search reports.
 class ThoughtsRecorder : public EngineHooks {
   public:
     struct Drawing {
-        DisplayPath path;
         int depth, value;
         PrincipalLine line;
     };
-    void drawThoughtsBox(DisplayPath path, int depth, int value, const PrincipalLine& line,
-                         const EmptySquares&) override {
-        drawings.push_back({path, depth, value, line});
+    void bestMoveFound(int depth, int value, const PrincipalLine& line,
+                       const EmptySquares&) override {
+        drawings.push_back({depth, value, line});
     }
     std::vector<Drawing> drawings;
 };
 
-EngineRequest searchRequest(const Board& board, Side side, int depth, bool showThoughts) {
+EngineRequest searchRequest(const Board& board, Side side, int depth) {
     EngineRequest request = requestFor(board, side, tables());
     request.searchDepth = depth;
     request.weights = Unit;
-    request.showThoughts = showThoughts;
     return request;
 }
 
-EngineResult search(const Board& board, Side side, int depth, EngineHooks& hooks,
-                    bool showThoughts = false) {
-    return searchMove(searchRequest(board, side, depth, showThoughts), hooks);
+EngineResult search(const Board& board, Side side, int depth, EngineHooks& hooks) {
+    return searchMove(searchRequest(board, side, depth), hooks);
 }
 
 // The square of a principal-line entry, (0, 0) for an entry with no move.
 Square lineSquare(const EmptySquares& empties, int16_t entry) {
-    return entry == 0 ? Square{} : Square{empties.row[entry], empties.col[entry]};
+    return entry == 0 ? NoSquare : Square{empties.row[entry], empties.col[entry]};
 }
 
 TEST(Search, AnswersTheListedPositions) {
@@ -74,23 +71,18 @@ TEST(Search, ThoughtsBoxShowsTheStartingSearch) {
     ThoughtsRecorder hooks;
     const Board start = tables().initialPosition;
     const EmptySquares empties = emptiesOf(start);
-    EngineRequest request = searchRequest(start, Side::Black, 2, true);
-    request.displayPath = DisplayPath::Cga;
-    searchMove(request, hooks);
+    searchMove(searchRequest(start, Side::Black, 2), hooks);
     ASSERT_EQ(hooks.drawings.size(), 1u); // the later moves are only as good, not better
     const ThoughtsRecorder::Drawing& d = hooks.drawings[0];
-    EXPECT_EQ(d.path, DisplayPath::Cga);
     EXPECT_EQ(d.depth, 2);
     EXPECT_EQ(d.value, -569);
     EXPECT_EQ(lineSquare(empties, d.line[2]), (Square{3, 4}));
     EXPECT_EQ(lineSquare(empties, d.line[1]), (Square{3, 3}));
 }
 
-TEST(Search, ThoughtsBoxOnlyWhenAskedAndWhenThereIsAMove) {
+TEST(Search, NoBestMoveReportedWhenThereIsNoMove) {
     ThoughtsRecorder hooks;
-    search(tables().initialPosition, Side::Black, 3, hooks, false);
-    EXPECT_TRUE(hooks.drawings.empty());
-    search(boardFrom("OX" + std::string(62, '-')), Side::Black, 3, hooks, true); // Black must pass
+    search(boardFrom("OX" + std::string(62, '-')), Side::Black, 3, hooks); // Black must pass
     EXPECT_TRUE(hooks.drawings.empty());
 }
 
@@ -101,7 +93,7 @@ TEST(Search, ThoughtsBoxRedrawnAtEachBetterTopMove) {
         const Board& board = start.board;
         const Side side = start.side;
         ThoughtsRecorder hooks;
-        const EngineResult s = search(board, side, 3, hooks, true);
+        const EngineResult s = search(board, side, 3, hooks);
         ASSERT_FALSE(hooks.drawings.empty());
         for (size_t i = 1; i < hooks.drawings.size(); ++i)
             EXPECT_GT(hooks.drawings[i].value, hooks.drawings[i - 1].value);

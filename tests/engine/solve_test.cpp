@@ -17,23 +17,21 @@ namespace {
 using test::boardFrom;
 using test::squareFrom;
 
-// Records, in order, what the solver draws: "notice <path> <depth>" and "line end".
+// Records, in order, what the solver reports: "start <depth>" and "line end".
 class DrawingRecorder : public EngineHooks {
   public:
-    void drawSolverNotice(DisplayPath path, int searchDepth) override {
-        events.push_back(std::string("notice ") + (path == DisplayPath::Ega ? "EGA " : "CGA ") +
-                         std::to_string(searchDepth));
+    void solveStarted(int searchDepth) override {
+        events.push_back("start " + std::to_string(searchDepth));
     }
     void endTextLine() override { events.push_back("line end"); }
     std::vector<std::string> events;
 };
 
 EngineResult solve(const Board& board, Side side, EngineHooks& hooks,
-                   PassCode passCodeBefore = PassCode::None, bool showThoughts = false) {
+                   PassCode passCodeBefore = PassCode::None) {
     EngineRequest request = requestFor(board, side, test::tables());
     request.searchDepth = 9;
     request.passCode = passCodeBefore;
-    request.showThoughts = showThoughts;
     return solveEndgame(request, hooks);
 }
 
@@ -62,25 +60,25 @@ TEST(Solve, OpponentsMovesAreSolvedBeforePassing) {
         boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO");
     EngineHooks quiet;
     const EngineResult s = solve(board, Side::Black, quiet);
-    EXPECT_EQ(s.move, Square{});
+    EXPECT_EQ(s.move, NoSquare);
     EXPECT_EQ(s.nodes, 4u); // White's a1 then f8, and f8 then a1
 }
 
-TEST(Solve, NoticeFirstAndALineEndAfterAChosenMove) {
+TEST(Solve, StartFirstAndALineEndAfterAChosenMove) {
     const Board worked =
         boardFrom("XOOXXXXX-XOOXXXXXXXXOXOXOXXXXXOXOXXXXXOXOXXXXOXXOXX-XOXXOOOOOO-X");
-    DrawingRecorder shown;
-    solve(worked, Side::White, shown, PassCode::None, true);
-    EXPECT_EQ(shown.events, (std::vector<std::string>{"notice EGA 9", "line end"}));
-
-    DrawingRecorder hidden;
-    solve(worked, Side::White, hidden, PassCode::None, false);
-    EXPECT_EQ(hidden.events, (std::vector<std::string>{"line end"}));
+    DrawingRecorder chosen;
+    solve(worked, Side::White, chosen);
+    EXPECT_EQ(chosen.events, (std::vector<std::string>{"start 9", "line end"}));
 
     DrawingRecorder passing; // Black has no move there: no line end
     solve(boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO"),
           Side::Black, passing);
-    EXPECT_TRUE(passing.events.empty());
+    EXPECT_EQ(passing.events, (std::vector<std::string>{"start 9"}));
+
+    DrawingRecorder full; // no square left: no solve at all
+    solve(boardFrom(std::string(32, 'X') + std::string(32, 'O')), Side::Black, full);
+    EXPECT_TRUE(full.events.empty());
 }
 
 // Exact values and the first best move, through passes and early ends of the game.
@@ -97,7 +95,7 @@ TEST(Solve, AgreesWithFullMinimax) {
             const test::Answer expected = test::referenceSolve(board, side);
             EXPECT_EQ(s.move, expected.move);
             EXPECT_EQ(s.value, expected.value);
-            if (empties > 1 && s.move.row != 0) {
+            if (empties > 1 && !s.move.isNone()) {
                 EXPECT_EQ(s.passCode, expected.passCode);
             }
         }

@@ -23,7 +23,7 @@ std::vector<std::vector<std::string>> readCases(std::string_view fileName) {
 Board swappedColours(const Board& board) {
     Board swapped;
     for (size_t i = 0; i < swapped.cells.size(); ++i)
-        swapped.cells[i] = static_cast<int16_t>(-board.cells[i]);
+        swapped.cells[i] = discOfNumber(-signOf(board.cells[i]));
     return swapped;
 }
 

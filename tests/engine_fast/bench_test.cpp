@@ -18,7 +18,8 @@ namespace {
 // The fast player's answers on the bench positions are the recorded ones; the last line sums
 // them up with the same signature.
 TEST(Bench, FastPlayerGivesTheRecordedSignature) {
-    fast::BenchResult r = fast::runBench(fast::fastPlayer());
+    fast::FastPlayer player;
+    fast::BenchResult r = fast::runBench(player);
     EXPECT_EQ(r.signature, fast::RecordedBenchSignature);
     ASSERT_FALSE(r.lines.empty());
     EXPECT_TRUE(r.lines.back().starts_with("bench: " + std::to_string(r.nodes) + " nodes "));
@@ -30,7 +31,8 @@ TEST(Bench, FastPlayerGivesTheRecordedSignature) {
 // of seconds' work, and must answer as the bench's line for it, which the fast player's
 // signature vouches for, says.
 TEST(Bench, ReferencePlayerGivesTheRecordedAnswerOnTheCheapestEndgame) {
-    const fast::BenchResult recorded = fast::runBench(fast::fastPlayer());
+    fast::FastPlayer player;
+    const fast::BenchResult recorded = fast::runBench(player);
     ASSERT_EQ(recorded.signature, fast::RecordedBenchSignature);
     const int cheapest = 8;
     ASSERT_GT(recorded.lines.size(), static_cast<std::size_t>(cheapest));
@@ -45,7 +47,7 @@ TEST(Bench, ReferencePlayerGivesTheRecordedAnswerOnTheCheapestEndgame) {
     EngineRequest request = requestFor(board, side, loadBuiltInTables());
     request.searchDepth = 9;
     EngineHooks quiet;
-    const EngineResult r = referencePlayer().solve(request, quiet);
+    const EngineResult r = ReferencePlayer().solve(request, quiet);
     EXPECT_EQ(squareText(r.move), w[5]);
     EXPECT_EQ(r.value, std::stoi(w[7]));
     EXPECT_EQ(static_cast<int>(r.passCode), std::stoi(w[9]));

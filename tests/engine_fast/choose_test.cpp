@@ -23,8 +23,8 @@ constexpr LevelPlay Levels[] = {{"novice", Level::Novice, 2, 3},
                                 {"intermediate", Level::Intermediate, 2, 6},
                                 {"master3", Level::Master, 3, 9}};
 
-ComputerTurnResult playTurn(const Player& player, const test::GamePosition& p,
-                            const LevelPlay& level, double seed) {
+ComputerTurnResult playTurn(Player& player, const test::GamePosition& p, const LevelPlay& level,
+                            double seed) {
     EngineRequest engine = requestFor(p.board, p.side, loadBuiltInTables());
     engine.searchDepth = level.searchDepth;
     const OpeningBook noBook;
@@ -41,12 +41,14 @@ ComputerTurnResult playTurn(const Player& player, const test::GamePosition& p,
 TEST(ChooseWithEitherPlayer, SameAnswersAtEveryLevel) {
     const auto positions = test::randomGamePositions(7, 4);
     int compared = 0;
+    fast::FastPlayer fastPlayer;
+    ReferencePlayer referencePlayer;
     for (const auto& p : positions) {
         if (p.empties == 0) continue;
         for (const LevelPlay& level : Levels) {
             const double seed = 100.25 * p.empties;
-            const ComputerTurnResult fast = playTurn(fast::fastPlayer(), p, level, seed);
-            const ComputerTurnResult reference = playTurn(referencePlayer(), p, level, seed);
+            const ComputerTurnResult fast = playTurn(fastPlayer, p, level, seed);
+            const ComputerTurnResult reference = playTurn(referencePlayer, p, level, seed);
             SCOPED_TRACE(std::string(level.name) + " " + std::to_string(p.empties) + " empty");
             EXPECT_EQ(fast.source, reference.source);
             EXPECT_EQ(fast.move, reference.move);

@@ -21,24 +21,21 @@ using flipdom::test::withEmpties;
 namespace {
 
 struct ThoughtsBox {
-    DisplayPath path;
     int depth, value;
     PrincipalLine line;
     bool operator==(const ThoughtsBox&) const = default;
 };
 
-// Records what the player draws and writes, in order.
+// Records what the player reports, in order.
 struct RecordingHooks : EngineHooks {
     std::vector<ThoughtsBox> boxes;
-    std::vector<std::pair<DisplayPath, int>> notices; // (path, searchDepth)
+    std::vector<int> notices; // the searchDepth of each solve's start
     int lineEnds = 0;
-    void drawThoughtsBox(DisplayPath path, int depth, int value, const PrincipalLine& line,
-                         const EmptySquares&) override {
-        boxes.push_back({path, depth, value, line});
+    void bestMoveFound(int depth, int value, const PrincipalLine& line,
+                       const EmptySquares&) override {
+        boxes.push_back({depth, value, line});
     }
-    void drawSolverNotice(DisplayPath path, int searchDepth) override {
-        notices.emplace_back(path, searchDepth);
-    }
+    void solveStarted(int searchDepth) override { notices.push_back(searchDepth); }
     void endTextLine() override { ++lineEnds; }
 };
 
@@ -74,7 +71,6 @@ Call callFor(const GamePosition& p, int depth, std::mt19937& random) {
     Call c{p, requestFor(p.board, p.side, loadBuiltInTables())};
     c.request.searchDepth = depth;
     c.request.weights = weightsFor(random);
-    c.request.displayPath = random() % 2 ? DisplayPath::Ega : DisplayPath::Cga;
     c.request.passCode = static_cast<PassCode>(random() % 3);
     return c;
 }
@@ -89,11 +85,9 @@ struct SearchAnswer {
     bool operator==(const SearchAnswer&) const = default;
 };
 
-SearchAnswer searchWith(const Player& player, const Call& c) {
+SearchAnswer searchWith(Player& player, const Call& c) {
     RecordingHooks hooks;
-    EngineRequest request = c.request;
-    request.showThoughts = true;
-    const EngineResult r = player.search(request, hooks);
+    const EngineResult r = player.search(c.request, hooks);
     return {r.move, r.value, r.passCode, r.line, hooks.boxes};
 }
 
@@ -101,21 +95,19 @@ struct SolveAnswer {
     Square move;
     int16_t value;
     PassCode passCode;
-    std::vector<std::pair<DisplayPath, int>> notices;
+    std::vector<int> notices;
     int lineEnds;
     bool operator==(const SolveAnswer&) const = default;
 };
 
-SolveAnswer solveWith(const Player& player, const Call& c, bool showThoughts) {
+SolveAnswer solveWith(Player& player, const Call& c) {
     RecordingHooks hooks;
-    EngineRequest request = c.request;
-    request.showThoughts = showThoughts;
-    const EngineResult r = player.solve(request, hooks);
+    const EngineResult r = player.solve(c.request, hooks);
     return {r.move, r.value, r.passCode, hooks.notices, hooks.lineEnds};
 }
 
-const Player Fast = fast::fastPlayer();
-const Player Reference = referencePlayer();
+fast::FastPlayer Fast;
+ReferencePlayer Reference;
 
 // Every n-th position of `positions`, so that a phase takes its positions from many games.
 std::vector<GamePosition> spread(const std::vector<GamePosition>& positions, size_t count) {
@@ -127,13 +119,13 @@ std::vector<GamePosition> spread(const std::vector<GamePosition>& positions, siz
 }
 
 bool canMove(const GamePosition& p) {
-    return hasLegalMove(p.board, discValue(p.side));
+    return hasLegalMove(p.board, p.side);
 }
 
 int legalMoveCount(const GamePosition& p) {
     int n = 0;
     for (int r = 1; r <= 8; ++r)
-        for (int c = 1; c <= 8; ++c) n += isLegalMove(p.board, r, c, discValue(p.side));
+        for (int c = 1; c <= 8; ++c) n += isLegalMove(p.board, r, c, p.side);
     return n;
 }
 
@@ -148,8 +140,7 @@ TEST(FastAgainstReference, Evaluation) {
                 EvalWeights w = weightsFor(random);
                 ASSERT_EQ(Fast.evaluate(p.board, side, emptyCount, w, cSquares),
                           Reference.evaluate(p.board, side, emptyCount, w, cSquares))
-                    << boardText(p.board) << " side " << discValue(side) << " empties "
-                    << emptyCount;
+                    << boardText(p.board) << " side " << signOf(side) << " empties " << emptyCount;
             }
         }
     }
@@ -226,8 +217,7 @@ TEST_P(SolveCaseTest, SameAnswers) {
     for (size_t i = 0; i < positions.size(); ++i) {
         const Call c = callFor(positions[i], 2 + static_cast<int>(random() % 8), random);
         SCOPED_TRACE(describe(c));
-        const bool showThoughts = i % 2 == 1;
-        ASSERT_EQ(solveWith(Fast, c, showThoughts), solveWith(Reference, c, showThoughts));
+        ASSERT_EQ(solveWith(Fast, c), solveWith(Reference, c));
     }
 }
 
@@ -261,7 +251,7 @@ TEST(FastAgainstReference, AbandonedSearchLeavesNoTrace) {
         ASSERT_EQ(searchWith(Fast, c), searchWith(Reference, c));
         if (p.empties <= 15) {
             EXPECT_THROW(Fast.solve(c.request, abandon), Abandon);
-            ASSERT_EQ(solveWith(Fast, c, false), solveWith(Reference, c, false));
+            ASSERT_EQ(solveWith(Fast, c), solveWith(Reference, c));
         }
     }
 }
@@ -277,7 +267,7 @@ TEST(FastAgainstReference, CandidateOrderDecidesTies) {
         SCOPED_TRACE(describe(c) + " candidates reversed");
         ASSERT_EQ(searchWith(Fast, c), searchWith(Reference, c));
         if (p.empties <= 12) {
-            ASSERT_EQ(solveWith(Fast, c, true), solveWith(Reference, c, true));
+            ASSERT_EQ(solveWith(Fast, c), solveWith(Reference, c));
         }
     }
 }
@@ -292,7 +282,7 @@ TEST(FastAgainstReference, DepthsOutsideTheFramesChangeNothing) {
         SCOPED_TRACE(describe(c));
         const SearchAnswer fast = searchWith(Fast, c);
         EXPECT_EQ(fast, searchWith(Reference, c));
-        EXPECT_EQ(fast.move, Square{});
+        EXPECT_EQ(fast.move, NoSquare);
         EXPECT_EQ(fast.passCode, c.request.passCode);
         EXPECT_TRUE(fast.boxes.empty());
     }

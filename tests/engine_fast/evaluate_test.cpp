@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/fast/evaluate.h"
+#include "engine/fast/player.h"
 #include "tests/support/positions.h"
 
 using namespace flipdom;
@@ -16,8 +16,9 @@ TEST(FastEvaluate, WorkedExample) {
                               "--------"
                               "--------");
     CSquareTable cs = loadBuiltInTables().cSquares;
-    EXPECT_EQ(fast::evaluatePosition(b, Side::Black, 58, {1, 1, 1, 1, 1}, cs), -569);
-    EXPECT_EQ(fast::evaluatePosition(b, Side::White, 58, {1, 1, 1, 1, 1}, cs), -341);
+    const fast::FastPlayer player;
+    EXPECT_EQ(player.evaluate(b, Side::Black, 58, {1, 1, 1, 1, 1}, cs), -569);
+    EXPECT_EQ(player.evaluate(b, Side::White, 58, {1, 1, 1, 1, 1}, cs), -341);
 }
 
 } // namespace

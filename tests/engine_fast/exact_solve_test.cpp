@@ -24,9 +24,9 @@ namespace {
 // squares to the winner.
 int finishedScore(const Board& board, Side side) {
     int own = 0, other = 0;
-    for (int16_t cell : board.cells) {
-        own += cell == discValue(side);
-        other += cell == discValue(opponentOf(side));
+    for (Disc cell : board.cells) {
+        own += cell == discOf(side);
+        other += cell == discOf(opponentOf(side));
     }
     const int diff = own - other, empty = 64 - own - other;
     return diff > 0 ? diff + empty : diff < 0 ? diff - empty : 0;
@@ -38,14 +38,14 @@ int minimax(const Board& board, Side side, int alpha, int beta) {
     int best = -100;
     for (int row = 1; row <= 8; ++row)
         for (int col = 1; col <= 8; ++col) {
-            if (board.at(row, col) != Empty) continue;
-            const std::optional<Board> after = boardAfterMove(board, row, col, discValue(side));
+            if (board.at(row, col) != Disc::Empty) continue;
+            const std::optional<Board> after = boardAfterMove(board, row, col, side);
             if (!after) continue;
             best = std::max(best, -minimax(*after, other, -beta, -std::max(alpha, best)));
             if (best >= beta) return best;
         }
     if (best > -100) return best;
-    if (!hasLegalMove(board, discValue(other))) return finishedScore(board, side);
+    if (!hasLegalMove(board, other)) return finishedScore(board, side);
     return -minimax(board, other, -beta, -alpha);
 }
 
@@ -62,17 +62,16 @@ fast::ExactResult solved(const Board& board, Side side, int threads) {
 // to move has none.
 void expectBestMove(const Board& board, Side side, const fast::ExactResult& r,
                     const std::function<int(const Board&, Side)>& score) {
-    if (r.move.row == 0) {
-        EXPECT_FALSE(hasLegalMove(board, discValue(side)));
+    if (r.move.isNone()) {
+        EXPECT_FALSE(hasLegalMove(board, side));
         return;
     }
-    const std::optional<Board> after =
-        boardAfterMove(board, r.move.row, r.move.col, discValue(side));
+    const std::optional<Board> after = boardAfterMove(board, r.move.row, r.move.col, side);
     ASSERT_TRUE(after) << "the move is not legal";
     const Side other = opponentOf(side);
-    const int afterMove = hasLegalMove(*after, discValue(other))  ? -score(*after, other)
-                          : hasLegalMove(*after, discValue(side)) ? score(*after, side)
-                                                                  : finishedScore(*after, side);
+    const int afterMove = hasLegalMove(*after, other)  ? -score(*after, other)
+                          : hasLegalMove(*after, side) ? score(*after, side)
+                                                       : finishedScore(*after, side);
     EXPECT_EQ(afterMove, r.value);
 }
 
@@ -110,7 +109,7 @@ TEST(ExactSolve, GivesTheEmptySquaresToTheWinner) {
         const fast::ExactResult r = solved(board, c.side, 2);
         EXPECT_TRUE(r.complete);
         EXPECT_EQ(r.value, c.value);
-        EXPECT_EQ(r.move, Square{});
+        EXPECT_EQ(r.move, NoSquare);
     }
 }
 

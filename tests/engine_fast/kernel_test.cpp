@@ -6,24 +6,23 @@
 #include "board/tables.h"
 #include "engine/fast/bench.h"
 #include "engine/fast/kernel.h"
-#include "engine/fast/perft.h"
 #include "engine/fast/player.h"
 
 using namespace flipdom;
 
 namespace {
 
-// Goes back to the processor's choice however the test ends.
-struct BaselineKernel {
-    BaselineKernel() { fast::useKernel(fast::KernelChoice::Baseline); }
-    ~BaselineKernel() { fast::useKernel(fast::KernelChoice::Best); }
-};
-
 TEST(FastKernels, BaselineBuildGivesTheRecordedAnswers) {
-    const BaselineKernel baseline;
-    EXPECT_EQ(&fast::activeKernel(), &fast::baselineKernel());
-    EXPECT_EQ(fast::runBench(fast::fastPlayer()).signature, fast::RecordedBenchSignature);
-    EXPECT_EQ(fast::perft(loadBuiltInTables().initialPosition, Side::Black, 8), 390216u);
+    fast::FastPlayer baseline(fast::KernelChoice::Baseline);
+    EXPECT_EQ(&baseline.kernel(), &fast::baselineKernel());
+    EXPECT_EQ(fast::runBench(baseline).signature, fast::RecordedBenchSignature);
+    EXPECT_EQ(fast::baselineKernel().perft(loadBuiltInTables().initialPosition, Side::Black, 8),
+              390216u);
+}
+
+// A player made with the default choice runs the fastest build the processor offers.
+TEST(FastKernels, PlayerUsesTheBestBuildByDefault) {
+    EXPECT_EQ(&fast::FastPlayer().kernel(), &fast::bestKernel());
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using flipdom::test::randomGamePositions;
 namespace {
 
 struct NoDrawing : SquareDrawer {
-    void drawSquare(int, int, int16_t) override {}
+    void drawSquare(int, int, Disc) override {}
 };
 
 // Every square of every position of 60 random games, for both sides.
@@ -26,16 +26,15 @@ TEST(FastMoves, SameMovesAndFlipsAsTheBoardRules) {
             const fast::Bitboard legal = fast::legalMoves(pair.own, pair.other);
             for (int s = 0; s < 64; ++s) {
                 const int row = s / 8 + 1, col = s % 8 + 1;
-                SCOPED_TRACE(boardText(p.board) + " side " + std::to_string(discValue(side)) +
-                             " at " +
+                SCOPED_TRACE(boardText(p.board) + " side " + std::to_string(signOf(side)) + " at " +
                              squareText({static_cast<int16_t>(row), static_cast<int16_t>(col)}));
-                const bool isLegal = isLegalMove(p.board, row, col, discValue(side));
+                const bool isLegal = isLegalMove(p.board, row, col, side);
                 ASSERT_EQ((legal >> s) & 1, isLegal ? 1u : 0u);
-                if (p.board.cells[s] != Empty) continue;
+                if (p.board.cells[s] != Disc::Empty) continue;
                 ASSERT_EQ(fast::flipsOf(s, pair.own, pair.other) != 0, isLegal);
                 if (!isLegal) continue;
                 Board played = p.board;
-                PlayMove(played, row, col, discValue(side), quiet);
+                PlayMove(played, row, col, side, quiet);
                 ASSERT_EQ(fast::boardOf(fast::afterMove(pair, s), opponentOf(side)), played);
             }
         }

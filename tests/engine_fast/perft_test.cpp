@@ -39,7 +39,7 @@ TEST(FastPerft, SameCountsAsTheBoardRules) {
         const auto& p = positions[i];
         for (int depth : {1, 2, 3})
             ASSERT_EQ(fast::perft(p.board, p.side, depth), perft(p.board, p.side, depth))
-                << boardText(p.board) << " side " << discValue(p.side) << " depth " << depth;
+                << boardText(p.board) << " side " << signOf(p.side) << " depth " << depth;
     }
 }
 

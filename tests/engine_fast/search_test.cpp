@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/fast/search.h"
+#include "engine/fast/player.h"
 #include "tests/support/positions.h"
 
 using namespace flipdom;
@@ -13,7 +13,7 @@ TEST(FastSearch, StartPositionAtDepthTwo) {
     request.passCode = PassCode::NeitherSideCanMove; // the search decides it afresh
     const EmptySquares& empties = request.empties;
     EngineHooks hooks;
-    EngineResult r = fast::searchMove(request, hooks);
+    EngineResult r = fast::FastPlayer().search(request, hooks);
     EXPECT_EQ(r.move, (Square{3, 4}));
     EXPECT_EQ(r.value, -569);
     EXPECT_EQ(r.passCode, PassCode::None);

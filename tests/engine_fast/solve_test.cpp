@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/fast/solve.h"
+#include "engine/fast/player.h"
 #include "tests/support/positions.h"
 
 using namespace flipdom;
@@ -22,7 +22,7 @@ TEST(FastSolve, MoveAfterWhichTheOpponentPasses) {
     ASSERT_EQ(request.empties.count, 3);
     request.searchDepth = 4;
     EngineHooks hooks;
-    EngineResult r = fast::solveEndgame(request, hooks);
+    EngineResult r = fast::FastPlayer().solve(request, hooks);
     EXPECT_EQ(r.move, (Square{8, 7}));
     EXPECT_EQ(r.value, 16);
     EXPECT_EQ(r.passCode, PassCode::HumanMustPass);
@@ -44,7 +44,7 @@ TEST(FastSolve, FinishedGameWithEmptySquares) {
         request.searchDepth = 2;
         request.passCode = before;
         EngineHooks hooks;
-        const EngineResult r = fast::solveEndgame(request, hooks);
+        const EngineResult r = fast::FastPlayer().solve(request, hooks);
         EXPECT_EQ(r.passCode, PassCode::NeitherSideCanMove);
         EXPECT_EQ(r.value, -61);
     }

@@ -96,7 +96,7 @@ std::optional<Square> answeredMove(const std::string& line) {
     std::string move = line.substr(4, line.find('/') == std::string::npos ? std::string::npos
                                                                           : line.find('/') - 4);
     for (char& c : move) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (move == "pa") return Square{};
+    if (move == "pa") return NoSquare;
     return parseSquare(move);
 }
 
@@ -149,7 +149,7 @@ int playGame(Engine& black, Engine& white, const records::GameRecord& opening) {
             return moves;
         }
         // A pass is right only for a side without a legal move; a square must be legal.
-        const bool mustPass = !hasLegalMove(at.board, discValue(at.side));
+        const bool mustPass = !hasLegalMove(at.board, at.side);
         if (move->row == 0 ? !mustPass : bool(records::moveProblem(at, at.side, *move))) {
             ADD_FAILURE() << "illegal answer " << lines.back() << " after " << moves << " moves";
             return moves;

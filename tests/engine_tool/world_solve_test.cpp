@@ -22,8 +22,8 @@ int worldMinimax(const Board& board, Side side, bool passed = false) {
     int best = -65;
     for (int16_t row = 1; row <= 8; ++row)
         for (int16_t col = 1; col <= 8; ++col) {
-            if (board.at(row, col) != Empty) continue;
-            const std::optional<Board> after = boardAfterMove(board, row, col, discValue(side));
+            if (board.at(row, col) != Disc::Empty) continue;
+            const std::optional<Board> after = boardAfterMove(board, row, col, side);
             if (after) best = std::max(best, -worldMinimax(*after, opponentOf(side)));
         }
     if (best > -65) return best;
@@ -40,12 +40,11 @@ TEST(WorldSolve, GivesTheEmptySquaresToTheWinner) {
         SCOPED_TRACE(i);
         const tool::WorldValue world = tool::solveByWorldCount(p.board, p.side);
         EXPECT_EQ(world.value, worldMinimax(p.board, p.side));
-        if (world.move.row != 0) {
-            const Board after =
-                *boardAfterMove(p.board, world.move.row, world.move.col, discValue(p.side));
+        if (!world.move.isNone()) {
+            const Board after = *boardAfterMove(p.board, world.move.row, world.move.col, p.side);
             EXPECT_EQ(-worldMinimax(after, opponentOf(p.side)), world.value);
         } else {
-            EXPECT_FALSE(hasLegalMove(p.board, discValue(p.side)));
+            EXPECT_FALSE(hasLegalMove(p.board, p.side));
         }
         differing += world.value != test::referenceSolve(p.board, p.side).value;
     }

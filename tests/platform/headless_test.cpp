@@ -8,6 +8,7 @@
 #include "platform/failure.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_keys.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ TEST(Headless, PollHandsOutOneKeyAtATimeThenTheScriptRunsOut) {
     TempDir dir;
     HeadlessMachine pc("a <Up>", dir.path());
     platform::Keyboard& keyboard = pc.machine().keyboard;
-    EXPECT_EQ(keyboard.poll(), "a");
-    EXPECT_EQ(keyboard.poll(), std::string("\0H", 2));
+    EXPECT_EQ(flipdom::test::bytesOf(keyboard.poll()), "a");
+    EXPECT_EQ(flipdom::test::bytesOf(keyboard.poll()), std::string("\0H", 2));
     EXPECT_THROW(keyboard.poll(), ScriptExhausted);
 }
 
@@ -31,7 +32,7 @@ TEST(Headless, EscapeCheckTakesOnlyAnEscapeAtTheHead) {
     platform::Keyboard& keyboard = pc.machine().keyboard;
     keyboard.setEscapeTrapEnabled(true);
     EXPECT_NO_THROW(keyboard.checkEscape());
-    EXPECT_EQ(keyboard.poll(), "a");
+    EXPECT_EQ(flipdom::test::bytesOf(keyboard.poll()), "a");
     EXPECT_THROW(keyboard.checkEscape(), EscapeTrap);
     EXPECT_THROW(keyboard.poll(), EscapeTrap) << "poll fires the trap too";
     EXPECT_EQ(pc.stepsLeft(), 0u);
@@ -43,7 +44,7 @@ TEST(Headless, WithTheTrapOffEscapeIsPolledAsCharacter27) {
     platform::Keyboard& keyboard = pc.machine().keyboard;
     keyboard.checkEscape();
     EXPECT_EQ(pc.stepsLeft(), 1u);
-    EXPECT_EQ(keyboard.poll(), "\x1b");
+    EXPECT_EQ(flipdom::test::bytesOf(keyboard.poll()), "\x1b");
 }
 
 TEST(Headless, WaitHoldsTheKeysUntilTheTextIsShown) {
@@ -60,7 +61,7 @@ TEST(Headless, WaitHoldsTheKeysUntilTheTextIsShown) {
     }
     m.text.locate(23, 6);
     m.text.print("Your move, Black");
-    EXPECT_EQ(m.keyboard.poll(), "y");
+    EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()), "y");
 }
 
 TEST(Headless, MetWaitLetsTheEscapeCheckSeeTheKeyBehindIt) {
@@ -81,10 +82,10 @@ TEST(Headless, VirtualClockMovesOnlyByTicksWhenTheProgramPolls) {
     EXPECT_EQ(m.clock.timeOfDay(), "23:59:59");
     m.keyboard.checkEscape();
     EXPECT_EQ(m.clock.timeOfDay(), "23:59:59") << "the escape check does not move the clock";
-    EXPECT_EQ(m.keyboard.poll(), "a");
+    EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()), "a");
     EXPECT_EQ(m.clock.timeOfDay(), "00:00:00") << "midnight passed";
     EXPECT_DOUBLE_EQ(m.clock.secondsSinceMidnight(), 0.5);
-    EXPECT_EQ(m.keyboard.poll(), "b");
+    EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()), "b");
     EXPECT_DOUBLE_EQ(m.clock.secondsSinceMidnight(), 0.5);
 }
 
@@ -94,11 +95,11 @@ TEST(Headless, AfterAWorkTokenEveryEscapeCheckTakesItsTime) {
     platform::Machine& m = pc.machine();
     m.keyboard.checkEscape();
     EXPECT_DOUBLE_EQ(m.clock.secondsSinceMidnight(), 12 * 3600.0) << "not yet reached";
-    EXPECT_EQ(m.keyboard.poll(), "a");
+    EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()), "a");
     EXPECT_DOUBLE_EQ(m.clock.secondsSinceMidnight(), 12 * 3600.0) << "waiting is no work";
     for (int check = 0; check < 4; ++check) m.keyboard.checkEscape();
     EXPECT_EQ(m.clock.timeOfDay(), "12:00:10");
-    EXPECT_EQ(m.keyboard.poll(), "b");
+    EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()), "b");
     m.keyboard.checkEscape();
     EXPECT_EQ(m.clock.timeOfDay(), "12:00:10");
 }
@@ -112,7 +113,7 @@ TEST(Headless, ShotSavesTheShownScreenWhenReached) {
     m.video.box(0, 0, 9, 9, 4, true);
     m.video.setPages(1, 0);
     m.video.setPalette(4, 27);
-    EXPECT_EQ(m.keyboard.poll(), "a");
+    EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()), "a");
     const flipdom::test::Picture picture = flipdom::test::readPng(file);
     EXPECT_EQ(picture.width, 640);
     EXPECT_EQ(picture.height, 350);

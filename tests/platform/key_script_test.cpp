@@ -34,7 +34,7 @@ TEST(KeyScript, NamedKeysGiveThePcCodes) {
         const std::vector<ScriptStep> steps = parse(token);
         ASSERT_EQ(steps.size(), 1u) << token;
         EXPECT_EQ(steps[0].kind, Kind::Press) << token;
-        EXPECT_EQ(steps[0].key.code, code) << token;
+        EXPECT_EQ(steps[0].key.code.bytes(), code) << token;
         EXPECT_FALSE(steps[0].key.escape) << token;
     }
 }
@@ -42,9 +42,9 @@ TEST(KeyScript, NamedKeysGiveThePcCodes) {
 TEST(KeyScript, EscIsTheTrapKeyButCharacter27IsNot) {
     const std::vector<ScriptStep> steps = parse("<Esc> <char:27>");
     ASSERT_EQ(steps.size(), 2u);
-    EXPECT_EQ(steps[0].key.code, "\x1b");
+    EXPECT_EQ(steps[0].key.code.bytes(), "\x1b");
     EXPECT_TRUE(steps[0].key.escape);
-    EXPECT_EQ(steps[1].key.code, "\x1b");
+    EXPECT_EQ(steps[1].key.code.bytes(), "\x1b");
     EXPECT_FALSE(steps[1].key.escape);
 }
 
@@ -60,7 +60,7 @@ TEST(KeyScript, WordsAndQuotedTextsTypeTheirCharacters) {
         {"\xEF\xBB\xBFok\r\n", "ok"}}; // a byte order mark and DOS line ends
     for (const auto& [script, typed] : cases) {
         std::string got;
-        for (const ScriptStep& step : parse(script)) got += step.key.code;
+        for (const ScriptStep& step : parse(script)) got += step.key.code.bytes();
         EXPECT_EQ(got, typed) << script;
     }
 }

@@ -42,7 +42,7 @@ void greet(Machine& pc) {
     pc.text.setForeground(4);
     pc.text.locate(2, 3);
     pc.text.print("Hello \xDC\xDF");
-    while (pc.keyboard.poll() != "q") {
+    while (pc.keyboard.poll() != platform::KeyCode::ofCharacter('q')) {
     }
 }
 

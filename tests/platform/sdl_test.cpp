@@ -15,6 +15,7 @@
 #include "platform/window/sdl_keys.h"
 #include "platform/window/window_run.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_keys.h"
 #include "tests/support/window_events.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(PcKeyMap, TextGivesOneKeyForEachCharacterThePcHas) {
     for (const Case& c : cases) {
         platform::PcKeyMap map;
         std::vector<std::string> codes;
-        for (const platform::Key& key : map.text(c.text)) codes.push_back(key.code);
+        for (const platform::Key& key : map.text(c.text)) codes.push_back(key.code.bytes());
         EXPECT_EQ(codes, c.codes) << c.text;
     }
 }
@@ -163,15 +164,16 @@ TEST_F(SdlTest, KeysArriveAsAPcKeyboardDeliversThem) {
         pushKey(c.sym, c.mod);
         if (c.text) pushText(c.text);
         std::vector<std::string> codes;
-        for (std::string code; !(code = keyboard.poll()).empty();) codes.push_back(code);
+        for (std::string code; !(code = flipdom::test::bytesOf(keyboard.poll())).empty();)
+            codes.push_back(code);
         EXPECT_EQ(codes, c.codes) << c.name;
     }
     // Text that comes without a key of its own: each character in code page 437, those it
     // lacks dropped.
     pushText("W\xC3\xA4\xE2\x82\xAC"); // W, a umlaut (132 in code page 437), euro (none)
-    EXPECT_EQ(keyboard.poll(), "W");
-    EXPECT_EQ(keyboard.poll(), "\x84");
-    EXPECT_EQ(keyboard.poll(), "");
+    EXPECT_EQ(flipdom::test::bytesOf(keyboard.poll()), "W");
+    EXPECT_EQ(flipdom::test::bytesOf(keyboard.poll()), "\x84");
+    EXPECT_EQ(flipdom::test::bytesOf(keyboard.poll()), "");
 }
 
 TEST_F(SdlTest, EscapeFiresTheTrapAtTheNextEscapeCheck) {
@@ -182,16 +184,16 @@ TEST_F(SdlTest, EscapeFiresTheTrapAtTheNextEscapeCheck) {
     SDL_Delay(20); // past the escape check's pumping interval
     EXPECT_THROW(keyboard.checkEscape(), EscapeTrap);
     pushKey(SDLK_ESCAPE, KMOD_RSHIFT);
-    EXPECT_EQ(keyboard.poll(), "\x1b") << "Shift+Esc is an ordinary key";
+    EXPECT_EQ(flipdom::test::bytesOf(keyboard.poll()), "\x1b") << "Shift+Esc is an ordinary key";
 }
 
 TEST_F(SdlTest, AltEnterTogglesFullscreenAndIsNotDelivered) {
     SdlMachine pc(Options{});
     pushKey(SDLK_RETURN, KMOD_LALT);
-    EXPECT_EQ(pc.machine().keyboard.poll(), "");
+    EXPECT_EQ(pc.machine().keyboard.poll(), std::nullopt);
     EXPECT_TRUE(pc.fullscreen());
     pushKey(SDLK_RETURN, KMOD_RALT);
-    EXPECT_EQ(pc.machine().keyboard.poll(), "");
+    EXPECT_EQ(pc.machine().keyboard.poll(), std::nullopt);
     EXPECT_FALSE(pc.fullscreen());
 }
 

@@ -184,8 +184,8 @@ TEST(TextGraphics, BackgroundColourIsTheEgaColourOfAttributeZero) {
 
 TEST(TextInput, PromptEchoBackspaceAndEnter) {
     auto keys = flipdom::test::typedKeys("ab\bc");
-    keys.push_back({std::string("\0H", 2)}); // an arrow key is ignored
-    keys.push_back({"\r"});
+    keys.push_back(platform::Key::ofScan(platform::ScanCode::Up)); // an arrow key is ignored
+    keys.push_back(platform::Key::ofCharacter('\r'));
     Screen s(VideoMode::Cga2Colour, keys);
     s.text.locate(10, 5);
     EXPECT_EQ(s.text.inputLine("Play Black"), "ac");
@@ -196,7 +196,7 @@ TEST(TextInput, PromptEchoBackspaceAndEnter) {
 
 TEST(TextInput, AtMost255Characters) {
     auto keys = flipdom::test::typedKeys(std::string(300, 'y'));
-    keys.push_back({"\r"});
+    keys.push_back(platform::Key::ofCharacter('\r'));
     Screen s(VideoMode::Cga2Colour, keys);
     EXPECT_EQ(s.text.inputLine("Q").size(), 255u);
 }

@@ -132,7 +132,7 @@ TEST(SettingsMenuTest, AnswersArrowsAndBothEntersOnly) {
         {std::string("\0", 1), MenuKey::Other, Arrow::Up},
     };
     for (const KeyCase& c : cases) {
-        MenuInput input = menuInput(c.polled);
+        MenuInput input = menuInput(platform::KeyCode::fromBytes(c.polled));
         EXPECT_EQ(input.key, c.key) << testing::PrintToString(c.polled);
         if (c.key == MenuKey::Arrow) {
             EXPECT_EQ(input.arrow, c.arrow) << testing::PrintToString(c.polled);

@@ -22,15 +22,17 @@ namespace {
 
 constexpr DisplayPath EgaPath = DisplayPath::Ega;
 
-const Key Up{std::string("\0H", 2)};
-const Key Down{std::string("\0P", 2)};
-const Key Left{std::string("\0K", 2)};
-const Key Right{std::string("\0M", 2)};
-const Key Enter{"\r"};
-const Key KeypadEnter{std::string("\0\x1c", 2)};
-const Key Escape{"\x1b", true};
-const Key LetterX{"x"};
-const Key F1{std::string("\0;", 2)};
+using platform::ScanCode;
+
+constexpr Key Up = Key::ofScan(ScanCode::Up);
+constexpr Key Down = Key::ofScan(ScanCode::Down);
+constexpr Key Left = Key::ofScan(ScanCode::Left);
+constexpr Key Right = Key::ofScan(ScanCode::Right);
+constexpr Key Enter = Key::ofCharacter('\r');
+constexpr Key KeypadEnter = Key::ofScan(ScanCode::Enter);
+constexpr Key Escape{platform::KeyCode::ofCharacter('\x1b'), true};
+constexpr Key LetterX = Key::ofCharacter('x');
+constexpr Key F1 = Key::ofScan(ScanCode::F1);
 
 // The grey box the picture is drawn into.
 constexpr ItemRect Box{92, 28, 531, 307};

@@ -11,9 +11,7 @@
 
 namespace soak {
 
-using flipdom::BlackDisc;
-using flipdom::Empty;
-using flipdom::WhiteDisc;
+using flipdom::Disc;
 
 // Builds the board screen on a PC of the soak's own and takes every look from it.
 SquareLooks::SquareLooks(const std::filesystem::path& gameDirectory,
@@ -50,7 +48,7 @@ SquareLooks::SquareLooks(const std::filesystem::path& gameDirectory,
     }
     // The drawer's squares, drawn on the top-left square of the soak's own screen.
     flipdom::BoardDrawer drawer(pc.machine().video, screen);
-    const std::array<int16_t, 3> values{Empty, WhiteDisc, BlackDisc};
+    const std::array<Disc, 3> values{Disc::Empty, Disc::White, Disc::Black};
     for (std::size_t i = 0; i < values.size(); ++i) {
         drawer.drawSquare(1, 1, values[i]);
         drawn_[i] = {values[i], grab(video, 1, 1)};
@@ -81,7 +79,7 @@ bool SquareLooks::same(const Pixels& seen, const Pixels& look, int row, int col)
 }
 
 // The colour whose look the square shows: a drawn one, or its own look from the start.
-std::optional<int16_t> SquareLooks::match(const Pixels& seen, int row, int col) const {
+std::optional<Disc> SquareLooks::match(const Pixels& seen, int row, int col) const {
     for (const Look& look : drawn_)
         if (same(seen, look.pixels, row, col)) return look.value;
     const Look& started = started_[(row - 1) * 8 + col - 1];
@@ -101,7 +99,7 @@ std::string SquareLooks::nearest(const Pixels& seen, int row, int col) const {
             if (seen[i] != look->pixels[i]) ++differ, at = i;
         if (differ < fewest) fewest = differ, first = at, closest = look;
     }
-    return "closest is the look of " + std::to_string(closest->value) + " with " +
+    return "closest is the look of " + std::to_string(flipdom::signOf(closest->value)) + " with " +
            std::to_string(fewest) + " pixels different, the first at (" +
            std::to_string(first % width_) + "," + std::to_string(first / width_) + ")";
 }
@@ -113,7 +111,7 @@ BoardView SquareLooks::read(const platform::Video& video) const {
     for (int row = 1; row <= 8; ++row) {
         for (int col = 1; col <= 8; ++col) {
             Pixels seen = grab(video, row, col);
-            std::optional<int16_t> value = match(seen, row, col);
+            std::optional<Disc> value = match(seen, row, col);
             if (!value) {
                 for (std::size_t i = 0; i < seen.size(); ++i) seen[i] ^= cursor_[i];
                 value = match(seen, row, col);

@@ -34,13 +34,13 @@ class SquareLooks {
   private:
     using Pixels = std::vector<uint8_t>;
     struct Look {
-        int16_t value;
+        flipdom::Disc value;
         Pixels pixels;
     };
 
     Pixels grab(const platform::Video& video, int row, int col) const;
     bool same(const Pixels& seen, const Pixels& look, int row, int col) const;
-    std::optional<int16_t> match(const Pixels& seen, int row, int col) const;
+    std::optional<flipdom::Disc> match(const Pixels& seen, int row, int col) const;
     std::string nearest(const Pixels& seen, int row, int col) const;
 
     flipdom::GeometryRow geometry_;

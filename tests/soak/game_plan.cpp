@@ -8,7 +8,7 @@ namespace soak {
 
 GamePlan drawPlan(Dice& dice, int maxDepth, bool settingsScreen) {
     GamePlan plan;
-    plan.humanColour = dice.chance(0.5) ? flipdom::BlackDisc : flipdom::WhiteDisc;
+    plan.humanColour = dice.chance(0.5) ? flipdom::Side::Black : flipdom::Side::White;
     plan.level = static_cast<Level>(dice.below(3));
     if (plan.level == Level::Master) {
         plan.depth = dice.between(2, settingsScreen ? std::min(maxDepth, 6) : maxDepth);
@@ -20,12 +20,13 @@ GamePlan drawPlan(Dice& dice, int maxDepth, bool settingsScreen) {
 
 // The words are few: the two lower levels, and Master at each depth with or without thoughts.
 std::optional<GamePlan> planFromWord(const std::string& word) {
-    if (word == "novice") return GamePlan{0, Level::Novice};
-    if (word == "intermediate") return GamePlan{0, Level::Intermediate};
+    if (word == "novice") return GamePlan{.level = Level::Novice};
+    if (word == "intermediate") return GamePlan{.level = Level::Intermediate};
     for (int depth = 2; depth <= 9; ++depth) {
         const std::string master = "master-" + std::to_string(depth);
-        if (word == master) return GamePlan{0, Level::Master, depth, false};
-        if (word == master + "-thoughts") return GamePlan{0, Level::Master, depth, true};
+        if (word == master) return GamePlan{.level = Level::Master, .depth = depth};
+        if (word == master + "-thoughts")
+            return GamePlan{.level = Level::Master, .depth = depth, .thoughts = true};
     }
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/board.h"
 #include "dice.h"
 
 namespace soak {
@@ -13,7 +14,7 @@ namespace soak {
 enum class Level { Novice, Intermediate, Master };
 
 struct GamePlan {
-    int16_t humanColour = 0;
+    flipdom::Side humanColour = flipdom::Side::Black;
     Level level = Level::Novice;
     int depth = 0; // Master only
     bool thoughts = false;

@@ -36,7 +36,8 @@ std::vector<Square> squaresWhere(const Board& board, bool occupied) {
     std::vector<Square> squares;
     for (int16_t row = 1; row <= 8; ++row)
         for (int16_t col = 1; col <= 8; ++col)
-            if ((board.at(row, col) != flipdom::Empty) == occupied) squares.push_back({row, col});
+            if ((board.at(row, col) != flipdom::Disc::Empty) == occupied)
+                squares.push_back({row, col});
     return squares;
 }
 
@@ -78,7 +79,7 @@ std::string SoakPlayer::nextKeys(SoakMachine& pc) {
 GamePlan SoakPlayer::nextPlan(bool settingsScreen) {
     if (!session_.fixedPlan) return drawPlan(dice_, session_.maxDepth, settingsScreen);
     GamePlan plan = *session_.fixedPlan;
-    plan.humanColour = dice_.chance(0.5) ? flipdom::BlackDisc : flipdom::WhiteDisc;
+    plan.humanColour = dice_.chance(0.5) ? flipdom::Side::Black : flipdom::Side::White;
     return plan;
 }
 
@@ -150,9 +151,9 @@ std::string SoakPlayer::setUp(SoakMachine& pc) {
         cursor = target;
         const int kind = dice_.below(5);
         keys += kind < 2 ? dice_.pick(black) : kind < 4 ? dice_.pick(white) : "<Space> ";
-        board.at(target.row, target.col) = kind < 2   ? flipdom::BlackDisc
-                                           : kind < 4 ? flipdom::WhiteDisc
-                                                      : flipdom::Empty;
+        board.at(target.row, target.col) = kind < 2   ? flipdom::Disc::Black
+                                           : kind < 4 ? flipdom::Disc::White
+                                                      : flipdom::Disc::Empty;
     }
     referee_.setUpDone(board, cursor);
     phase_ = Phase::Playing;

@@ -38,7 +38,7 @@ const char* name(Question q) {
 // The answer the plan wants: yes to the planned level only, so that a wrong turn comes round.
 bool wantsYes(Question q, const GamePlan& plan) {
     switch (q) {
-    case Question::Colour: return plan.humanColour == flipdom::BlackDisc;
+    case Question::Colour: return plan.humanColour == flipdom::Side::Black;
     case Question::Novice: return plan.level == Level::Novice;
     case Question::Intermediate: return plan.level == Level::Intermediate;
     case Question::Master: return plan.level == Level::Master;

@@ -24,9 +24,9 @@ std::string boardText(const Board& board) {
     std::string text;
     for (int row = 1; row <= 8; ++row) {
         for (int col = 1; col <= 8; ++col)
-            text += board.at(row, col) == flipdom::BlackDisc   ? 'X'
-                    : board.at(row, col) == flipdom::WhiteDisc ? 'O'
-                                                               : '-';
+            text += board.at(row, col) == flipdom::Disc::Black   ? 'X'
+                    : board.at(row, col) == flipdom::Disc::White ? 'O'
+                                                                 : '-';
         text += '\n';
     }
     return text;
@@ -63,7 +63,7 @@ std::string clockLine(const char* side, int seconds) {
 bool boardIsFull(const Board& board) {
     for (int row = 1; row <= 8; ++row)
         for (int col = 1; col <= 8; ++col)
-            if (board.at(row, col) == flipdom::Empty) return false;
+            if (board.at(row, col) == flipdom::Disc::Empty) return false;
     return true;
 }
 
@@ -73,7 +73,7 @@ void Referee::startGame(const GamePlan& plan, const Board& start, bool setUpFirs
     plan_ = plan;
     last_ = start;
     expected_ = start;
-    reply_ = !setUpFirst && plan.humanColour == flipdom::WhiteDisc;
+    reply_ = !setUpFirst && plan.humanColour == flipdom::Side::White;
     cursors_ = {Home};
     humanSeconds_ = 0;
     charge_ = false;
@@ -96,7 +96,7 @@ BoardView Referee::observe(Moment moment, const platform::Machine& pc, const Squ
         throw SoakFailure("the cursor stands on " + squareName(*view.cursor) + ", not on " +
                           squareName(cursors_.front()) + where);
     if (moment != Moment::SetUp) checkPanel(pc, view);
-    const int16_t human = plan_.humanColour;
+    const flipdom::Side human = plan_.humanColour;
     if (moment == Moment::HumanMove && legalMoves(view.board, human).empty())
         throw SoakFailure("the human is asked for a move but has none:\n" + boardText(view.board));
     if (moment == Moment::HumanPass && !legalMoves(view.board, human).empty())
@@ -120,13 +120,13 @@ void Referee::checkBoard(Moment moment, const BoardView& view) {
                               boardText(expected_));
         return;
     }
-    const int16_t computer = static_cast<int16_t>(-plan_.humanColour);
+    const flipdom::Side computer = flipdom::opponentOf(plan_.humanColour);
     const std::vector<Square> moves = legalMoves(expected_, computer);
     if (moves.empty() && view.board == expected_) {
         cursors_ = {Home};
         for (int16_t row = 1; row <= 8; ++row)
             for (int16_t col = 1; col <= 8; ++col)
-                if (expected_.at(row, col) == flipdom::Empty) cursors_.push_back({row, col});
+                if (expected_.at(row, col) == flipdom::Disc::Empty) cursors_.push_back({row, col});
         return;
     }
     for (Square move : moves) {
@@ -145,11 +145,11 @@ void Referee::checkBoard(Moment moment, const BoardView& view) {
 void Referee::checkPanel(const platform::Machine& pc, const BoardView& view) const {
     checkTitleBox(pc.text);
     const SidePanel panel = readSidePanel(pc.text);
-    const int16_t human = plan_.humanColour;
+    const flipdom::Side human = plan_.humanColour;
     if (panel.humanColour != human)
         throw SoakFailure("the side panel gives the human the other colour");
     if (panel.humanDiscs != discs(view.board, human) ||
-        panel.computerDiscs != discs(view.board, static_cast<int16_t>(-human)))
+        panel.computerDiscs != discs(view.board, flipdom::opponentOf(human)))
         throw SoakFailure("the side panel counts " + std::to_string(panel.humanDiscs) + " and " +
                           std::to_string(panel.computerDiscs) + " discs on the board\n" +
                           boardText(view.board));
@@ -165,7 +165,7 @@ void Referee::checkEnd(const platform::Machine& pc, const BoardView& view) const
     if (rowText(pc.text, 23).find("GAME    OVER") == std::string::npos)
         throw SoakFailure("no GAME OVER line");
     const int human = discs(view.board, plan_.humanColour);
-    const int computer = discs(view.board, static_cast<int16_t>(-plan_.humanColour));
+    const int computer = discs(view.board, flipdom::opponentOf(plan_.humanColour));
     const char* result = computer > human    ? "Computer Wins"
                          : human == computer ? "Tie Game"
                                              : "Human Wins";
@@ -194,7 +194,7 @@ void Referee::checkClocks(Moment moment, const platform::Machine& pc, const Boar
         turnStart_ = now;
     turnGoesOn_ = false;
     if (moment == Moment::SetUp) return;
-    const bool humanWhite = plan_.humanColour == flipdom::WhiteDisc;
+    const bool humanWhite = plan_.humanColour == flipdom::Side::White;
     const std::string white = clockLine("White", humanWhite ? shown : 0);
     const std::string black = clockLine("Black", humanWhite ? 0 : shown);
     const std::string heading = rowText(pc.text, 13, 67);

@@ -7,12 +7,13 @@
 
 namespace soak {
 
-std::vector<flipdom::Square> legalMoves(const flipdom::Board& board, int16_t side);
+std::vector<flipdom::Square> legalMoves(const flipdom::Board& board, flipdom::Side side);
 
 // The board after `side` plays the legal move `move`.
-flipdom::Board played(flipdom::Board board, flipdom::Square move, int16_t side);
+flipdom::Board played(flipdom::Board board, flipdom::Square move, flipdom::Side side);
 
-int discs(const flipdom::Board& board, int16_t colour);
+int discs(const flipdom::Board& board, flipdom::Disc content);
+int discs(const flipdom::Board& board, flipdom::Side side);
 
 // Neither side can move, or the board is full.
 bool gameIsOver(const flipdom::Board& board);

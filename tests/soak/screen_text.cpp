@@ -1,5 +1,7 @@
 #include "screen_text.h"
 
+#include <optional>
+
 #include "board/board.h"
 #include "soak_machine.h"
 
@@ -9,16 +11,16 @@ namespace {
 constexpr int PanelCol = 67;
 
 // "White: 12 " or "Black: 3 " at the panel's column: the colour and the count.
-std::pair<int16_t, int> panelCount(const platform::Text& text, int row) {
+std::pair<flipdom::Side, int> panelCount(const platform::Text& text, int row) {
     const std::string line = rowText(text, row, PanelCol);
-    int16_t colour = 0;
-    if (line.rfind("White: ", 0) == 0) colour = flipdom::WhiteDisc;
-    if (line.rfind("Black: ", 0) == 0) colour = flipdom::BlackDisc;
+    std::optional<flipdom::Side> colour;
+    if (line.rfind("White: ", 0) == 0) colour = flipdom::Side::White;
+    if (line.rfind("Black: ", 0) == 0) colour = flipdom::Side::Black;
     const std::string number = line.substr(std::min<std::size_t>(line.size(), 7));
-    if (colour == 0 || number.empty() || number.size() > 2 ||
+    if (!colour || number.empty() || number.size() > 2 ||
         number.find_first_not_of("0123456789") != std::string::npos)
         throw SoakFailure("side panel row " + std::to_string(row) + " reads \"" + line + "\"");
-    return {colour, std::stoi(number)};
+    return {*colour, std::stoi(number)};
 }
 
 } // namespace
@@ -56,7 +58,7 @@ SidePanel readSidePanel(const platform::Text& text) {
         throw SoakFailure("the side panel does not show Human and Computer");
     const auto [human, humanDiscs] = panelCount(text, 4);
     const auto [computer, computerDiscs] = panelCount(text, 7);
-    if (computer != -human) throw SoakFailure("the side panel shows one colour twice");
+    if (computer == human) throw SoakFailure("the side panel shows one colour twice");
     return {human, humanDiscs, computerDiscs};
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/board.h"
 #include "platform/text.h"
 
 namespace soak {
@@ -19,7 +20,7 @@ std::string gridDump(const platform::Text& text);
 
 // The side panel: the colour the human plays and both disc counts, as printed.
 struct SidePanel {
-    int16_t humanColour = 0;
+    flipdom::Side humanColour = flipdom::Side::Black;
     int humanDiscs = -1;
     int computerDiscs = -1;
 };

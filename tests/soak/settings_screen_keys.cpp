@@ -116,7 +116,7 @@ SettingsScreenKeys settingsScreenKeys(const SettingsValues& read, const GamePlan
     if (plan.level == Level::Master)
         items.insert(items.end(), {9 + plan.depth - 2, plan.thoughts ? 14 : 15});
     items.push_back(plan.setUp ? 4 : 5);
-    items.push_back(plan.humanColour == flipdom::BlackDisc ? 6 : 7);
+    items.push_back(plan.humanColour == flipdom::Side::Black ? 6 : 7);
     for (int item : items)
         if (!walk.chooseItem(item))
             throw SoakFailure("the settings screen offers no way to item " + std::to_string(item));

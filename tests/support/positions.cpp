@@ -13,7 +13,7 @@ namespace {
 
 // The name of any square, even one off the board that a faulty test or engine produced.
 std::string squareName(Square square) {
-    if (square == Square{}) return "-";
+    if (square == NoSquare) return "-";
     if (onBoard(square.row, square.col)) return squareText(square);
     std::ostringstream name;
     name << "(" << square.row << ", " << square.col << ")";
@@ -52,9 +52,9 @@ EmptySquares emptiesOf(const Board& board) {
     return empties;
 }
 
-Board played(const Board& board, Square move, int16_t side) {
+Board played(const Board& board, Square move, Side side) {
     std::optional<Board> after;
-    if (onBoard(move.row, move.col) && board.at(move.row, move.col) == Empty)
+    if (onBoard(move.row, move.col) && board.at(move.row, move.col) == Disc::Empty)
         after = boardAfterMove(board, move.row, move.col, side);
     if (!after) throw std::invalid_argument("not a legal move in the test: " + squareName(move));
     return *after;

@@ -27,6 +27,6 @@ Square squareFrom(std::string_view text); // "d3", or "-" for no square (0, 0)
 EmptySquares emptiesOf(const Board& board);
 
 // The board after `side` plays `move`; a move that is not legal there throws, naming the square.
-Board played(const Board& board, Square move, int16_t side);
+Board played(const Board& board, Square move, Side side);
 
 } // namespace flipdom::test

@@ -7,7 +7,7 @@ namespace flipdom::test {
 namespace {
 
 // The legal moves of `side`, in square order.
-std::vector<Square> movesInSquareOrder(const Board& board, int16_t side) {
+std::vector<Square> movesInSquareOrder(const Board& board, Side side) {
     std::vector<Square> moves;
     for (Square s : tables().squareOrder)
         if (isLegalMove(board, s.row, s.col, side)) moves.push_back(s);
@@ -15,7 +15,7 @@ std::vector<Square> movesInSquareOrder(const Board& board, int16_t side) {
 }
 
 // The legal moves of `side`, row after row.
-std::vector<Square> movesByRows(const Board& board, int16_t side) {
+std::vector<Square> movesByRows(const Board& board, Side side) {
     std::vector<Square> moves;
     for (int16_t r = 1; r <= 8; ++r)
         for (int16_t c = 1; c <= 8; ++c)
@@ -28,22 +28,22 @@ std::vector<Square> movesByRows(const Board& board, int16_t side) {
 GamePosition randomPosition(std::mt19937& random, int empties) {
     for (;;) {
         Board board = tables().initialPosition;
-        auto mover = BlackDisc;
+        Side mover = Side::Black;
         int left = 60;
         while (left > empties) {
             const std::vector<Square> moves = movesInSquareOrder(board, mover);
             if (moves.empty()) {
-                if (!hasLegalMove(board, static_cast<int16_t>(-mover))) break;
-                mover = static_cast<int16_t>(-mover);
+                if (!hasLegalMove(board, opponentOf(mover))) break;
+                mover = opponentOf(mover);
                 continue;
             }
             board = played(board, moves[random() % moves.size()], mover);
-            mover = static_cast<int16_t>(-mover);
+            mover = opponentOf(mover);
             --left;
         }
         if (left == empties &&
-            (hasLegalMove(board, mover) || hasLegalMove(board, static_cast<int16_t>(-mover)))) {
-            return {board, sideOfDisc(mover), empties};
+            (hasLegalMove(board, mover) || hasLegalMove(board, opponentOf(mover)))) {
+            return {board, mover, empties};
         }
     }
 }
@@ -56,11 +56,11 @@ std::vector<GamePosition> randomGamePositions(uint32_t seed, int games) {
         Side side = Side::Black;
         for (;;) {
             positions.push_back({board, side, emptiesOf(board).count});
-            const std::vector<Square> moves = movesByRows(board, discValue(side));
+            const std::vector<Square> moves = movesByRows(board, side);
             if (moves.empty()) {
-                if (!hasLegalMove(board, discValue(opponentOf(side)))) break; // game over
+                if (!hasLegalMove(board, opponentOf(side))) break; // game over
             } else {
-                board = played(board, moves[random() % moves.size()], discValue(side));
+                board = played(board, moves[random() % moves.size()], side);
             }
             side = opponentOf(side);
         }

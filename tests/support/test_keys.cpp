@@ -1,11 +1,23 @@
 #include "tests/support/test_keys.h"
 
+#include <stdexcept>
+
 namespace flipdom::test {
 
 std::vector<platform::Key> typedKeys(const std::string& characters) {
     std::vector<platform::Key> keys;
-    for (char c : characters) keys.push_back({std::string(1, c)});
+    for (char c : characters) keys.push_back(platform::Key::ofCharacter(c));
     return keys;
+}
+
+platform::Key keyOf(std::string_view bytes, bool escape) {
+    const std::optional<platform::KeyCode> code = platform::KeyCode::fromBytes(bytes);
+    if (!code) throw std::invalid_argument("not the bytes of a key");
+    return {*code, escape};
+}
+
+std::string bytesOf(const std::optional<platform::KeyCode>& polled) {
+    return polled ? polled->bytes() : "";
 }
 
 void TestKeys::type(const std::vector<std::string>& lines) {

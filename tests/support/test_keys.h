@@ -4,7 +4,9 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/keyboard.h"
@@ -17,6 +19,13 @@ struct KeysRanOut {};
 // The key presses of typed characters.
 std::vector<platform::Key> typedKeys(const std::string& characters);
 
+// A key press from the bytes the keyboard delivers for it: one character, or "\0" and a scan
+// code. Any other bytes are a mistake of the test.
+platform::Key keyOf(std::string_view bytes, bool escape = false);
+
+// What a poll delivered, as those bytes: "" when no key waited.
+std::string bytesOf(const std::optional<platform::KeyCode>& polled);
+
 class TestKeys : public platform::KeySource {
   public:
     explicit TestKeys(const std::vector<platform::Key>& keys = {}) { press(keys); }
@@ -27,8 +36,8 @@ class TestKeys : public platform::KeySource {
     // Types each line followed by Enter.
     void type(const std::vector<std::string>& lines);
 
-    // Presses each key as a line of its own, with no Enter after it: extended keys ("\0" and
-    // the scan code), Escape, single characters.
+    // Presses each key as a line of its own, with no Enter after it: extended keys, Escape,
+    // single characters.
     void press(const std::vector<platform::Key>& keys);
 
     void deliver(platform::Keyboard& keyboard, bool programWaits) override;

@@ -67,6 +67,8 @@ test('tabs of one browser lose no record and no setting', async (t) => {
   await a.evaluate(() => window.flipdom.stored());
   const afterSetting = (await storedRecords(b)).length;
   const settings = await storedSettings(a);
+  // A's choice is in the store once A has stored: White plays, where the shipped settings say Black.
+  assert.notEqual(settings, readFileSync(join(data, 'fdm.par'), 'utf8'));
   // B, open all along, sees A's setting in the store.
   assert.equal(await storedSettings(b), settings);
 
@@ -83,6 +85,10 @@ test('tabs of one browser lose no record and no setting', async (t) => {
   assert.equal(afterSetting, 3);
   assert.equal(seen.length, 6);
   assert.equal(seen.filter((record) => record.includes('RE[?]')).length, 6);
+  assert.equal(await storedSettings(d), settings);
+  // The settings screen of the new tab is A's: White plays.
+  await press(d, 'Enter');
+  await settle(d, 'Your move, White');
   await context.close();
 });
 

@@ -193,6 +193,33 @@ test('a page closed mid-game keeps the game as left', async () => {
   assert.match(kept.at(-1), /B\[d3/);
 });
 
+// The layout moves nothing once shown, upright or on its side; on its side the picture has the
+// phone's whole height, and the key bar's keys are at least 44 px either way.
+test('a phone\'s page lays out once, and on its side the picture is as high as the screen', async () => {
+  for (const size of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+    const view = await openPage(await browser.createBrowserContext(), problems, { ...phone, ...size });
+    await view.goto(address);
+    await settle(view, 'W E L C O M E');
+    const shown = await view.evaluate(() => new Promise((resolve) => {
+      let shifted = 0;
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) if (!entry.hadRecentInput) shifted += entry.value;
+      }).observe({ type: 'layout-shift', buffered: true });
+      const keys = [...document.querySelectorAll('#key-bar button')].map((key) => key.getBoundingClientRect());
+      setTimeout(() => resolve({
+        shifted,
+        picture: document.getElementById('screen').getBoundingClientRect().height,
+        smallestKey: Math.min(...keys.map((key) => Math.min(key.width, key.height))),
+      }), 100);
+    }));
+    const name = `${size.width}x${size.height}`;
+    assert.equal(shown.shifted, 0, `layout shift at ${name}`);
+    assert.ok(shown.smallestKey >= 44, `keys of ${shown.smallestKey} px at ${name}`);
+    if (size.width > size.height) assert.equal(shown.picture, size.height);
+    await view.close();
+  }
+});
+
 test('no error, warning or failed request in the browser', () => {
   assert.deepEqual(problems, []);
 });

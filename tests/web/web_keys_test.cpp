@@ -62,7 +62,7 @@ TEST(WebKeys, GiveThePcCodesOfTheirKeys) {
     for (const Case& c : cases) {
         const std::optional<platform::Key> key = webKey(c.name, c.modifiers);
         ASSERT_TRUE(key) << c.name;
-        EXPECT_EQ(key->code, c.code) << c.name;
+        EXPECT_EQ(key->code.bytes(), c.code) << c.name;
         EXPECT_FALSE(key->escape) << c.name;
     }
 }
@@ -70,11 +70,11 @@ TEST(WebKeys, GiveThePcCodesOfTheirKeys) {
 TEST(WebKeys, EscapeIsTheTrapsKeyOnlyWithoutShift) {
     const std::optional<platform::Key> plain = webKey("Escape", None);
     ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->code, "\x1b");
+    EXPECT_EQ(plain->code.bytes(), "\x1b");
     EXPECT_TRUE(plain->escape);
     const std::optional<platform::Key> shifted = webKey("Escape", Shift);
     ASSERT_TRUE(shifted);
-    EXPECT_EQ(shifted->code, "\x1b");
+    EXPECT_EQ(shifted->code.bytes(), "\x1b");
     EXPECT_FALSE(shifted->escape);
 }
 

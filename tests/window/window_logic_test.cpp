@@ -21,6 +21,7 @@
 #include "platform/window/window_settings.h"
 #include "tests/support/png_reader.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_keys.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ const std::string Up{'\0', 72}, Down{'\0', 80}, Left{'\0', 75}, Right{'\0', 77},
 
 std::string joined(const std::vector<Key>& keys) {
     std::string out;
-    for (const Key& key : keys) out += key.code;
+    for (const Key& key : keys) out += key.code.bytes();
     return out;
 }
 
@@ -115,10 +116,11 @@ TEST(ClickKeys, APromptTakesEnterAndElsewhereAClickIsNothing) {
 }
 
 TEST(ClickKeys, AnswersWithAPlaceComeBeforeTheShapeAndSetUpCyclesASquare) {
-    const Key Yes{"y"}, No{"n"};
+    const Key Yes = Key::ofCharacter('y'), No = Key::ofCharacter('n');
     const KeyChoice yes{"Y", {Yes}, KeyChoice::Role::Yes, textCells(24, 13, 14, 14), true};
     const KeyChoice no{"N", {No}, KeyChoice::Role::No, textCells(24, 16, 17, 14), true};
-    const KeyChoice leave{"Esc", {Key{"\x1b", true}}, KeyChoice::Role::Leave, {}, false};
+    const KeyChoice leave{
+        "Esc", {flipdom::test::keyOf("\x1b", true)}, KeyChoice::Role::Leave, {}, false};
     BoardCursor setUp = egaBoard(4, 4, BoardCursor::Use::SetUp);
     setUp.nextContent[(3 - 1) * 8 + 4 - 1] = 'W';
     struct Case {
@@ -159,7 +161,8 @@ std::string labels(const std::vector<KeyChoice>& keys) {
 TEST(AcceptedKeys, TheShapesKeysThenTheAnswersWithTheGamepadOnTheSameRoles) {
     const KeyChoice yes = typedChoice("Y", "Y", KeyChoice::Role::Yes, std::nullopt);
     const KeyChoice no = typedChoice("N", "N", KeyChoice::Role::No, std::nullopt);
-    const KeyChoice leave{"Esc", {Key{"\x1b", true}}, KeyChoice::Role::Leave, {}, false};
+    const KeyChoice leave{
+        "Esc", {flipdom::test::keyOf("\x1b", true)}, KeyChoice::Role::Leave, {}, false};
     BoardCursor setUp = egaBoard(4, 4, BoardCursor::Use::SetUp);
     setUp.nextContent[(4 - 1) * 8 + 4 - 1] = ' ';
     EXPECT_EQ(labels(acceptedKeys({egaBoard(4, 4), {leave}})), "Up Down Left Right Enter Esc ");
@@ -392,9 +395,11 @@ TEST(WindowOverlay, MessagesLastTwoSecondsAndWrapAtBlanks) {
 }
 
 TEST(WindowOverlay, ButtonsForTheAnswersTheScreenDoesNotShow) {
-    const KeyChoice shown{"Y", {{"y"}}, KeyChoice::Role::Yes, textCells(24, 13, 14, 14), true};
+    const KeyChoice shown{
+        "Y", {flipdom::test::keyOf("y")}, KeyChoice::Role::Yes, textCells(24, 13, 14, 14), true};
     const KeyChoice typed = typedChoice("N", "N", KeyChoice::Role::No, textCells(10, 62, 64, 8));
-    const KeyChoice placeless{"Esc", {{"\x1b", true}}, KeyChoice::Role::Leave, {}, false};
+    const KeyChoice placeless{
+        "Esc", {flipdom::test::keyOf("\x1b", true)}, KeyChoice::Role::Leave, {}, false};
     const std::vector<KeyChoice> buttons =
         drawnButtons({std::monostate{}, {shown, typed, placeless}});
     ASSERT_EQ(buttons.size(), 1u);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/main/run_machine.h"
@@ -13,6 +14,7 @@
 #include "platform/window/sdl_overlay.h"
 #include "platform/window/sdl_picture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_keys.h"
 #include "tests/support/window_events.h"
 
 namespace {
@@ -37,15 +39,17 @@ TEST_F(WindowTest, AClickGivesTheKeysOfTheMomentOnlyWhenNoneWait) {
         Machine& m = pc.machine();
         m.video.setMode(VideoMode::Ega16Colour);
         Accepting accepting(m.screenInput, BoardCursor{80, 46, -15, 35, 4, 4});
-        EXPECT_EQ(m.keyboard.poll(), ""); // the picture is shown, its size known
+        EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()),
+                  ""); // the picture is shown, its size known
         pushClick(286, 147);
         pushClick(286, 250); // while the first click's keys wait: nothing
         pushClick(286, 147, SDL_BUTTON_RIGHT);
         if (mouse) {
-            EXPECT_EQ(m.keyboard.poll(), Up);
-            EXPECT_EQ(m.keyboard.poll(), Enter);
+            EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()), Up);
+            EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()), Enter);
         }
-        EXPECT_EQ(m.keyboard.poll(), "") << (mouse ? "mouse" : "--no-mouse");
+        EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()), "")
+            << (mouse ? "mouse" : "--no-mouse");
     }
 }
 
@@ -56,27 +60,29 @@ TEST_F(WindowTest, AGamepadPlugsInAndAnswersAsTheKeysOfTheMoment) {
     SdlMachine pc{Options{}};
     Machine& m = pc.machine();
     m.video.setMode(VideoMode::Ega16Colour);
-    EXPECT_EQ(m.keyboard.poll(), "");
+    EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()), "");
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
                                                  SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(device, 0) << SDL_GetError();
     SDL_Joystick* stick = SDL_JoystickOpen(device);
     ASSERT_NE(stick, nullptr) << SDL_GetError();
-    EXPECT_EQ(m.keyboard.poll(), ""); // the pad's arrival is taken
+    EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()), ""); // the pad's arrival is taken
     auto press = [&](SDL_GameControllerButton button) {
         SDL_JoystickSetVirtualButton(stick, button, 1);
         SDL_JoystickUpdate();
         SDL_JoystickSetVirtualButton(stick, button, 0);
         SDL_JoystickUpdate();
         std::string keys;
-        for (std::string key; !(key = m.keyboard.poll()).empty();) keys += key;
+        for (std::string key; !(key = flipdom::test::bytesOf(m.keyboard.poll())).empty();)
+            keys += key;
         return keys;
     };
     {
-        Accepting accepting(m.screenInput,
-                            {std::monostate{},
-                             {KeyChoice{"Y", {{"y"}}, KeyChoice::Role::Yes, {}, true},
-                              KeyChoice{"N", {{"n"}}, KeyChoice::Role::No, {}, true}}});
+        Accepting accepting(
+            m.screenInput,
+            {std::monostate{},
+             {KeyChoice{"Y", {flipdom::test::keyOf("y")}, KeyChoice::Role::Yes, {}, true},
+              KeyChoice{"N", {flipdom::test::keyOf("n")}, KeyChoice::Role::No, {}, true}}});
         EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_X), "y");
         EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_Y), "n");
     }
@@ -89,7 +95,7 @@ TEST_F(WindowTest, AGamepadPlugsInAndAnswersAsTheKeysOfTheMoment) {
     EXPECT_EQ(press(SDL_CONTROLLER_BUTTON_B), "\x1b");
     SDL_JoystickClose(stick);
     SDL_JoystickDetachVirtual(device);
-    EXPECT_EQ(m.keyboard.poll(), "");
+    EXPECT_EQ(flipdom::test::bytesOf(m.keyboard.poll()), "");
     EXPECT_EQ(SDL_NumJoysticks(), 0);
 }
 
@@ -130,11 +136,11 @@ TEST_F(WindowTest, TheScreenshotKeyAndMuteNeverReachTheGame) {
     pc.machine().video.setMode(VideoMode::Ega16Colour);
     EXPECT_EQ(pc.title(), "Flipdom");
     pushKey(SDLK_F12);
-    EXPECT_EQ(keyboard.poll(), "");
+    EXPECT_EQ(flipdom::test::bytesOf(keyboard.poll()), "");
     EXPECT_EQ(pc.title(), "Flipdom - Screenshot saved");
     pushKey(SDLK_m, KMOD_LCTRL); // Ctrl+M would be Enter on a PC
     pushKey(SDLK_PRINTSCREEN);
-    EXPECT_EQ(keyboard.poll(), "");
+    EXPECT_EQ(flipdom::test::bytesOf(keyboard.poll()), "");
     EXPECT_TRUE(pc.muted());
     EXPECT_EQ(pc.title(), "Flipdom - muted - Screenshot saved");
     int files = 0;
@@ -285,13 +291,20 @@ TEST(SdlPicture, EveryModeShowsTheScreenAtFourToThree) {
         for (const PictureSize output :
              {PictureSize{1024, 768}, PictureSize{1280, 720}, PictureSize{1000, 1000}}) {
             for (const Scaling scaling : {Scaling::Sharp, Scaling::Pixel, Scaling::Nearest}) {
+                const char* const mode = scaling == Scaling::Sharp   ? "sharp"
+                                         : scaling == Scaling::Pixel ? "pixel"
+                                                                     : "nearest";
                 const std::string what = std::to_string(size.height) + " rows in " +
                                          std::to_string(output.width) + "x" +
-                                         std::to_string(output.height) + " mode " +
-                                         std::to_string(static_cast<int>(scaling));
+                                         std::to_string(output.height) + " " + mode;
                 const ScreenRect box = litBox(drawnPicture(scaling, output, white, size));
                 const double aspect = double(box.width) / box.height;
                 EXPECT_NEAR(aspect, 4.0 / 3.0, 0.005) << what;
+                // The figures, for the docs and for a look at a change.
+                std::printf(
+                    "%3d rows in %4dx%-4d %-7s: picture %4dx%-4d at (%3d,%3d), aspect %.4f\n",
+                    size.height, output.width, output.height, mode, box.width, box.height, box.x,
+                    box.y, aspect);
                 if (scaling != Scaling::Pixel) continue;
                 const Drawn rows = drawnPicture(scaling, output, stripes, size);
                 std::vector<int> runs{1};

@@ -14,7 +14,7 @@ namespace flipdom::book {
 namespace {
 
 int emptyCountOf(const Board& board) {
-    return static_cast<int>(std::count(board.cells.begin(), board.cells.end(), Empty));
+    return static_cast<int>(std::count(board.cells.begin(), board.cells.end(), Disc::Empty));
 }
 
 // Whether two replies in the stored position are the same up to the position's own symmetries.
@@ -34,7 +34,7 @@ class StoredPositions {
     // The stored position this board is an image of, with the symmetry that the lookup finds
     // first: the line's reply mapped by it is what the lookup will hand back mapped the other
     // way. Nothing when none is stored.
-    std::optional<std::pair<BookPosition*, int>> find(const Board& board, int16_t side) {
+    std::optional<std::pair<BookPosition*, int>> find(const Board& board, Side side) {
         const auto found = indices_[sideIndex(side)].find(imageKey(board));
         if (found == indices_[sideIndex(side)].end()) return std::nullopt;
         BookPosition& position = positions_[found->second];
@@ -51,7 +51,7 @@ class StoredPositions {
     }
 
   private:
-    static std::size_t sideIndex(int16_t side) { return side == BlackDisc ? 0 : 1; }
+    static std::size_t sideIndex(Side side) { return side == Side::Black ? 0 : 1; }
 
     std::vector<BookPosition>& positions_;
     std::array<std::unordered_map<ImageKey, std::size_t, ImageKeyHash>, 2> indices_;
@@ -106,7 +106,8 @@ BookRecord bookRecord(const BookPosition& position) {
     BookRecord record;
     for (int row = 1; row <= 8; ++row) record.packedRow[row - 1] = packRow(position.board, row);
     const Square reply = chosenReply(position).move;
-    record.moveCode = static_cast<int16_t>(position.sideToMove * (10 * reply.row + reply.col));
+    record.moveCode =
+        static_cast<int16_t>(signOf(position.sideToMove) * (10 * reply.row + reply.col));
     return record;
 }
 

@@ -23,7 +23,7 @@ struct Continuation {
 
 struct BookPosition {
     Board board; // as the first line that meets it has it
-    int16_t sideToMove = BlackDisc;
+    Side sideToMove = Side::Black;
     int emptyCount = 0;
     const OpeningLine* firstLine = nullptr;
     int movesPlayed = 0;                     // by that line before this position

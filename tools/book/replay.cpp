@@ -10,11 +10,11 @@ namespace {
 // The builder plays moves on boards that are never shown.
 class NoDrawing : public SquareDrawer {
   public:
-    void drawSquare(int, int, int16_t) override {}
+    void drawSquare(int, int, Disc) override {}
 };
 
-std::string sideName(int16_t side) {
-    return side == BlackDisc ? "Black" : "White";
+std::string sideName(Side side) {
+    return side == Side::Black ? "Black" : "White";
 }
 
 } // namespace
@@ -22,7 +22,7 @@ std::string sideName(int16_t side) {
 std::vector<LinePosition> replayLine(const OpeningLine& line, const Board& start) {
     std::vector<LinePosition> positions;
     Board board = start;
-    int16_t side = BlackDisc;
+    Side side = Side::Black;
     NoDrawing quiet;
     for (size_t i = 0; i < line.moves.size(); ++i) {
         const Square move = line.moves[i];
@@ -36,7 +36,7 @@ std::vector<LinePosition> replayLine(const OpeningLine& line, const Board& start
             throw BadLine(where + " is not a legal move for " + sideName(side));
         positions.push_back({board, side, move, static_cast<int>(i + 1)});
         PlayMove(board, move.row, move.col, side, quiet);
-        side = static_cast<int16_t>(-side);
+        side = opponentOf(side);
     }
     return positions;
 }

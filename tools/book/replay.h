@@ -10,7 +10,7 @@ namespace flipdom::book {
 
 struct LinePosition {
     Board board; // before the move
-    int16_t sideToMove = BlackDisc;
+    Side sideToMove = Side::Black;
     Square move;        // the line's move here
     int moveNumber = 0; // from 1
 };

@@ -14,7 +14,7 @@ std::string continuationText(const Continuation& c) {
 } // namespace
 
 std::string positionText(const BookPosition& position) {
-    const std::string side = position.sideToMove == BlackDisc ? "Black" : "White";
+    const std::string side = position.sideToMove == Side::Black ? "Black" : "White";
     if (position.movesPlayed == 0) return "at the start (" + side + " to move)";
     std::string moves;
     for (int i = 0; i < position.movesPlayed; ++i)

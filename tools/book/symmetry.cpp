@@ -37,8 +37,8 @@ namespace {
 ImageKey masksOf(const Board& board) {
     ImageKey key;
     for (std::size_t i = 0; i < board.cells.size(); ++i) {
-        if (board.cells[i] == BlackDisc) key.black |= uint64_t{1} << i;
-        if (board.cells[i] == WhiteDisc) key.white |= uint64_t{1} << i;
+        if (board.cells[i] == Disc::Black) key.black |= uint64_t{1} << i;
+        if (board.cells[i] == Disc::White) key.white |= uint64_t{1} << i;
     }
     return key;
 }

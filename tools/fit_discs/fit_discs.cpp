@@ -43,7 +43,7 @@ struct Sample {
 
 int emptiesOf(const Board& board) {
     int empty = 0;
-    for (int16_t cell : board.cells) empty += cell == Empty;
+    for (Disc cell : board.cells) empty += cell == Disc::Empty;
     return empty;
 }
 
@@ -51,7 +51,7 @@ std::vector<Square> movesOf(const Board& board, Side side) {
     std::vector<Square> moves;
     for (int16_t row = 1; row <= 8; ++row)
         for (int16_t col = 1; col <= 8; ++col)
-            if (board.at(row, col) == Empty && isLegalMove(board, row, col, discValue(side)))
+            if (board.at(row, col) == Disc::Empty && isLegalMove(board, row, col, side))
                 moves.push_back({row, col});
     return moves;
 }
@@ -70,14 +70,14 @@ void playGame(std::mt19937& random, std::vector<Sample>& samples) {
         if (records::gameOver(at.board)) return;
         const int empties = emptiesOf(at.board);
         const int score =
-            tool::askComputer({at.board, at.side, ValueDepth, 0, nullptr, false}).value;
+            tool::askComputer({at.board, at.side, ValueDepth, 0, nullptr, false, {}}).value;
         Square move;
         if (ply < RandomPlies) {
             const std::vector<Square> moves = movesOf(at.board, at.side);
             move = moves[random() % moves.size()];
         } else if (empties > SolveFrom) {
             before.push_back({at, score});
-            move = tool::askComputer({at.board, at.side, PlayDepth, 0, nullptr, false}).move;
+            move = tool::askComputer({at.board, at.side, PlayDepth, 0, nullptr, false, {}}).move;
         } else {
             const tool::WorldValue exact = tool::solveByWorldCount(at.board, at.side);
             // The first position within the solver's reach gives the earlier ones their target.
