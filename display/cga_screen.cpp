@@ -27,8 +27,8 @@ constexpr std::array<StartingDisc, 4> StartingDiscs{{
     {5, 4, Paper, Paper},
 }};
 
-bool isCentreSquare(int row, int col) {
-    return (row == 4 || row == 5) && (col == 4 || col == 5);
+bool isOutsideTheCentre(int row, int col) {
+    return !((row == 4 || row == 5) && (col == 4 || col == 5));
 }
 
 // The felt around the centre discs and the grid lines between and around the centre squares:
@@ -59,12 +59,7 @@ void buildCgaScreen(platform::Machine& machine, const GeometryRow& geometry, Boa
     platform::loadPicture(machine.disk, "flipdom.cga", screen.emptySquare);
     video.setClip(ClipLeft, ClipTop, ClipRight, ClipBottom);
     captureCursor(video, geometry, Discs, screen);
-    for (int row = 1; row <= 8; ++row)
-        for (int col = 1; col <= 8; ++col) {
-            if (isCentreSquare(row, col)) continue;
-            Pixel corner = squareCorner(geometry, row, col);
-            video.putImage(corner.x, corner.y, screen.emptySquare, platform::RasterOp::Replace);
-        }
+    drawPictureSquares(video, geometry, screen.emptySquare, isOutsideTheCentre);
     screen.geometry = geometry;
     drawStartingDiscs(video, geometry, Discs, StartingDiscs);
     drawCentreBackground(video, geometry);

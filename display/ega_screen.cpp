@@ -37,11 +37,7 @@ void buildEgaScreen(platform::Machine& machine, const GeometryRow& geometry, Boa
     platform::loadPicture(machine.disk, "flipdom.ega", screen.emptySquare);
     video.setClip(ClipLeft, ClipTop, ClipRight, ClipBottom);
     captureCursor(video, geometry, Discs, screen);
-    for (int row = 1; row <= 8; ++row)
-        for (int col = 1; col <= 8; ++col) {
-            Pixel corner = squareCorner(geometry, row, col);
-            video.putImage(corner.x, corner.y, screen.emptySquare, platform::RasterOp::Replace);
-        }
+    drawPictureSquares(video, geometry, screen.emptySquare, [](int, int) { return true; });
     screen.geometry = geometry;
     video.setPalette(WhiteDiscColour);
     video.setPalette(BlackDiscColour);

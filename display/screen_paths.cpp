@@ -13,6 +13,17 @@ Pixel squareCentre(const GeometryRow& geometry, const DiscDrawing& drawing, int 
 
 } // namespace
 
+void drawPictureSquares(platform::Video& video, const GeometryRow& geometry,
+                        const platform::ImageBuffer& picture,
+                        bool (*fromPicture)(int row, int col)) {
+    for (int row = 1; row <= 8; ++row)
+        for (int col = 1; col <= 8; ++col) {
+            if (!fromPicture(row, col)) continue;
+            const Pixel corner = squareCorner(geometry, row, col);
+            video.putImage(corner.x, corner.y, picture, platform::RasterOp::Replace);
+        }
+}
+
 void captureCursor(platform::Video& video, const GeometryRow& geometry, const DiscDrawing& drawing,
                    BoardScreen& screen) {
     const Pixel centre = squareCentre(geometry, drawing, MarkerRow, MarkerCol);

@@ -45,6 +45,11 @@ struct StartingDisc {
     int fillBorder;
 };
 
+// Puts the empty square's picture on every square of the board for which `fromPicture` holds.
+void drawPictureSquares(platform::Video& video, const GeometryRow& geometry,
+                        const platform::ImageBuffer& picture,
+                        bool (*fromPicture)(int row, int col));
+
 // The cursor marker, drawn on the blank screen and taken into screen.cursor: a ring with a
 // dotted inside, so that drawing it with exclusive-or over any square leaves the square
 // recognisable and a second drawing removes it.

@@ -16,7 +16,7 @@ inline namespace FLIPDOM_KERNEL {
 namespace {
 
 constexpr uint64_t StopInterval = 4096; // moves between two looks at the stop flag
-constexpr int ParityEmpties = 6;        // up to here moves go by quadrant parity, unsorted
+constexpr int ParityEmpties = 5;        // up to here moves go by quadrant parity, unsorted
 constexpr int TableEmpties = 10;        // from here on positions are remembered
 constexpr int EtcEmpties = 12;          // from here on the table is asked about every child first
 constexpr int SplitEmpties = 12;        // from here on a null-window node shares its moves
@@ -38,8 +38,10 @@ Bitboard neighbours(Bitboard discs) {
 }
 
 // The moves of a node with many empty squares, cheapest first: the remembered best, then
-// those that leave the opponent the fewest moves (a corner counting more) and the fewest
-// empty squares next to the mover's discs (its moves to come), then parity and the square.
+// those that leave the opponent the fewest moves (a corner among them counting as two and a
+// half: a corner given away settles discs against the mover for good, and the proof of the
+// mover's bound grows with every disc it can no longer win back) and the fewest empty squares
+// next to the mover's discs (its moves to come), then parity and the square.
 MoveList deepOrder(const SidePair& p, Bitboard moves, int first, Bitboard empty) {
     const Bitboard odd = oddQuadrants(empty);
     MoveList list;
@@ -50,7 +52,7 @@ MoveList deepOrder(const SidePair& p, Bitboard moves, int first, Bitboard empty)
         const Bitboard open = neighbours(child.other) & emptyOf(child);
         const int cost = s == first
                              ? -1000
-                             : 16 * popCount(replies) + 8 * popCount(replies & CornerSquares) +
+                             : 16 * popCount(replies) + 24 * popCount(replies & CornerSquares) +
                                    4 * popCount(open) - static_cast<int>(odd >> s & 1) * 8 +
                                    SquareCost[s];
         list.add({child, replies, s, cost});

@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/fast/move_order.h"
-#include "engine/fast/null_window.h"
-
 namespace flipdom::fast {
 inline namespace FLIPDOM_KERNEL {
 
 PrincipalLineWalk::PrincipalLineWalk(ExactSearch& search, const Candidates& candidates)
     : search_(search), candidates_(candidates) {}
-
-Bitboard PrincipalLineWalk::movesBefore(Bitboard moves, int k) const {
-    Bitboard before = 0;
-    for (int j = 1; j < k; ++j) before |= bitAt(candidates_.square[j]);
-    return moves & before;
-}
 
 int PrincipalLineWalk::firstReaching(const SidePair& p, int level, int t) {
     Bitboard moves = search_.movesOf(p);
@@ -26,24 +17,6 @@ int PrincipalLineWalk::firstReaching(const SidePair& p, int level, int t) {
         if (!search_.reaches(afterMove(p, s), level - 1, -t + 1)) return k;
     }
     return 0;
-}
-
-int PrincipalLineWalk::bestBefore(const SidePair& p, int level, int k, int bound) {
-    Bitboard earlier = movesBefore(search_.movesOf(p), k);
-    MoveList list = orderedMoves(p, earlier, -1, MiddleGameWeights);
-    if (list.count() == 0) return -Won;
-    // Does some earlier move reach t? The first that does answers; when none does, the highest
-    // of their bounds.
-    const auto someReaches = [&](int t) {
-        int highest = -AboveAll;
-        for (int i = 0; i < list.count(); ++i) {
-            search_.countMove();
-            highest = std::max(highest, -search_.value(list.pick(i).child, level - 1, -t, -t + 1));
-            if (highest >= t) break;
-        }
-        return highest;
-    };
-    return valueByTests(-Won, bound, bound - 1, someReaches);
 }
 
 bool PrincipalLineWalk::returns(const SidePair& child, int level, int m) {
@@ -63,6 +36,17 @@ bool PrincipalLineWalk::returns(const SidePair& child, int level, int m) {
     return false;
 }
 
+// The bound below the first move reaching t. The reference's is minus the best value of the
+// moves before it, all below t (Won when there are none), but any bound above the child's exact
+// value (at most -t) gives the same line: a node's line depends on its bound only through
+// whether its exact value reaches it, and otherwise through nothing (its exact value, the first
+// move worth it, the later moves returning it and the bound each chosen child gets all come
+// from exact values). 1 - t, minus the highest value the moves before can have, is such a
+// bound; when t is -Won no move comes before (none is worth less), and the bound is Won.
+static int aboveChild(int t) {
+    return std::min(1 - t, Won);
+}
+
 void PrincipalLineWalk::fill(const SidePair& node, int level, int beta, PrincipalLine& line) {
     if (level == 0) return;
     SidePair p = node;
@@ -78,13 +62,13 @@ void PrincipalLineWalk::fill(const SidePair& node, int level, int beta, Principa
     int chosen, chosenBeta;
     if (canStop && search_.reaches(p, level, beta)) {
         chosen = firstReaching(p, level, beta);
-        chosenBeta = -bestBefore(p, level, chosen, beta);
+        chosenBeta = aboveChild(beta);
     } else {
         int m = canStop ? search_.exactBelow(p, level, beta)
                         : search_.value(p, level, -AboveAll, AboveAll);
         int first = firstReaching(p, level, m);
         chosen = first;
-        chosenBeta = -bestBefore(p, level, first, m);
+        chosenBeta = aboveChild(m);
         Bitboard moves = search_.movesOf(p);
         for (int k = candidates_.count; k > first; --k) {
             int s = candidates_.square[k];

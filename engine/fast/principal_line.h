@@ -9,8 +9,9 @@
 // its exact value is no higher; a child that did not stop returned its exact value.
 //
 // A node's line goes on below the last move that replaced its best value (equal values
-// replace), with the bound that move had: minus the best value before it. With M the node's
-// exact value, that move is
+// replace), with the bound that move had: minus the best value before it, or any bound above
+// the child's exact value where that is all the line below depends on (fill). With M the
+// node's exact value, that move is
 // - when the node can stop and M >= beta: the first move whose exact value reaches beta;
 // - otherwise the last move that returns M, if it comes after the first move worth M; a later
 //   move returns M when its exact value is M, or when it stopped early on a reply worth -M;
@@ -36,16 +37,9 @@ class PrincipalLineWalk {
     // The first candidate (index) among p's moves whose exact value for p.own reaches t.
     int firstReaching(const SidePair& p, int level, int t);
 
-    // The best value of p.own's moves before candidate k, all of them known to be worth less
-    // than `bound`, or -30000 when there are none.
-    int bestBefore(const SidePair& p, int level, int k, int bound);
-
     // Whether `child`, a position at `level`, returns m to its parent when the parent's best so
     // far is m and the child's exact value (from the parent's side) is at most m.
     bool returns(const SidePair& child, int level, int m);
-
-    // p.own's legal moves among candidates 1..k-1.
-    Bitboard movesBefore(Bitboard moves, int k) const;
 
     ExactSearch& search_;
     const Candidates& candidates_;

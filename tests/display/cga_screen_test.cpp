@@ -7,6 +7,7 @@
 #include "display/board_screen.h"
 #include "platform/picture.h"
 #include "tests/display/pixels.h"
+#include "tests/display/screen_checks.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_machine.h"
 #include "tools/picture_file.h"
@@ -50,14 +51,8 @@ TEST_F(CgaScreenTest, DrawsThePictureOutsideTheCentreAndFilledWhiteOutlinedBlack
     test::TestMachine pc;
     build(pc);
     EXPECT_EQ(pc.video.mode(), VideoMode::Cga2Colour);
-    std::vector<int> empty = test::imagePixels(screen.emptySquare, VideoMode::Cga2Colour);
-    for (int row = 1; row <= 8; ++row)
-        for (int col = 1; col <= 8; ++col) {
-            bool centre = (row == 4 || row == 5) && (col == 4 || col == 5);
-            if (!centre) {
-                EXPECT_EQ(square(pc, row, col), empty) << row << "," << col;
-            }
-        }
+    test::expectPictureOutsideTheCentre(
+        pc.video, screen.geometry, test::imagePixels(screen.emptySquare, VideoMode::Cga2Colour));
     expectDiscInside(pc, 4, 4, 1);
     expectDiscInside(pc, 5, 5, 1);
     expectDiscInside(pc, 4, 5, 0);
@@ -84,13 +79,7 @@ TEST_F(CgaScreenTest, CapturesSquareSizedImagesAndLeavesTheClipAroundTheBoard) {
     }
     EXPECT_EQ(test::imagePixels(screen.whiteDisc, VideoMode::Cga2Colour), square(pc, 5, 5));
     EXPECT_EQ(test::imagePixels(screen.blackDisc, VideoMode::Cga2Colour), square(pc, 5, 4));
-    pc.video.box(0, 0, 639, 199, 1, true);
-    EXPECT_EQ(pc.video.pixel(126, 4), 1);
-    EXPECT_EQ(pc.video.pixel(494, 170), 1);
-    EXPECT_EQ(pc.video.pixel(125, 4), 0);
-    EXPECT_EQ(pc.video.pixel(126, 3), 0);
-    EXPECT_EQ(pc.video.pixel(495, 170), 0);
-    EXPECT_EQ(pc.video.pixel(494, 171), 0);
+    test::expectClip(pc.video, {126, 4}, {494, 170}, 1);
 }
 
 // With a square picture that is white all over, any centre square drawn from it would lose the

@@ -6,6 +6,7 @@
 #include "display/board_screen.h"
 #include "platform/picture.h"
 #include "tests/display/pixels.h"
+#include "tests/display/screen_checks.h"
 #include "tests/support/test_machine.h"
 
 using namespace flipdom;
@@ -38,13 +39,7 @@ TEST_F(EgaScreenTest, ShowsTheStartingDiscsAndThePictureEverywhereElse) {
     platform::ImageBuffer picture(1200);
     platform::loadPicture(pc.disk, "flipdom.ega", picture);
     std::vector<int> empty = test::imagePixels(picture, VideoMode::Ega16Colour);
-    for (int row = 1; row <= 8; ++row)
-        for (int col = 1; col <= 8; ++col) {
-            bool centre = (row == 4 || row == 5) && (col == 4 || col == 5);
-            if (!centre) {
-                EXPECT_EQ(square(row, col), empty) << row << "," << col;
-            }
-        }
+    test::expectPictureOutsideTheCentre(pc.video, screen.geometry, empty);
     EXPECT_EQ(centrePixel(4, 4), 2);
     EXPECT_EQ(centrePixel(5, 5), 2);
     EXPECT_EQ(centrePixel(4, 5), 3);
@@ -78,13 +73,7 @@ TEST_F(EgaScreenTest, SetsTheGamePaletteAndShowsPageZero) {
 }
 
 TEST_F(EgaScreenTest, LeavesTheClipAroundTheBoard) {
-    pc.video.box(0, 0, 639, 349, 5, true);
-    EXPECT_EQ(pc.video.pixel(126, 20), 5);
-    EXPECT_EQ(pc.video.pixel(494, 300), 5);
-    EXPECT_NE(pc.video.pixel(125, 20), 5);
-    EXPECT_NE(pc.video.pixel(126, 19), 5);
-    EXPECT_NE(pc.video.pixel(495, 300), 5);
-    EXPECT_NE(pc.video.pixel(494, 301), 5);
+    test::expectClip(pc.video, {126, 20}, {494, 300}, 5);
 }
 
 // The cursor over an empty, a White and a Black square: the marker flips only the ring

@@ -57,6 +57,17 @@ void expectBoardAsCounted(const GameRunResult& r, const std::filesystem::path& s
     EXPECT_EQ(white, panelCount(r, "White"));
 }
 
+// Plays the key script tests/e2e/<script>.keys to its end: the game must still be waiting for a
+// key then, showing the screen tests/e2e/<screen>.screen.
+GameRunResult playScript(const std::string& script, const std::string& screen,
+                         const std::string& options) {
+    GameRun run;
+    GameRunResult r = run.run(flipdom::test::e2eFile(script + ".keys"), options);
+    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    flipdom::test::expectScreen(r, screen);
+    return r;
+}
+
 } // namespace
 
 TEST(GameRuns, CgaAdapterPlaysAWholeGameToItsEnd) {
@@ -86,11 +97,8 @@ TEST(GameRuns, EgaPlaysAWholeGameWithTheShippedSettings) {
 }
 
 TEST(GameRuns, EscapeDuringTheComputersThinkingLeavesAtOnceOnTheEgaPath) {
-    GameRun run;
-    GameRunResult r = run.run(flipdom::test::e2eFile("escape_while_thinking.keys"));
-    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    const GameRunResult r = playScript("escape_while_thinking", "exit_first_page", "");
     EXPECT_EQ(r.errors.find("waits for"), std::string::npos) << r.errors;
-    flipdom::test::expectScreen(r, "exit_first_page");
 }
 
 TEST(GameRuns, EscapeDoesNotInterruptTheCgaQuestionnaire) {
@@ -102,12 +110,9 @@ TEST(GameRuns, EscapeDoesNotInterruptTheCgaQuestionnaire) {
 }
 
 TEST(GameRuns, RefusedSquaresIllegalMovesAndTheHumansClock) {
-    GameRun run;
-    GameRunResult r =
-        run.run(flipdom::test::e2eFile("illegal_move_and_clock.keys"), "--adapter cga");
-    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    const GameRunResult r =
+        playScript("illegal_move_and_clock", "illegal_move_and_clock", "--adapter cga");
     EXPECT_EQ(r.beeps, 1);
-    flipdom::test::expectScreen(r, "illegal_move_and_clock");
 }
 
 // A turn across midnight costs the seconds it took, although the time of day starts again at 0:
@@ -232,20 +237,15 @@ TEST(GameRuns, ExitKeysLeaveFromTheMoveAndPassPromptsOnBothPaths) {
 }
 
 TEST(GameRuns, SetUpPositionWhereTheComputerPasses) {
-    GameRun run;
-    GameRunResult r =
-        run.run(flipdom::test::e2eFile("set_up_computer_passes.keys"), "--adapter cga");
-    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    const GameRunResult r =
+        playScript("set_up_computer_passes", "set_up_computer_passes", "--adapter cga");
     EXPECT_EQ(r.beeps, 0);
-    flipdom::test::expectScreen(r, "set_up_computer_passes");
 }
 
 TEST(GameRuns, SetUpPositionWhereTheHumanPassesThenPlayAgain) {
-    GameRun run;
-    GameRunResult r = run.run(flipdom::test::e2eFile("set_up_human_passes.keys"), "--adapter cga");
-    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
+    const GameRunResult r =
+        playScript("set_up_human_passes", "set_up_human_passes", "--adapter cga");
     EXPECT_EQ(r.errors.find("waits for"), std::string::npos) << r.errors;
-    flipdom::test::expectScreen(r, "set_up_human_passes");
 }
 
 // Nothing of a game carries over into the next one after "Play again": a Novice game, whose
@@ -269,10 +269,7 @@ TEST(GameRuns, AGameAfterPlayAgainPlaysAsInARunOfItsOwn) {
 }
 
 TEST(GameRuns, SetUpPositionThatEndsInATie) {
-    GameRun run;
-    GameRunResult r = run.run(flipdom::test::e2eFile("set_up_tie.keys"), "--adapter cga");
-    EXPECT_EQ(r.status, ScriptRanOut) << r.errors;
-    flipdom::test::expectScreen(r, "set_up_tie");
+    playScript("set_up_tie", "set_up_tie", "--adapter cga");
 }
 
 namespace {

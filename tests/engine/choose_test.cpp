@@ -7,6 +7,7 @@
 
 #include "board/legal.h"
 #include "engine/reference_player.h"
+#include "support.h"
 #include "tests/support/positions.h"
 #include "tests/support/random_play.h"
 
@@ -220,8 +221,7 @@ TEST(Choose, AtTheThresholdNoSearchRunsBeforeTheSolver) {
 
 TEST(Choose, LastSquareIsTriedEvenWhenItCannotBeTaken) {
     // Only White can fill a1: the solver answers no move, the turn still names a1.
-    const Board board =
-        boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO");
+    const Board board = boardFrom(test::OnlyWhiteCanFillA1);
     Carried state;
     const ComputerTurnResult r = turn(board, Side::Black, Novice, state);
     EXPECT_EQ(r.source, MoveSource::Solve);
@@ -231,8 +231,7 @@ TEST(Choose, LastSquareIsTriedEvenWhenItCannotBeTaken) {
 
 TEST(Choose, NoHumanPassWhenTheComputerHasNoMove) {
     // Black cannot move; the solver's HumanMustPass (White moving twice) is cleared.
-    const Board board =
-        boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO");
+    const Board board = boardFrom(test::BlackCannotMove);
     Carried state;
     const ComputerTurnResult r = turn(board, Side::Black, Intermediate, state);
     EXPECT_EQ(r.move.row, 0);
@@ -247,8 +246,7 @@ TEST(Choose, ComputerPassKeepsTheBooksColumnOnlyAfterTheSearch) {
     EXPECT_EQ(turn(boardFrom("OX" + std::string(62, '-')), Side::Black, Novice, searched).move,
               (Square{0, 6}));
     Carried solved{.bookProgress = {.open = false, .column = 6}};
-    const Board board =
-        boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO");
+    const Board board = boardFrom(test::BlackCannotMove);
     EXPECT_EQ(turn(board, Side::Black, Intermediate, solved).move, NoSquare);
 }
 

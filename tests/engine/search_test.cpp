@@ -104,41 +104,33 @@ TEST(Search, ThoughtsBoxRedrawnAtEachBetterTopMove) {
 
 // The one-level cut-off must not change what a full minimax finds: the same value, the first
 // best move in square order, and the same pass answer, through passes and finished games.
+void expectAgreesWithFullMinimax(const test::GamePosition& start, int depth) {
+    const Board& board = start.board;
+    const Side side = start.side;
+    SCOPED_TRACE(boardText(board) + (side == Side::Black ? " X" : " O") + " depth " +
+                 std::to_string(depth));
+    EngineHooks quiet;
+    const EngineResult s = search(board, side, depth, quiet);
+    const test::Answer expected = test::referenceSearch(board, side, depth, Unit);
+    EXPECT_EQ(s.move, expected.move);
+    EXPECT_EQ(s.value, expected.value);
+    EXPECT_EQ(s.passCode, expected.passCode);
+}
+
 TEST(Search, AgreesWithFullMinimax) {
     std::mt19937 random(2024);
     for (int empties : {52, 44, 36, 28, 20, 14, 10, 7, 4}) {
         for (int round = 0; round < 4; ++round) {
             const test::GamePosition start = test::randomPosition(random, empties);
-            const Board& board = start.board;
-            const Side side = start.side;
-            for (int depth : {2, 3}) {
-                SCOPED_TRACE(boardText(board) + (side == Side::Black ? " X" : " O") + " depth " +
-                             std::to_string(depth));
-                EngineHooks quiet;
-                const EngineResult s = search(board, side, depth, quiet);
-                const test::Answer expected = test::referenceSearch(board, side, depth, Unit);
-                EXPECT_EQ(s.move, expected.move);
-                EXPECT_EQ(s.value, expected.value);
-                EXPECT_EQ(s.passCode, expected.passCode);
-            }
+            for (int depth : {2, 3}) expectAgreesWithFullMinimax(start, depth);
         }
     }
 }
 
 TEST(Search, AgreesWithFullMinimaxDeeperNearTheEnd) {
     std::mt19937 random(99);
-    for (int round = 0; round < 8; ++round) {
-        const test::GamePosition start = test::randomPosition(random, 9);
-        const Board& board = start.board;
-        const Side side = start.side;
-        SCOPED_TRACE(boardText(board) + (side == Side::Black ? " X" : " O"));
-        EngineHooks quiet;
-        const EngineResult s = search(board, side, 6, quiet);
-        const test::Answer expected = test::referenceSearch(board, side, 6, Unit);
-        EXPECT_EQ(s.move, expected.move);
-        EXPECT_EQ(s.value, expected.value);
-        EXPECT_EQ(s.passCode, expected.passCode);
-    }
+    for (int round = 0; round < 8; ++round)
+        expectAgreesWithFullMinimax(test::randomPosition(random, 9), 6);
 }
 
 } // namespace

@@ -47,8 +47,7 @@ TEST(Solve, AnswersTheListedPositions) {
 }
 
 TEST(Solve, FillingTheLastSquareKeepsThePassCode) {
-    const Board board =
-        boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO");
+    const Board board = boardFrom(test::OnlyWhiteCanFillA1);
     EngineHooks quiet;
     const EngineResult s = solve(board, Side::White, quiet, PassCode::HumanMustPass);
     EXPECT_EQ(s.move, (Square{1, 1}));
@@ -56,8 +55,7 @@ TEST(Solve, FillingTheLastSquareKeepsThePassCode) {
 }
 
 TEST(Solve, OpponentsMovesAreSolvedBeforePassing) {
-    const Board board =
-        boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO");
+    const Board board = boardFrom(test::BlackCannotMove);
     EngineHooks quiet;
     const EngineResult s = solve(board, Side::Black, quiet);
     EXPECT_EQ(s.move, NoSquare);
@@ -72,8 +70,7 @@ TEST(Solve, StartFirstAndALineEndAfterAChosenMove) {
     EXPECT_EQ(chosen.events, (std::vector<std::string>{"start 9", "line end"}));
 
     DrawingRecorder passing; // Black has no move there: no line end
-    solve(boardFrom("-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO"),
-          Side::Black, passing);
+    solve(boardFrom(test::BlackCannotMove), Side::Black, passing);
     EXPECT_EQ(passing.events, (std::vector<std::string>{"start 9"}));
 
     DrawingRecorder full; // no square left: no solve at all

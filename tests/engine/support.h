@@ -10,6 +10,13 @@
 
 namespace flipdom::test {
 
+// Boards full but for the corner a1, which only White can take; in the second f8 is empty too:
+// Black has no move at all, White has a1 and f8.
+constexpr const char* OnlyWhiteCanFillA1 =
+    "-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO";
+constexpr const char* BlackCannotMove =
+    "-XOOOOOOXXOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOOO-XO";
+
 // The cases of a data file: each line that is neither blank nor a "#" comment, split into words.
 std::vector<std::vector<std::string>> readCases(std::string_view fileName);
 
