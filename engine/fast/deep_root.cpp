@@ -20,6 +20,17 @@ RootMove byTests(DeepSearch& search, const SidePair& root, int guess) {
     }
 }
 
+// Within these counts of empty squares the root's moves are tried in the order of a quick
+// estimate of each (DeepSearch::rankRoot). With fewer the estimate costs more than it saves;
+// with more it follows one line too far to tell the moves apart (measured on the FFO tests).
+constexpr int FewestRanked = 18;
+constexpr int MostRanked = 25;
+
+bool ranked(const SidePair& root) {
+    const int n = popCount(emptyOf(root));
+    return n >= FewestRanked && n <= MostRanked;
+}
+
 } // namespace
 
 DeepAnswer solveDeep(const DeepJob& job) {
@@ -32,6 +43,7 @@ DeepAnswer solveDeep(const DeepJob& job) {
             return {0, -1, search.nodes(), false};
         }
         if (legalMoves(root.own, root.other)) {
+            if (ranked(root)) search.rankRoot(root);
             const RootMove r = byTests(search, root, 0);
             return {r.value, r.move, search.nodes(), true};
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include <sched.h>
 
@@ -22,6 +23,8 @@ constexpr int EtcEmpties = 12;          // from here on the table is asked about
 constexpr int SplitEmpties = 12;        // from here on a null-window node shares its moves
 constexpr uint64_t CutInterval = 256;   // moves between two looks at the split points above
 static_assert(SplitEmpties >= EtcEmpties, "a split point's moves are sorted by the ETC pass");
+constexpr int NarrowEmpties = 14; // from here on an estimate follows one move a node
+constexpr int RankWeight = 4096;  // a point of a root move's estimate, beyond every cost
 constexpr int Lowest = -DeepInfinite;
 
 // The lowest alpha at which the opponent's stable discs are worth counting at n empty squares:
@@ -364,9 +367,10 @@ int DeepSearch::withTable(const SidePair& p, Bitboard empty, int n, Bitboard mov
         }
     }
     int best = Lowest, bestMove = -1;
-    for (int i = 0; i < list.count() && best < hi; ++i) {
+    const int count = narrow_ && n >= NarrowEmpties ? 1 : list.count();
+    for (int i = 0; i < count && best < hi; ++i) {
         // With threads to share them, the moves after the first are searched side by side.
-        if (i > 0 && shared_.threads > 1 && n >= SplitEmpties) {
+        if (i > 0 && splits() && n >= SplitEmpties) {
             const RootMove r = split(empty, n, list, i, ceiling, lo, hi, {best, bestMove});
             best = r.value;
             bestMove = r.move;
@@ -387,18 +391,38 @@ int DeepSearch::withTable(const SidePair& p, Bitboard empty, int n, Bitboard mov
     return best;
 }
 
+// The estimate of a move is what the narrow search finds below it: one move a node until few
+// squares are left, then every move. Where the tests go up from a low bound, the move that
+// reaches the score is then tried first in each test, and the others are refuted once, at
+// the last bound, rather than again at every bound on the way.
+void DeepSearch::rankRoot(const SidePair& p) {
+    std::vector<DeepBucket> buckets(1 << 16);
+    DeepSearch narrow(shared_, DeepTable(buckets.data(), buckets.size() - 1));
+    for (Bitboard moves = legalMoves(p.own, p.other); moves; moves &= moves - 1) {
+        const int s = lowestIndex(moves);
+        const int v = -narrow.value(afterMove(p, s), -DeepInfinite, DeepInfinite);
+        rootRanks_[s] = static_cast<int8_t>(v);
+    }
+    nodes_ += narrow.nodes_;
+}
+
 RootMove DeepSearch::root(const SidePair& p, int alpha, int beta) {
     const Bitboard empty = emptyOf(p);
     const int n = popCount(empty);
     const DeepBounds known = table_.probe(p);
-    MoveList list = orderedMoves(p, legalMoves(p.own, p.other), known.move, EndgameWeights,
-                                 oddQuadrants(empty));
+    const MoveList byCost = orderedMoves(p, legalMoves(p.own, p.other), known.move, EndgameWeights,
+                                         oddQuadrants(empty));
+    MoveList list;
+    for (int i = 0; i < byCost.count(); ++i) {
+        const OrderedMove& m = byCost[i];
+        list.add({m.child, m.replies, m.square, m.cost - RankWeight * rootRanks_[m.square]});
+    }
     for (int i = 0; i < list.count(); ++i) list.pick(i);
     std::array<int8_t, 64> ceiling;
     ceiling.fill(DeepInfinite);
     int best = Lowest, bestMove = -1;
     for (int i = 0; i < list.count() && best < beta; ++i) {
-        if (i > 0 && shared_.threads > 1) {
+        if (i > 0 && splits()) {
             const RootMove r = split(empty, n, list, i, ceiling, alpha, beta, {best, bestMove});
             best = r.value;
             bestMove = r.move;

@@ -58,11 +58,19 @@ struct RootMove {
 
 class DeepSearch {
   public:
-    DeepSearch(DeepShared& shared, int thread) : table_(shared), shared_(shared), thread_(thread) {}
+    DeepSearch(DeepShared& shared, int thread)
+        : table_(shared.buckets, shared.bucketMask), shared_(shared), thread_(thread) {}
+    // A quick estimate instead: from NarrowEmpties on, only the cheapest move of each node is
+    // followed, in a table of its own; it never shares its nodes with other threads.
+    DeepSearch(DeepShared& shared, DeepTable table)
+        : table_(table), shared_(shared), thread_(0), narrow_(true) {}
 
     // The final score of p in (alpha, beta), or a bound beyond the side of the window it fell
     // on; and the move that gives it (-1 when p.own must pass).
     RootMove root(const SidePair& p, int alpha, int beta);
+    // Has root() try p's moves in the order of a quick estimate of each, best first (the moves'
+    // own cost order deciding between equal ones); its nodes count among this search's.
+    void rankRoot(const SidePair& p);
 
     int value(const SidePair& p, int alpha, int beta);
 
@@ -86,10 +94,13 @@ class DeepSearch {
     void workOn(SplitPoint& sp);
     bool helpOnce(const SplitPoint* under);
     void countMove();
+    bool splits() const { return shared_.threads > 1 && !narrow_; }
 
     DeepTable table_;
     DeepShared& shared_;
     int thread_;
+    bool narrow_ = false;
+    std::array<int8_t, 64> rootRanks_{};  // all equal: the cost order alone
     const SplitPoint* current_ = nullptr; // the split point this thread works under
     uint64_t nodes_ = 0;
 };

@@ -23,7 +23,7 @@ struct DeepBounds {
 
 class DeepTable {
   public:
-    explicit DeepTable(DeepShared& shared) : shared_(shared) {}
+    DeepTable(DeepBucket* buckets, uint64_t bucketMask) : buckets_(buckets), mask_(bucketMask) {}
 
     DeepBounds probe(const SidePair& p) const {
         const uint64_t h = hashOf(p);
@@ -78,7 +78,7 @@ class DeepTable {
         return h ^ (h >> 33);
     }
 
-    DeepBucket& bucketOf(uint64_t h) const { return shared_.buckets[h & shared_.bucketMask]; }
+    DeepBucket& bucketOf(uint64_t h) const { return buckets_[h & mask_]; }
 
     // Bounds offset by 65 into a byte each, the move plus one, the work.
     static uint64_t pack(const DeepBounds& b, int work) {
@@ -90,7 +90,8 @@ class DeepTable {
                 static_cast<int>(data >> 16 & 0xff) - 1};
     }
 
-    DeepShared& shared_;
+    DeepBucket* buckets_;
+    uint64_t mask_; // bucket count - 1, a power of two minus one
 };
 
 } // namespace FLIPDOM_KERNEL
