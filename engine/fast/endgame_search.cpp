@@ -12,10 +12,9 @@ namespace flipdom::fast {
 inline namespace FLIPDOM_KERNEL {
 namespace {
 
-constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
-constexpr int SortedEmpties = 6;          // from here on moves are sorted by the replies they leave
-constexpr int MemoryEmpties = 8;          // from here on positions are remembered
-constexpr int EtcEmpties = 10; // from here on the memory is asked about every child first
+constexpr int SortedEmpties = 6; // from here on moves are sorted by the replies they leave
+constexpr int MemoryEmpties = 8; // from here on positions are remembered
+constexpr int EtcEmpties = 10;   // from here on the memory is asked about every child first
 constexpr int Lowest = -AboveEveryDifference;
 
 // The lowest square of a set, and the set without it.
@@ -28,33 +27,17 @@ int takeLowest(Bitboard& squares) {
 } // namespace
 
 EndgameSearch::EndgameSearch(Bitboard candidates, TranspositionTable& table, EngineHooks& hooks)
-    : candidates_(candidates), table_(table), hooks_(hooks), nextCheck_(EscapeInterval) {}
+    : candidates_(candidates), table_(table), escape_(hooks) {}
 
 Bitboard EndgameSearch::movesOf(const SidePair& p) const {
     return legalMoves(p.own, p.other) & candidates_;
 }
 
-// The escape check comes once for every EscapeInterval moves: at the first node with more
-// than five empty squares, or the first return to the caller, after the count has passed a
-// multiple of the interval. The routines for the last five squares, where most moves are made,
-// only count: they never reach the hooks, so the browser build's stack switching need not
-// instrument them. Their subtrees hold far fewer moves than the interval, so no multiple goes
-// without its check, and the checks are as many as if each came at its multiple.
-void EndgameSearch::countMove() {
-    ++moveCount_;
-    checkEscapeIfDue();
-}
-
-void EndgameSearch::checkEscapeIfDue() {
-    if (moveCount_ < nextCheck_) return;
-    nextCheck_ += EscapeInterval;
-    assert(moveCount_ < nextCheck_);
-    hooks_.checkEscape();
-}
-
+// The escape check (escape_count.h) comes at the nodes with more than five empty squares, and
+// on the return to the caller: the routines for the last five squares only count.
 int EndgameSearch::value(const SidePair& p, int alpha, int beta) {
     const int v = below(p, emptyOf(p) & candidates_, alpha, beta);
-    checkEscapeIfDue();
+    escape_.checkIfDue();
     return v;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "engine/fast/escape_count.h"
 #include "engine/fast/move_order.h"
 #include "engine/fast/transposition.h"
 #include "engine/hooks.h"
@@ -34,11 +35,10 @@ class EndgameSearch {
     // The legal moves of p.own among the candidate squares.
     Bitboard movesOf(const SidePair& p) const;
 
-    // Counts a move made in the tree; the game may abandon the solve here, when the count has
-    // passed the next multiple of the escape interval.
-    void countMove();
+    // Counts a move made in the tree; the game may abandon the solve here (escape_count.h).
+    void countMove() { escape_.count(); }
 
-    uint64_t moves() const { return moveCount_; }
+    uint64_t moves() const { return escape_.moves(); }
 
   private:
     int sorted(const SidePair& p, Bitboard empty, Bitboard moves, int alpha, int beta);
@@ -54,14 +54,11 @@ class EndgameSearch {
     int lastSquare(const SidePair& p, int s);
     int below(const SidePair& child, Bitboard empty, int alpha, int beta);
     // Counts a move near the end, where the escape check is left to the nodes above.
-    void countLeafMove() { ++moveCount_; }
-    void checkEscapeIfDue();
+    void countLeafMove() { escape_.countQuietly(); }
 
     Bitboard candidates_;
     TranspositionTable& table_;
-    EngineHooks& hooks_;
-    uint64_t moveCount_ = 0;
-    uint64_t nextCheck_; // the move count at which the escape check is due
+    EscapeCount escape_;
 };
 
 // The own discs minus the other side's: the score of a finished game for p.own.

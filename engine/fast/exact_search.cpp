@@ -9,16 +9,9 @@
 
 namespace flipdom::fast {
 inline namespace FLIPDOM_KERNEL {
-namespace {
-
-constexpr uint64_t EscapeInterval = 4096; // moves between two escape checks
-
-} // namespace
-
 ExactSearch::ExactSearch(const Evaluator& evaluate, Bitboard candidates, TranspositionTable& table,
                          EngineHooks& hooks)
-    : evaluate_(evaluate), candidates_(candidates), table_(table), hooks_(hooks),
-      nextCheck_(EscapeInterval) {}
+    : evaluate_(evaluate), candidates_(candidates), table_(table), escape_(hooks) {}
 
 Bitboard ExactSearch::movesOf(const SidePair& p) const {
     return legalMoves(p.own, p.other) & candidates_;
@@ -29,23 +22,6 @@ int ExactSearch::finishedValue(const SidePair& p) {
     return own > other ? Won : own < other ? -Won : 0;
 }
 
-// The escape check comes once for every EscapeInterval moves: at the first node above the
-// horizon nodes after the count has passed a multiple of the interval. The horizon nodes, where
-// most moves are made, only count: they never reach the hooks, so the browser build's stack
-// switching need not instrument them. Each holds far fewer moves than the interval, so no
-// multiple goes without its check, and the checks are as many as if each came at its multiple.
-void ExactSearch::countMove() {
-    ++moveCount_;
-    checkEscapeIfDue();
-}
-
-void ExactSearch::checkEscapeIfDue() {
-    if (moveCount_ < nextCheck_) return;
-    nextCheck_ += EscapeInterval;
-    assert(moveCount_ < nextCheck_);
-    hooks_.checkEscape();
-}
-
 // A node one ply above the depth limit: its children are evaluated, not searched. Sorting
 // them would cost as much as trying them, and such nodes are too many and too cheap to keep
 // in the memory; they go by their squares.
@@ -53,7 +29,7 @@ int ExactSearch::horizonValue(const SidePair& p, Bitboard moves, int beta) {
     int best = -AboveAll;
     for (Bitboard group : bySquareClass(moves)) {
         for (; group; group &= group - 1) { // takes the lowest set bit each time
-            ++moveCount_;                   // the check follows in the caller
+            escape_.countQuietly();         // the check follows in the caller
             int v = -evaluate_(afterMove(p, lowestIndex(group)));
             if (v > best) {
                 best = v;
@@ -106,7 +82,7 @@ int ExactSearch::valueWith(const SidePair& p, Bitboard moves, int depth, int alp
     }
     if (depth == 1) {
         const int v = horizonValue(p, moves, beta);
-        checkEscapeIfDue();
+        escape_.checkIfDue(); // the horizon nodes only count (escape_count.h)
         return v;
     }
     Bounds known = table_.probe(p, depth);

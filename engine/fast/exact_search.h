@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/fast/escape_count.h"
 #include "engine/fast/evaluate.h"
 #include "engine/fast/moves.h"
 #include "engine/fast/transposition.h"
@@ -44,24 +45,20 @@ class ExactSearch {
     // The score of a finished game for p.own: won, lost or drawn.
     static int finishedValue(const SidePair& p);
 
-    // Counts a move made in the tree; the game may abandon the search here, when the count has
-    // passed the next multiple of the escape interval.
-    void countMove();
+    // Counts a move made in the tree; the game may abandon the search here (escape_count.h).
+    void countMove() { escape_.count(); }
 
-    uint64_t moves() const { return moveCount_; }
+    uint64_t moves() const { return escape_.moves(); }
 
   private:
     int valueWith(const SidePair& p, Bitboard moves, int depth, int alpha, int beta);
     int aboveHorizon(const SidePair& p, Bitboard moves, int first, int alpha, int beta);
     int horizonValue(const SidePair& p, Bitboard moves, int beta);
-    void checkEscapeIfDue();
 
     const Evaluator& evaluate_;
     Bitboard candidates_;
     TranspositionTable& table_;
-    EngineHooks& hooks_;
-    uint64_t moveCount_ = 0;
-    uint64_t nextCheck_; // the move count at which the escape check is due
+    EscapeCount escape_;
 };
 
 } // namespace FLIPDOM_KERNEL
