@@ -20,6 +20,13 @@ using namespace flipdom;
 
 namespace {
 
+// A position and its exact value for the side to move.
+struct Case {
+    const char* board;
+    Side side;
+    int value;
+};
+
 // The final score of a finished game for `side`: its discs minus the other's, the empty
 // squares to the winner.
 int finishedScore(const Board& board, Side side) {
@@ -90,11 +97,6 @@ TEST(ExactSolve, AgreesWithMinimaxToTheEnd) {
 
 // Squares nobody can fill go to the winner, and a draw splits them.
 TEST(ExactSolve, GivesTheEmptySquaresToTheWinner) {
-    struct Case {
-        const char* board;
-        Side side;
-        int value;
-    };
     const Case cases[] = {
         {"XX-------------------------------------------------------------O", Side::Black, 62},
         {"XX-------------------------------------------------------------O", Side::White, -62},
@@ -116,11 +118,6 @@ TEST(ExactSolve, GivesTheEmptySquaresToTheWinner) {
 // Well-known test positions with their published scores, on one thread and on four, where
 // the threads share the moves of many nodes.
 TEST(ExactSolve, SolvesKnownTestPositionsOnAnyNumberOfThreads) {
-    struct Case {
-        const char* board;
-        Side side;
-        int value;
-    };
     const Case cases[] = {
         {"--XXXXX--OOOXX-O-OOOXXOX-OXOXOXXOXXXOXXX--XOXOXX-XXXOOO--OOOOO--", Side::Black, 18},
         {"---X-X--X-XXXX--XXXXOXXXXXXOOOOOXXOXXXO-XOXXXXO-XOOXXX--XOOXXO--", Side::White, 8},
