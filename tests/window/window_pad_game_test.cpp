@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "board/legal.h"
 #include "game/run_game.h"
 #include "platform/left_game.h"
 #include "platform/run_program.h"
@@ -61,44 +62,28 @@ Press pressFor(Intent intent) {
     return {};
 }
 
-// The board as the shown EGA picture has it: 1 the player's (Black) discs, -1 the computer's, 0
-// empty. The middle pixel of square (row, col) is at (80 + 46 col + 23, -15 + 35 row + 17);
-// the cursor, drawn over its square by exclusive or, turns Black's middle white and White's
-// black there.
-using Squares = std::array<int, 64>;
-
-Squares boardOnScreen(const Video& video, const BoardCursor& cursor) {
+// The board as the shown EGA picture has it: the player's (Black) discs black in the middle of
+// their square, the computer's white. The cursor, drawn over its square by exclusive or, turns
+// Black's middle white and White's black there.
+flipdom::Board boardOnScreen(const Video& video, const BoardCursor& cursor) {
+    using flipdom::Disc;
     const std::vector<uint32_t> picture = video.shownPicture();
     const auto width = static_cast<std::size_t>(video.width());
-    Squares board{};
+    flipdom::Board board;
     for (int row = 1; row <= 8; ++row)
         for (int col = 1; col <= 8; ++col) {
-            const std::size_t x = 80 + 46 * static_cast<std::size_t>(col) + 23;
-            const std::size_t y = 35 * static_cast<std::size_t>(row) + 17 - 15;
-            const uint32_t rgb = picture.at(y * width + x);
-            const bool underCursor = row == cursor.row && col == cursor.col;
-            const int disc = rgb == 0x000000 ? 1 : rgb == 0xFFFFFF ? -1 : 0;
-            board[static_cast<std::size_t>((row - 1) * 8 + col - 1)] = underCursor ? -disc : disc;
+            const int x = cursor.originX + cursor.stepX * col + cursor.stepX / 2;
+            const int y = cursor.originY + cursor.stepY * row + cursor.stepY / 2;
+            const uint32_t rgb =
+                picture.at(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x));
+            const bool flipped = row == cursor.row && col == cursor.col;
+            const uint32_t black = flipped ? 0xFFFFFF : 0x000000,
+                           white = flipped ? 0x000000 : 0xFFFFFF;
+            board.at(row, col) = rgb == black   ? Disc::Black
+                                 : rgb == white ? Disc::White
+                                                : Disc::Empty;
         }
     return board;
-}
-
-int at(const Squares& board, int row, int col) {
-    return row < 1 || row > 8 || col < 1 || col > 8
-               ? 0
-               : board[static_cast<std::size_t>((row - 1) * 8 + col - 1)];
-}
-
-// Whether the player's disc on the empty square encloses a run of the computer's.
-bool legalForPlayer(const Squares& board, int row, int col) {
-    if (at(board, row, col) != 0) return false;
-    for (int dr = -1; dr <= 1; ++dr)
-        for (int dc = -1; dc <= 1; ++dc) {
-            int r = row + dr, c = col + dc, run = 0;
-            for (; (dr != 0 || dc != 0) && at(board, r, c) == -1; r += dr, c += dc) ++run;
-            if (run > 0 && at(board, r, c) == 1) return true;
-        }
-    return false;
 }
 
 class ScreenPlayer {
@@ -152,10 +137,10 @@ class ScreenPlayer {
 
     // The d-pad's way to the first legal square, then Enter on it.
     std::optional<Intent> toward(const BoardCursor& cursor) {
-        const Squares board = boardOnScreen(m_.video, cursor);
+        const flipdom::Board board = boardOnScreen(m_.video, cursor);
         for (int row = 1; row <= 8; ++row)
             for (int col = 1; col <= 8; ++col) {
-                if (!legalForPlayer(board, row, col)) continue;
+                if (!flipdom::isLegalMove(board, row, col, flipdom::Side::Black)) continue;
                 if (row < cursor.row) return Intent::Up;
                 if (row > cursor.row) return Intent::Down;
                 if (col < cursor.col) return Intent::Left;
