@@ -39,6 +39,12 @@ struct ComputerMemory {
 struct Cursor {
     Square square{};
     bool shown = false;
+
+    // Where an entry starts: on the cursor's square, a row or column 0 taken as 4.
+    void startOnBoard() {
+        if (square.isNone()) square.row = 4;
+        if (square.col == 0) square.col = 4;
+    }
 };
 
 struct GameState {

@@ -25,8 +25,7 @@ void printPrompt(platform::Text& text, Side human) {
 Square enterHumanMove(platform::Machine& pc, std::optional<Side> human, Cursor& cursor,
                       const CursorBoard& on) {
     printPrompt(pc.text, human.value_or(Side::Black));
-    if (cursor.square.isNone()) cursor.square.row = 4;
-    if (cursor.square.col == 0) cursor.square.col = 4;
+    cursor.startOnBoard();
     // An occupied square is refused silently: the cursor comes back on it.
     const CursorOffer offer{platform::BoardCursor::Use::ChooseSquare, {leaveChoice()}};
     do CursorKeyLoop(pc, cursor, on, offer, leaveOnExitKey);

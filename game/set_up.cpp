@@ -42,9 +42,8 @@ void runPositionSetUp(platform::Machine& pc, GameState& g) {
     pc.text.print("     Setup Mode - Hit <ENTER> when done.                          ", true);
     pc.text.print("     Position cursor. B for black, W for white, <Space> for empty.", true);
     g.clocks.start(readTime(pc.clock));
+    g.cursor.startOnBoard();
     Square& at = g.cursor.square;
-    if (at.isNone()) at.row = 4;
-    if (at.col == 0) at.col = 4;
     Board& board = g.position.board;
     BoardDrawer drawer(pc.video, g.screen);
     const CursorOffer offer{platform::BoardCursor::Use::SetUp,

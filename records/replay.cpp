@@ -13,22 +13,18 @@ std::string sideName(Side side) {
     return side == Side::Black ? "Black" : "White";
 }
 
-bool canMove(const Board& board, Side side) {
-    return hasLegalMove(board, side);
-}
-
 } // namespace
 
 bool gameOver(const Board& board) {
-    return !canMove(board, Side::Black) && !canMove(board, Side::White);
+    return !hasLegalMove(board, Side::Black) && !hasLegalMove(board, Side::White);
 }
 
 std::optional<std::string> moveProblem(const GamePosition& at, Side side, Square square) {
     if (gameOver(at.board)) return "the game is already over";
-    if (side != at.side && canMove(at.board, at.side))
+    if (side != at.side && hasLegalMove(at.board, at.side))
         return sideName(at.side) + " is to move, not " + sideName(side);
     if (square.isNone()) {
-        if (canMove(at.board, side)) return sideName(side) + " has a legal move";
+        if (hasLegalMove(at.board, side)) return sideName(side) + " has a legal move";
         return std::nullopt;
     }
     if (!onBoard(square.row, square.col)) return "not a square of the board";
@@ -46,7 +42,7 @@ GamePosition afterMove(const GamePosition& at, Side side, Square square) {
 }
 
 GamePosition withImpliedPass(const GamePosition& at) {
-    if (canMove(at.board, at.side) || !canMove(at.board, opponentOf(at.side))) return at;
+    if (hasLegalMove(at.board, at.side) || !hasLegalMove(at.board, opponentOf(at.side))) return at;
     return {at.board, opponentOf(at.side)};
 }
 
@@ -62,7 +58,7 @@ std::variant<Replay, std::string> replayGame(GameRecord& game) {
                    "]: " + *problem;
         if (move.side != at.side) {
             replay.positions.push_back(at);
-            moves.push_back({at.side, {}, std::nullopt});
+            moves.push_back({at.side, NoSquare, std::nullopt});
             at = afterMove(at, at.side, NoSquare);
         }
         replay.positions.push_back(at);

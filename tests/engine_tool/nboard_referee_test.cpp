@@ -150,7 +150,7 @@ int playGame(Engine& black, Engine& white, const records::GameRecord& opening) {
         }
         // A pass is right only for a side without a legal move; a square must be legal.
         const bool mustPass = !hasLegalMove(at.board, at.side);
-        if (move->row == 0 ? !mustPass : bool(records::moveProblem(at, at.side, *move))) {
+        if (move->isNone() ? !mustPass : bool(records::moveProblem(at, at.side, *move))) {
             ADD_FAILURE() << "illegal answer " << lines.back() << " after " << moves << " moves";
             return moves;
         }
