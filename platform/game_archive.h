@@ -14,7 +14,7 @@ class GameArchive {
   public:
     explicit GameArchive(const std::filesystem::path& gameDirectory);
 
-    // Off (--no-record), keep() does nothing.
+    // Off (--no-record), keep() only counts the game.
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
     // The games that gave their record since the count began, kept or not: every game that

@@ -123,28 +123,23 @@ Token lexToken(std::string_view text, std::size_t start) {
     return token;
 }
 
-// A key as the PC's keyboard delivers it: one character, or 0 and a scan code.
-Key extended(ScanCode scan) {
-    return Key::ofScan(scan);
-}
-
 // The key of a name without argument.
 std::optional<Key> namedKey(const std::string& name) {
     static const std::pair<const char*, Key> keys[] = {
-        {"up", extended(ScanCode::Up)},         {"down", extended(ScanCode::Down)},
-        {"left", extended(ScanCode::Left)},     {"right", extended(ScanCode::Right)},
-        {"enter", Key::ofCharacter('\r')},      {"esc", {KeyCode::ofCharacter('\x1b'), true}},
-        {"space", Key::ofCharacter(' ')},       {"backspace", Key::ofCharacter('\b')},
-        {"tab", Key::ofCharacter('\t')},        {"home", extended(ScanCode::Home)},
-        {"end", extended(ScanCode::End)},       {"pgup", extended(ScanCode::PageUp)},
-        {"pgdn", extended(ScanCode::PageDown)}, {"ins", extended(ScanCode::Insert)},
-        {"del", extended(ScanCode::Delete)}};
+        {"up", Key::ofScan(ScanCode::Up)},         {"down", Key::ofScan(ScanCode::Down)},
+        {"left", Key::ofScan(ScanCode::Left)},     {"right", Key::ofScan(ScanCode::Right)},
+        {"enter", Key::ofCharacter('\r')},         {"esc", {KeyCode::ofCharacter('\x1b'), true}},
+        {"space", Key::ofCharacter(' ')},          {"backspace", Key::ofCharacter('\b')},
+        {"tab", Key::ofCharacter('\t')},           {"home", Key::ofScan(ScanCode::Home)},
+        {"end", Key::ofScan(ScanCode::End)},       {"pgup", Key::ofScan(ScanCode::PageUp)},
+        {"pgdn", Key::ofScan(ScanCode::PageDown)}, {"ins", Key::ofScan(ScanCode::Insert)},
+        {"del", Key::ofScan(ScanCode::Delete)}};
     for (const auto& [keyName, key] : keys)
         if (name == keyName) return key;
     if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f' &&
         std::all_of(name.begin() + 1, name.end(), isDigit)) {
         const int n = std::stoi(name.substr(1));
-        if (n >= 1 && n <= 10) return extended(scanAfter(ScanCode::F1, n - 1));
+        if (n >= 1 && n <= 10) return Key::ofScan(scanAfter(ScanCode::F1, n - 1));
     }
     return std::nullopt;
 }
@@ -272,7 +267,7 @@ class ScriptReader {
     }
 
     void readChar() { press(Key::ofCharacter(static_cast<char>(byteNumber()))); }
-    void readScan() { press(extended(static_cast<ScanCode>(byteNumber()))); }
+    void readScan() { press(Key::ofScan(static_cast<ScanCode>(byteNumber()))); }
 
     void readTick() { addSeconds(ScriptStep::Kind::Tick); }
     void readWork() { addSeconds(ScriptStep::Kind::Work); }

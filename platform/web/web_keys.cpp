@@ -12,10 +12,6 @@ namespace platform {
 
 namespace {
 
-Key extended(ScanCode scan) {
-    return Key::ofScan(scan);
-}
-
 // Scan codes of the keys that exist only as extended keys. The keypad's keys come named after
 // what they do (with Num Lock off, the keypad's 8 is "ArrowUp"), so they need no list of their own.
 std::optional<ScanCode> extendedScan(std::string_view name) {
@@ -63,14 +59,14 @@ std::optional<Key> webKey(std::string_view name, KeyModifiers modifiers) {
     if (name == "Enter") return Key::ofCharacter('\r');
     if (name == "Backspace") return Key::ofCharacter('\b');
     if (name == "Tab")
-        return modifiers.shift ? extended(ScanCode::ShiftTab) : Key::ofCharacter('\t');
+        return modifiers.shift ? Key::ofScan(ScanCode::ShiftTab) : Key::ofCharacter('\t');
     if (const int n = functionKeyNumber(name))
-        return extended(scanAfter(modifiers.alt     ? ScanCode::AltF1
-                                  : modifiers.ctrl  ? ScanCode::CtrlF1
-                                  : modifiers.shift ? ScanCode::ShiftF1
-                                                    : ScanCode::F1,
-                                  n - 1));
-    if (const std::optional<ScanCode> scan = extendedScan(name)) return extended(*scan);
+        return Key::ofScan(scanAfter(modifiers.alt     ? ScanCode::AltF1
+                                     : modifiers.ctrl  ? ScanCode::CtrlF1
+                                     : modifiers.shift ? ScanCode::ShiftF1
+                                                       : ScanCode::F1,
+                                     n - 1));
+    if (const std::optional<ScanCode> scan = extendedScan(name)) return Key::ofScan(*scan);
     if (!oneCharacter(name)) return std::nullopt;
     const char c = name[0];
     if (modifiers.ctrl && !modifiers.alt) {

@@ -33,10 +33,6 @@ Press types() {
     return {false, std::nullopt};
 }
 
-Key extended(ScanCode scan) {
-    return Key::ofScan(scan);
-}
-
 Key character(int c) {
     return Key::ofCharacter(static_cast<char>(c));
 }
@@ -89,8 +85,8 @@ constexpr std::uint8_t LetterScans[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36
 // A cursor key; with Alt it gives nothing.
 Press cursorKey(const CursorKey& key, Modifiers m) {
     if (m.alt) return givesNothing();
-    if (m.ctrl) return key.ctrlScan ? gives(extended(*key.ctrlScan)) : givesNothing();
-    return gives(extended(key.scan));
+    if (m.ctrl) return key.ctrlScan ? gives(Key::ofScan(*key.ctrlScan)) : givesNothing();
+    return gives(Key::ofScan(key.scan));
 }
 
 // A keypad key. Shift turns Num Lock round, and Ctrl makes every key a cursor key. Alt with the
@@ -113,16 +109,16 @@ std::optional<Press> namedKey(SDL_Keycode sym, Modifiers m) {
     case SDLK_BACKSPACE: return m.alt ? givesNothing() : gives(character(m.ctrl ? 127 : '\b'));
     case SDLK_TAB:
         if (m.ctrl || m.alt) return givesNothing();
-        return gives(m.shift ? extended(ScanCode::ShiftTab) : character('\t'));
+        return gives(m.shift ? Key::ofScan(ScanCode::ShiftTab) : character('\t'));
     case SDLK_SPACE: return gives(character(' '));
     default: break;
     }
     if (sym >= SDLK_F1 && sym <= SDLK_F10)
-        return gives(extended(scanAfter(m.alt     ? ScanCode::AltF1
-                                        : m.ctrl  ? ScanCode::CtrlF1
-                                        : m.shift ? ScanCode::ShiftF1
-                                                  : ScanCode::F1,
-                                        sym - SDLK_F1)));
+        return gives(Key::ofScan(scanAfter(m.alt     ? ScanCode::AltF1
+                                           : m.ctrl  ? ScanCode::CtrlF1
+                                           : m.shift ? ScanCode::ShiftF1
+                                                     : ScanCode::F1,
+                                           sym - SDLK_F1)));
     return std::nullopt;
 }
 
@@ -130,13 +126,13 @@ std::optional<Press> namedKey(SDL_Keycode sym, Modifiers m) {
 // Alt codes; other keys nothing. AltGr counts as Alt: the game reads no character that needs it.
 Press altChord(SDL_Keycode sym) {
     if (sym >= SDLK_a && sym <= SDLK_z)
-        return gives(extended(static_cast<ScanCode>(LetterScans[sym - SDLK_a])));
+        return gives(Key::ofScan(static_cast<ScanCode>(LetterScans[sym - SDLK_a])));
     if (sym >= SDLK_1 && sym <= SDLK_9)
-        return gives(extended(scanAfter(ScanCode::Alt1, sym - SDLK_1)));
+        return gives(Key::ofScan(scanAfter(ScanCode::Alt1, sym - SDLK_1)));
     switch (sym) {
-    case SDLK_0: return gives(extended(ScanCode::Alt0));
-    case SDLK_MINUS: return gives(extended(ScanCode::AltMinus));
-    case SDLK_EQUALS: return gives(extended(ScanCode::AltEquals));
+    case SDLK_0: return gives(Key::ofScan(ScanCode::Alt0));
+    case SDLK_MINUS: return gives(Key::ofScan(ScanCode::AltMinus));
+    case SDLK_EQUALS: return gives(Key::ofScan(ScanCode::AltEquals));
     default: return givesNothing();
     }
 }
@@ -151,7 +147,7 @@ Press ctrlChord(SDL_Keycode sym) {
     case SDLK_RIGHTBRACKET: return gives(character(29));
     case SDLK_6: return gives(character(30));
     case SDLK_MINUS: return gives(character(31));
-    case SDLK_2: return gives(extended(ScanCode::CtrlTwo));
+    case SDLK_2: return gives(Key::ofScan(ScanCode::CtrlTwo));
     default: return givesNothing();
     }
 }
