@@ -1,7 +1,6 @@
 #include "engine/fast/endgame_search.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/fast/last_flips.h"
 #include "engine/fast/move_order.h"

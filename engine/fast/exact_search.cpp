@@ -1,7 +1,6 @@
 #include "engine/fast/exact_search.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/fast/move_order.h"
 #include "engine/fast/moves.h"
