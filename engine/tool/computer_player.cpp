@@ -97,14 +97,15 @@ Answer askComputer(const Question& q) {
             return {Source::Book, reply, 0, false, passCodeAfter(q.board, q.side, reply),
                     {reply},      0};
     }
-    fast::FastPlayer player;
-    EngineHooks quiet;
     const std::optional<WorldValue> world =
         solverReach ? trySolveByWorldCount(q.board, q.side, q.solver) : std::nullopt;
     if (world && q.worldMove) {
         const PassCode pass = passCodeAfter(q.board, q.side, world->move);
         return {Source::Solve, world->move, world->value, true, pass, {world->move}, world->nodes};
     }
+    // The game's own player, with its table, only where its answer is asked.
+    fast::FastPlayer player;
+    EngineHooks quiet;
     if (world) {
         // The value is the world's; the move the game's solver's, as the Master plays.
         const EngineResult r = player.solve(request, quiet);

@@ -14,14 +14,15 @@ namespace flipdom::tool {
 
 struct WorldValue {
     int value = 0; // the final disc difference for the side to move, the empties to the winner
-    Square move;   // a best move; row 0 when the side must pass or the game is over
+    Square move;   // a best move; NoSquare when the side must pass or the game is over
     uint64_t nodes = 0;
 };
 
 // The exact value of the position for `side` to move, or nothing when the solver's time limit
 // ran out first. Within the game's solver's reach (15 empty squares or fewer) the solve takes
 // one thread and a small table, whatever `solver` says: more cost more than they give there,
-// and the answers stay the same from run to run. Beyond it, the solve works as `solver` says.
+// and the answers stay the same from run to run (its time limit still holds). Beyond it, the
+// solve works as `solver` says.
 std::optional<WorldValue> trySolveByWorldCount(const Board& board, Side side,
                                                const fast::ExactOptions& solver);
 
