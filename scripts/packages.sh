@@ -82,8 +82,12 @@ ensure_node_modules() {
     npm ci --no-audit --no-fund --loglevel=error >&2
 }
 
-configure_and_build() {
+configure_release() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+}
+
+configure_and_build() {
+    configure_release
     cmake --build build -j2
 }
 
@@ -92,7 +96,7 @@ configure_and_build() {
 build_game() {
     if [ ! -f build/CMakeCache.txt ]; then
         echo "Setting up the build in build/ ..." >&2
-        cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+        configure_release
     fi
     cmake --build build --target flipdom -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" | {
         grep --line-buffered -v -e '] Built target ' -e '^Consolidate compiler generated' || true

@@ -97,11 +97,17 @@ best() { awk 'NR > 1 {print $4}' | sort -n | head -1; }
 median() { tr ' ' '\n' | grep . | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 native_times="" web_times=""
 for ((i = 0; i < rounds; i++)); do
-    native_times+="$(for _ in 1 2 3; do "$native" bench | tail -1; done | best) "
-    web_times+="$(node --no-experimental-fetch "$out/bench.js" | best) "
+    for _ in 1 2 3; do "$native" bench | tail -1; done >"$out/native_rounds.txt"
+    node --no-experimental-fetch "$out/bench.js" >"$out/web_rounds.txt"
+    native_times+="$(best <"$out/native_rounds.txt") " web_times+="$(best <"$out/web_rounds.txt") "
 done
-echo "signatures: native $("$native" bench | tail -1 | awk '{print $6}')," \
-    "browser $(node --no-experimental-fetch "$out/bench.js" | tail -1 | awk '{print $6}')"
+native_signature=$(tail -1 "$out/native_rounds.txt" | awk '{print $6}')
+web_signature=$(tail -1 "$out/web_rounds.txt" | awk '{print $6}')
+echo "signatures: native $native_signature, browser $web_signature"
+if [ "$native_signature" != "$web_signature" ]; then
+    echo "web_engine_speed: the browser's engine answers otherwise than the native one" >&2
+    exit 1
+fi
 n=$(median <<<"$native_times") w=$(median <<<"$web_times")
 echo "native: median $n ms of $native_times"
 echo "browser: median $w ms of $web_times"
