@@ -79,4 +79,29 @@ TEST(DeepValues, NboardSolvesBeyond36EmptySquaresOnlyWithATimeLimit) {
               "set myname Flipdom\n" + line + "60 empty squares\n");
 }
 
+
+// Beyond 36 empty squares an exact solve has no end in sight without a time limit: analyze
+// refuses it, as solve does, and a count outside 1 to 60.
+TEST(DeepValues, AnalyzeRefusesAnExactReachItCannotKeep) {
+    const TempDir dir;
+    dir.write("start.ggf", "(;GM[Othello]TY[8]B[f5];)\n");
+    const std::string game = (dir.path() / "start.ggf").string();
+    const struct {
+        std::vector<std::string> options;
+        std::string named; // a word the message must contain
+    } cases[] = {
+        {{"--exact", "37"}, "needs --time"},
+        {{"--exact", "0"}, "exact"},
+        {{"--exact", "61"}, "exact"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words{"analyze", game};
+        words.insert(words.end(), c.options.begin(), c.options.end());
+        const ProgramRun run = runEngine(words, "/dev/null");
+        EXPECT_NE(run.status, 0) << c.options[1];
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(runEngine({"analyze", game, "--exact", "37", "--time", "5"}, "/dev/null").status, 0);
+}
+
 } // namespace
