@@ -13,7 +13,7 @@ namespace {
 
 using namespace flipdom::test;
 
-// The reply the book built from `source` gives after `moves`, (0, 0) when it has none.
+// The reply the book built from `source` gives after `moves`, NoSquare when it has none.
 Square bookReply(const std::string& source, std::string_view moves) {
     const OpeningBook book = loadedBook(bookBytesFrom(source));
     const Reached at = reached(moves);

@@ -45,7 +45,7 @@ EngineResult search(const Board& board, Side side, int depth, EngineHooks& hooks
     return searchMove(searchRequest(board, side, depth), hooks);
 }
 
-// The square of a principal-line entry, (0, 0) for an entry with no move.
+// The square of a principal-line entry, NoSquare for an entry with no move.
 Square lineSquare(const EmptySquares& empties, int16_t entry) {
     return entry == 0 ? NoSquare : Square{empties.row[entry], empties.col[entry]};
 }

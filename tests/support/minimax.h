@@ -8,7 +8,7 @@
 namespace flipdom::test {
 
 // What the search or the solver should answer. The move is the first best one in square order,
-// (0, 0) when the side has none; passCode says whether the opponent has no move after it
+// NoSquare when the side has none; passCode says whether the opponent has no move after it
 // (HumanMustPass) or neither side can move.
 struct Answer {
     Square move;

@@ -21,7 +21,7 @@ namespace flipdom::test {
 const BuiltInTables& tables();
 
 Board boardFrom(std::string_view text);   // 64 characters as the tool reads them
-Square squareFrom(std::string_view text); // "d3", or "-" for no square (0, 0)
+Square squareFrom(std::string_view text); // "d3", or "-" for NoSquare
 
 // The empty squares in square order, as the search lists its candidates.
 EmptySquares emptiesOf(const Board& board);
