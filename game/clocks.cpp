@@ -23,6 +23,10 @@ std::string lastChars(const std::string& text, std::size_t n) {
 
 } // namespace
 
+bool Clocks::valid() const {
+    return blackUsed_ >= 0 && whiteUsed_ >= 0 && turnStart_ >= 0 && turnStart_ < SecondsPerDay;
+}
+
 float readTime(const platform::Clock& clock) {
     std::string t = clock.timeOfDay();
     double hours = std::stoi(t.substr(0, 2));

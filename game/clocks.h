@@ -22,7 +22,8 @@ class Clocks {
     // Adds the time since the turn started to the side's clock and starts the next turn.
     void charge(Side side, float now);
     float used(Side side) const { return side == Side::Black ? blackUsed_ : whiteUsed_; }
-    float turnStart() const { return turnStart_; }
+    // Neither clock negative, and the turn started at a time of day.
+    bool valid() const;
 
   private:
     float whiteUsed_ = 0;

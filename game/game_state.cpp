@@ -5,8 +5,6 @@
 namespace flipdom {
 namespace {
 
-constexpr float SecondsPerDay = 86400;
-
 bool validSquare(Disc disc) {
     return disc == Disc::Empty || disc == Disc::Black || disc == Disc::White;
 }
@@ -28,11 +26,6 @@ bool recordLeadsTo(const records::GameRecord& record, const records::GamePositio
     return position.side == expected || records::gameOver(position.board);
 }
 
-bool clocksValid(const Clocks& clocks) {
-    return clocks.used(Side::Black) >= 0 && clocks.used(Side::White) >= 0 &&
-           clocks.turnStart() >= 0 && clocks.turnStart() < SecondsPerDay;
-}
-
 bool cursorValid(const Cursor& cursor) {
     const auto inRange = [](int v) { return v >= 0 && v <= 8; };
     return inRange(cursor.square.row) && inRange(cursor.square.col) && !cursor.shown;
@@ -46,7 +39,7 @@ std::optional<std::string_view> brokenInvariant(const GameState& g) {
     if (!g.record) return "a game is being played with no record open";
     if (!recordLeadsTo(*g.record, g.position))
         return "the record's moves do not lead to the position";
-    if (!clocksValid(g.clocks)) return "a clock is negative or past a day";
+    if (!g.clocks.valid()) return "a clock is negative or past a day";
     if (!cursorValid(g.cursor)) return "the cursor is off the board or still shown";
     if (g.computer.passCode == PassCode::NeitherSideCanMove)
         return "a turn begins after the game is over";
