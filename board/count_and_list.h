@@ -16,6 +16,8 @@ struct EmptySquares {
 struct DiscCounts {
     int16_t white = 0;
     int16_t black = 0;
+
+    int discsOf(Side side) const { return side == Side::White ? white : black; }
 };
 
 DiscCounts countAndList(const Board& board, const SquareOrderTable& order, EmptySquares& empties);

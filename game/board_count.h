@@ -9,8 +9,6 @@ namespace flipdom {
 struct BoardCount {
     DiscCounts discs;
     EmptySquares empties;
-
-    int discsOf(Side side) const { return side == Side::White ? discs.white : discs.black; }
 };
 
 inline BoardCount countBoard(const Board& board, const SquareOrderTable& order) {

@@ -22,7 +22,7 @@ void showLevelColour(platform::Machine& pc, const GameState& g) {
 // The computer wins with more discs than the human (empty squares count for nobody); without a
 // colour it never wins.
 bool computerWins(const BoardCount& count, std::optional<Side> computer) {
-    return computer && count.discsOf(*computer) > count.discsOf(opponentOf(*computer));
+    return computer && count.discs.discsOf(*computer) > count.discs.discsOf(opponentOf(*computer));
 }
 
 // "Play again? (Y/N)" on row 24: a click on "(Y" or "N)" answers it.

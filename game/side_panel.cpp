@@ -9,7 +9,7 @@ namespace {
 void printCount(platform::Text& text, int row, const DiscCounts& discs, Side side) {
     text.locate(row, layout::PanelCol);
     text.print(side == Side::White ? "White:" : "Black:");
-    text.printNumber(side == Side::White ? discs.white : discs.black, true);
+    text.printNumber(discs.discsOf(side), true);
 }
 
 } // namespace
