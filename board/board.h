@@ -2,6 +2,7 @@
 // The board as the whole game sees it: 64 squares indexed (row, column), both 1..8,
 // row 1 at the top of the screen and column 1 at the left.
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -70,6 +71,11 @@ struct Board {
     }
     bool operator==(const Board&) const = default;
 };
+
+// The squares nobody has taken.
+inline int emptyCount(const Board& board) {
+    return static_cast<int>(std::count(board.cells.begin(), board.cells.end(), Disc::Empty));
+}
 
 // The eight directions every move walks, in the order the game flips them: north first, then
 // clockwise. Rows grow downward, columns to the right.

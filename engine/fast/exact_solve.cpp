@@ -40,8 +40,7 @@ struct DeepMemory {
 // a solve can use (a megabyte at 18 empty squares, doubling with each one more: measured on
 // the FFO test positions, a larger table saves no nodes, and its pages cost their first touch).
 uint64_t tableMegabytes(const Board& board, const ExactOptions& options) {
-    const auto n = std::count(board.cells.begin(), board.cells.end(), Disc::Empty);
-    const uint64_t useful = uint64_t{1} << std::clamp<long>(n - 18, 0, 20);
+    const uint64_t useful = uint64_t{1} << std::clamp(emptyCount(board) - 18, 0, 20);
     return std::min<uint64_t>(useful, static_cast<uint64_t>(std::clamp(options.hashMegabytes,
                                                                        SmallestHash, LargestHash)));
 }

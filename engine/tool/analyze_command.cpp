@@ -119,12 +119,6 @@ std::string sourceName(Source source) {
     return "none";
 }
 
-int emptyCount(const Board& board) {
-    int empty = 0;
-    for (Disc cell : board.cells) empty += cell == Disc::Empty;
-    return empty;
-}
-
 struct Tally {
     int positions = 0;
     int agreed = 0;

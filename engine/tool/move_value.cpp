@@ -15,9 +15,7 @@ MoveValue valueOfMove(const Board& board, Side side, Square move, int depth, int
     assert(after);
     const Answer reply = askComputer(
         {*after, opponentOf(side), std::max(depth - 1, 2), exactFrom, nullptr, true, solver});
-    int empties = 0;
-    for (Disc cell : after->cells) empties += cell == Disc::Empty;
-    const double discs = reply.exact ? reply.value : expectedDiscs(reply.value, empties);
+    const double discs = reply.exact ? reply.value : expectedDiscs(reply.value, emptyCount(*after));
     MoveValue value{-reply.value, reply.exact, -discs, {move}, reply.nodes};
     value.line.insert(value.line.end(), reply.line.begin(), reply.line.end());
     return value;

@@ -63,9 +63,7 @@ std::vector<Square> legalMoves(const Board& board, Side side) {
 
 // The value of a pass, the computer's answer for the side that has to pass.
 MoveValue passValue(const records::GamePosition& at, const Answer& pass) {
-    int empties = 0;
-    for (Disc cell : at.board.cells) empties += cell == Disc::Empty;
-    const double discs = pass.exact ? pass.value : expectedDiscs(pass.value, empties);
+    const double discs = pass.exact ? pass.value : expectedDiscs(pass.value, emptyCount(at.board));
     return {pass.value, pass.exact, discs, pass.line, pass.nodes};
 }
 
@@ -244,7 +242,7 @@ MoveValue NboardSession::moveValue(const records::GamePosition& now, Square move
 // chose it has its exact value already, and solving the position after it once more would
 // cost a good part of that again: the line is then the move alone.
 MoveValue NboardSession::choiceValue(const records::GamePosition& now, const Answer& choice) const {
-    const auto empties = std::count(now.board.cells.begin(), now.board.cells.end(), Disc::Empty);
+    const int empties = emptyCount(now.board);
     if (choice.source != Source::Solve || empties <= SolverCapacity)
         return moveValue(now, choice.move);
     return {choice.value, true, static_cast<double>(choice.value), choice.line, 0};

@@ -20,10 +20,10 @@ namespace {
 // The game's solver, which counts squares left empty for nobody.
 std::string gameSolve(const Position& position, const Arguments& args) {
     EngineRequest request = requestFor(position.board, position.side, loadBuiltInTables());
-    const int emptyCount = request.empties.count;
-    if (emptyCount < 1 || emptyCount > SolverCapacity)
+    const int empties = request.empties.count;
+    if (empties < 1 || empties > SolverCapacity)
         throw BadInput("the game's solver needs 1 to 15 empty squares, the board has " +
-                       std::to_string(emptyCount));
+                       std::to_string(empties));
     request.searchDepth = 0; // the height of a notice nobody draws
     EngineHooks quiet;
     const std::unique_ptr<Player> player = chosenPlayer(args); // its memory set up before the clock
@@ -54,10 +54,9 @@ std::string runSolve(std::span<const std::string_view> words) {
                          {"--game-solver", "--reference"});
     if (args.has("--game-solver") || args.has("--reference")) return gameSolve(position, args);
     const fast::ExactOptions options = exactOptionsOf(args);
-    const int emptyCount = static_cast<int>(
-        std::count(position.board.cells.begin(), position.board.cells.end(), Disc::Empty));
-    if (emptyCount < 1) throw BadInput("solve needs 1 or more empty squares, the board has none");
-    requireTimeFor(emptyCount, options, "solve");
+    const int empties = emptyCount(position.board);
+    if (empties < 1) throw BadInput("solve needs 1 or more empty squares, the board has none");
+    requireTimeFor(empties, options, "solve");
     const Stopwatch clock;
     const fast::ExactResult result = fast::solveExact(position.board, position.side, options);
     const long long ms = clock.milliseconds();

@@ -16,7 +16,7 @@ constexpr int SmallTable = 16; // megabytes: room to spare for 15 empty squares
 std::optional<WorldValue> trySolveByWorldCount(const Board& board, Side side,
                                                const fast::ExactOptions& solver) {
     fast::ExactOptions options = solver;
-    if (std::count(board.cells.begin(), board.cells.end(), Disc::Empty) <= SolverCapacity) {
+    if (emptyCount(board) <= SolverCapacity) {
         options.threads = 1;
         options.hashMegabytes = SmallTable;
     }

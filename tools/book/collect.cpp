@@ -13,10 +13,6 @@
 namespace flipdom::book {
 namespace {
 
-int emptyCountOf(const Board& board) {
-    return static_cast<int>(std::count(board.cells.begin(), board.cells.end(), Disc::Empty));
-}
-
 // Whether two replies in the stored position are the same up to the position's own symmetries.
 bool sameReply(const Board& stored, Square a, Square b) {
     for (int k = 1; k <= SymmetryCount; ++k)
@@ -76,7 +72,7 @@ std::vector<BookPosition> collectPositions(const std::vector<OpeningLine>& lines
     StoredPositions stored(positions);
     for (const OpeningLine& line : lines) {
         for (const LinePosition& at : replayLine(line, start)) {
-            const int empties = emptyCountOf(at.board);
+            const int empties = emptyCount(at.board);
             if (empties < LeastBookEmpties) break;
             // A new position is stored as this line has it: the lookup on this very board then
             // matches it unchanged, before any symmetry, and hands back the line's own square.

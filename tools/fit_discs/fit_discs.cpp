@@ -41,12 +41,6 @@ struct Sample {
     double target;
 };
 
-int emptiesOf(const Board& board) {
-    int empty = 0;
-    for (Disc cell : board.cells) empty += cell == Disc::Empty;
-    return empty;
-}
-
 std::vector<Square> movesOf(const Board& board, Side side) {
     std::vector<Square> moves;
     for (int16_t row = 1; row <= 8; ++row)
@@ -68,7 +62,7 @@ void playGame(std::mt19937& random, std::vector<Sample>& samples) {
     for (int ply = 0;; ++ply) {
         at = records::withImpliedPass(at);
         if (records::gameOver(at.board)) return;
-        const int empties = emptiesOf(at.board);
+        const int empties = emptyCount(at.board);
         const int score =
             tool::askComputer({at.board, at.side, ValueDepth, 0, nullptr, false, {}}).value;
         Square move;
@@ -84,7 +78,7 @@ void playGame(std::mt19937& random, std::vector<Sample>& samples) {
             if (!before.empty()) {
                 for (const Step& step : before)
                     samples.push_back(
-                        {step.score, emptiesOf(step.at.board),
+                        {step.score, emptyCount(step.at.board),
                          step.at.side == at.side ? 1.0 * exact.value : -1.0 * exact.value});
                 before.clear();
             }
