@@ -58,11 +58,7 @@ void showCursor(Cursor& cursor, BoardDrawer& drawer) {
 }
 
 platform::KeyChoice leaveChoice() {
-    return {"Esc",
-            {platform::Key{platform::KeyCode::ofCharacter('\x1b'), true}},
-            platform::KeyChoice::Role::Leave,
-            {},
-            false};
+    return {"Esc", {platform::Key::escapeKey()}, platform::KeyChoice::Role::Leave, {}, false};
 }
 
 bool isEnterKey(platform::KeyCode key) {

@@ -26,6 +26,10 @@ struct Key {
 
     static constexpr Key ofCharacter(char c) { return {KeyCode::ofCharacter(c)}; }
     static constexpr Key ofScan(ScanCode scan) { return {KeyCode::ofScan(scan)}; }
+    // The Esc key, which springs the Escape trap unless `trap` is false (Shift+Esc).
+    static constexpr Key escapeKey(bool trap = true) {
+        return {KeyCode::ofCharacter('\x1b'), trap};
+    }
 
     bool operator==(const Key&) const = default;
 };

@@ -13,7 +13,7 @@ namespace platform {
 namespace {
 
 constexpr Key EnterKey = Key::ofCharacter('\r');
-constexpr Key EscapeKey{KeyCode::ofCharacter('\x1b'), true};
+constexpr Key EscapeKey = Key::escapeKey();
 constexpr Key BackspaceKey = Key::ofCharacter('\b');
 constexpr std::array<Key, 4> ArrowKeys{Key::ofScan(ScanCode::Up), Key::ofScan(ScanCode::Down),
                                        Key::ofScan(ScanCode::Left), Key::ofScan(ScanCode::Right)};

@@ -128,7 +128,7 @@ std::optional<Key> namedKey(const std::string& name) {
     static const std::pair<const char*, Key> keys[] = {
         {"up", Key::ofScan(ScanCode::Up)},         {"down", Key::ofScan(ScanCode::Down)},
         {"left", Key::ofScan(ScanCode::Left)},     {"right", Key::ofScan(ScanCode::Right)},
-        {"enter", Key::ofCharacter('\r')},         {"esc", {KeyCode::ofCharacter('\x1b'), true}},
+        {"enter", Key::ofCharacter('\r')},         {"esc", Key::escapeKey()},
         {"space", Key::ofCharacter(' ')},          {"backspace", Key::ofCharacter('\b')},
         {"tab", Key::ofCharacter('\t')},           {"home", Key::ofScan(ScanCode::Home)},
         {"end", Key::ofScan(ScanCode::End)},       {"pgup", Key::ofScan(ScanCode::PageUp)},

@@ -55,7 +55,7 @@ bool oneCharacter(std::string_view name) {
 
 std::optional<Key> webKey(std::string_view name, KeyModifiers modifiers) {
     if (modifiers.meta) return std::nullopt;
-    if (name == "Escape") return Key{KeyCode::ofCharacter('\x1b'), !modifiers.shift};
+    if (name == "Escape") return Key::escapeKey(!modifiers.shift);
     if (name == "Enter") return Key::ofCharacter('\r');
     if (name == "Backspace") return Key::ofCharacter('\b');
     if (name == "Tab")

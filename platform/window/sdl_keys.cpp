@@ -103,7 +103,7 @@ Press keypadKey(const KeypadKey& key, Modifiers m) {
 // Enter, Backspace, Tab, the space bar and F1 to F10.
 std::optional<Press> namedKey(SDL_Keycode sym, Modifiers m) {
     switch (sym) {
-    case SDLK_ESCAPE: return gives(Key{KeyCode::ofCharacter('\x1b'), !m.shift});
+    case SDLK_ESCAPE: return gives(Key::escapeKey(!m.shift));
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return m.alt ? givesNothing() : gives(character(m.ctrl ? '\n' : '\r'));
     case SDLK_BACKSPACE: return m.alt ? givesNothing() : gives(character(m.ctrl ? 127 : '\b'));

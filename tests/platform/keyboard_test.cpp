@@ -16,7 +16,7 @@ using platform::Keyboard;
 using platform::KeyCode;
 using platform::ScanCode;
 
-const Key Escape = {KeyCode::ofCharacter('\x1b'), true};
+const Key Escape = Key::escapeKey();
 
 TEST(Keyboard, DeliversCharactersAndExtendedCodes) {
     TestKeys keys({Key::ofCharacter('y'), Key::ofScan(ScanCode::Up)});

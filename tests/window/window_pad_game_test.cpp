@@ -54,9 +54,7 @@ Press pressFor(Intent intent) {
                 Key::ofScan(ScanCode::Right)};
     case Intent::Enter:
         return {SDL_CONTROLLER_BUTTON_A, SDLK_RETURN, nullptr, Key::ofCharacter('\r')};
-    case Intent::Escape:
-        return {
-            SDL_CONTROLLER_BUTTON_B, SDLK_ESCAPE, nullptr, {KeyCode::ofCharacter('\x1b'), true}};
+    case Intent::Escape: return {SDL_CONTROLLER_BUTTON_B, SDLK_ESCAPE, nullptr, Key::escapeKey()};
     case Intent::Yes: return {SDL_CONTROLLER_BUTTON_X, SDLK_y, "y", Key::ofCharacter('y')};
     }
     return {};
