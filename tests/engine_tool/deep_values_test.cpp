@@ -79,7 +79,6 @@ TEST(DeepValues, NboardSolvesBeyond36EmptySquaresOnlyWithATimeLimit) {
               "set myname Flipdom\n" + line + "60 empty squares\n");
 }
 
-
 // Beyond 36 empty squares an exact solve has no end in sight without a time limit: analyze
 // refuses it, as solve does, and a count outside 1 to 60.
 TEST(DeepValues, AnalyzeRefusesAnExactReachItCannotKeep) {
